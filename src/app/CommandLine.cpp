@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "platform/time/DateTime.h"
+
+std::string CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hoopshot";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hoopshot";
+    return ".hoopshot";
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    CLI::App app{"Hoopshot: a basketball shooting game.", "hoopshot"};
+    app.set_version_flag("--version", std::string("hoopshot ") + HOOPSHOT_VERSION);
+    LaunchOptions o;
+    double skill = 1.0;
+    app.add_flag("--headless", o.headless, "Run without a window, GL or sound device, at a fixed time step");
+    app.add_option("--data-dir", o.dataDir, "Where the saved state lives (default: $XDG_DATA_HOME/hoopshot)");
+    app.add_option("--scene", o.scene, "Start scene: 0 main menu, 1 shooting level, 2 spin wheel")
+        ->check(CLI::Range(0, 2));
+    app.add_option("--content", o.contentFile, "Content file (default: the installed content/game.json)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--script", o.scriptFile, "Scripted input, one '<seconds> <command>' per line")
+        ->check(CLI::ExistingFile);
+    app.add_option("--seconds", o.seconds, "Stop after this many seconds of unscaled time")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--fixed-dt", o.fixedDt, "Frame time step in seconds (default 1/60; always on headless)")
+        ->check(CLI::Range(0.0001, 1.0));
+    auto* autoplay = app.add_option("--autoplay", skill,
+                                    "Let the built-in player play; SKILL 0..1 is the chance of a perfect throw")
+                         ->expected(0, 1)
+                         ->default_str("1")
+                         ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--seed", o.seed, "Seed every random source");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG before exiting");
+    app.add_flag("--log", o.log, "Echo the debug log to stdout");
+    app.add_option("--now", o.now, "Start the local clock at this moment (YYYY-MM-DDTHH:MM[:SS])")
+        ->check([](const std::string& v) {
+            return DateTime::ParseIso8601(v) ? std::string() : "expected YYYY-MM-DDTHH:MM[:SS], got " + v;
+        });
+    app.add_option("--ads", o.ads, "Tune the built-in test ad network: fill=0.8,latency=0.5,...");
+
+    PrefsCommand prefs;
+    auto* prefsCmd = app.add_subcommand("prefs", "Read or edit the saved state of a data directory");
+    prefsCmd->add_option("action", prefs.action, "dump, get, set or delete")
+        ->required()
+        ->check(CLI::IsMember({"dump", "get", "set", "delete"}));
+    prefsCmd->add_option("key", prefs.key, "The key (get, set, delete)");
+    prefsCmd->add_option("value", prefs.value, "The value (set)");
+    prefsCmd->add_option("--data-dir", prefs.dataDir, "The data directory");
+    prefsCmd->add_option("--type", prefs.type, "Type for set: int, float or text")
+        ->check(CLI::IsMember({"int", "float", "text"}));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return Exit{0, app.help()};
+    } catch (const CLI::CallForVersion&) {
+        return Exit{0, std::string("hoopshot ") + HOOPSHOT_VERSION + "\n"};
+    } catch (const CLI::ParseError& e) {
+        return Exit{2, std::string("hoopshot: ") + e.what() + "\nRun with --help for the options.\n"};
+    }
+
+    if (*prefsCmd) {
+        if (prefs.dataDir.empty()) prefs.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+        const bool needsKey = prefs.action != "dump";
+        if (needsKey && prefs.key.empty()) return Exit{2, "hoopshot: prefs " + prefs.action + " needs a KEY\n"};
+        if (prefs.action == "set" && !prefsCmd->count("value"))
+            return Exit{2, "hoopshot: prefs set needs a KEY and a VALUE\n"};
+        if (prefs.action != "set" && !prefs.value.empty())
+            return Exit{2, "hoopshot: prefs " + prefs.action + " takes no VALUE\n"};
+        return prefs;
+    }
+    if (autoplay->count() > 0) o.autoplaySkill = skill;
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    return o;
+}

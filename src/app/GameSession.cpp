@@ -1,0 +1,67 @@
+#include "app/GameSession.h"
+
+#include <iostream>
+
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/FakeClock.h"
+#include "scenes/LongLivedObjects.h"
+#include "scenes/SceneCatalog.h"
+
+GameSession::GameSession(LaunchOptions options) : _options(std::move(options)) {}
+
+GameSession::~GameSession() {
+    if (_engine) Finish();
+}
+
+bool GameSession::Start(std::string& error) {
+    std::optional<InputScript> script;
+    if (!_options.scriptFile.empty()) {
+        script = InputScript::Load(_options.scriptFile, error);
+        if (!script) return false;
+    }
+
+    _engine = std::make_unique<Engine>();
+    Engine& e = *_engine;
+    if (_options.log) e.AddLogSink(Debug::StdoutSink());
+    e.time().fixedDeltaTime = 1.f / 60.f;
+#ifdef HOOPSHOT_DEVELOPMENT_BUILD
+    e.developmentBuild = true;
+#endif
+    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::LogWarning(message); }));
+    if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
+    if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
+
+    if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
+        return locator ? locator(name) : std::nullopt;
+    });
+
+    SceneCatalog::Register(e.scenes());
+    if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene());
+    e.scenes().LoadSceneNow(_options.scene);
+    return true;
+}
+
+void GameSession::BeforeFrame() {
+    if (_script) _script->Feed(*_engine, _engine->time().realtimeSinceStartup);
+}
+
+void GameSession::Frame(double unscaledDeltaTime) {
+    BeforeFrame();
+    _engine->Frame(unscaledDeltaTime);
+}
+
+bool GameSession::ShouldStop() const {
+    const TimeState& t = _engine->time();
+    if (_engine->quitRequested()) return true;
+    if (_options.frames && t.frameCount >= *_options.frames) return true;
+    if (_options.seconds && t.realtimeSinceStartup + 1e-9 >= *_options.seconds) return true;
+    return false;
+}
+
+void GameSession::Finish() {
+    if (!_engine) return;
+    _engine->Shutdown();
+    _engine.reset();
+}

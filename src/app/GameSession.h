@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/LaunchOptions.h"
+#include "app/ScriptPlayer.h"
+#include "platform/engine/Engine.h"
+
+// One run of the game, shared by the headless and windowed runners: the engine with its saved
+// state, clock, log, scenes and scripted input, and the rules for when the run stops.
+class GameSession {
+public:
+    explicit GameSession(LaunchOptions options);
+    ~GameSession();
+
+    // Opens the saved state, reads the script and the content, and loads the start scene.
+    // On failure returns false with a message for stderr.
+    bool Start(std::string& error);
+
+    // Before each frame: queues the scripted input that is due.
+    void BeforeFrame();
+    // One frame of the given real duration (BeforeFrame, then the engine frame).
+    void Frame(double unscaledDeltaTime);
+    [[nodiscard]] bool ShouldStop() const;
+    // The quit step, the final flush and the unloading of the scenes.
+    void Finish();
+
+    [[nodiscard]] Engine& engine() { return *_engine; }
+    [[nodiscard]] const LaunchOptions& options() const { return _options; }
+
+    // Finds the screen centre of a UI object by name; set by the UI layer for "click".
+    ScriptPlayer::Locator locator;
+
+private:
+    LaunchOptions _options;
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<ScriptPlayer> _script;
+};

@@ -1,0 +1,21 @@
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/PrefsTool.h"
+
+int main(int argc, char** argv) {
+    const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+    if (const auto* exit = std::get_if<CommandLine::Exit>(&parsed)) {
+        (exit->code == 0 ? std::cout : std::cerr) << exit->message;
+        return exit->code;
+    }
+    if (const auto* prefs = std::get_if<PrefsCommand>(&parsed)) return PrefsTool::Run(*prefs, std::cout, std::cerr);
+
+    LaunchOptions options = std::get<LaunchOptions>(parsed);
+    if (!options.headless) {
+        std::cerr << "hoopshot: the window is not built yet; running headless\n";
+        options.headless = true;
+    }
+    return HeadlessRunner::Run(options);
+}

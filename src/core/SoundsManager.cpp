@@ -1,0 +1,95 @@
+#include "core/SoundsManager.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+
+namespace {
+void play(const Ref<AudioSource>& s) {
+    if (s) s->Play();
+}
+void pause(const Ref<AudioSource>& s) {
+    if (s) s->Pause();
+}
+void stop(const Ref<AudioSource>& s) {
+    if (s) s->Stop();
+}
+void show(const Ref<SceneObject>& o, bool visible) {
+    if (o) o->SetActive(visible);
+}
+}  // namespace
+
+void SoundsManager::Awake() {
+    instance = this;
+    const int sound = Prefs::GetInt("Sound");
+    if (sound == 1)
+        soundoff();
+    else if (sound == 0)
+        soundOn();
+    const int click = Prefs::GetInt("ClickSound");
+    if (click == 1)
+        soundclickoff();
+    else if (click == 0)
+        soundclickon();
+}
+
+void SoundsManager::ButtonClick() { play(buttonSound); }
+
+void SoundsManager::MainMenuSounds() {
+    play(MainMenu);
+    pause(GamePlay);
+}
+
+void SoundsManager::GamePlaySounds() {
+    play(GamePlay);
+    pause(MainMenu);
+}
+
+void SoundsManager::LevenWin() {
+    play(LevelComp);
+    stop(LevelFailed);
+    stop(GamePlay);
+    stop(MainMenu);
+}
+
+void SoundsManager::GameOver() {
+    play(LevelFailed);
+    pause(GamePlay);
+    pause(MainMenu);
+    pause(LevelComp);
+}
+
+void SoundsManager::cheer() { play(cheering); }
+void SoundsManager::ballthrow() { play(ballthr); }
+
+void SoundsManager::SetGameVolume(float volume) {
+    for (const auto* s : {&LevelComp, &LevelFailed, &GamePlay, &MainMenu, &cheering, &ballthr})
+        if (*s) (*s)->SetVolume(volume);
+}
+
+void SoundsManager::soundoff() {
+    show(soundOff, true);
+    show(soundOnn, false);
+    Prefs::SetInt("Sound", 1);
+    SetGameVolume(0.f);
+}
+
+void SoundsManager::soundOn() {
+    show(soundOff, false);
+    show(soundOnn, true);
+    Prefs::SetInt("Sound", 0);
+    SetGameVolume(1.f);
+}
+
+void SoundsManager::soundclickoff() {
+    show(soundClickOff, true);
+    show(soundClickOn, false);
+    Prefs::SetInt("ClickSound", 1);
+    if (buttonSound) buttonSound->SetVolume(0.f);
+}
+
+void SoundsManager::soundclickon() {
+    show(soundClickOff, false);
+    show(soundClickOn, true);
+    Prefs::SetInt("ClickSound", 0);
+    if (buttonSound) buttonSound->SetVolume(1.f);
+}

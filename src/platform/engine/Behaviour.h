@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
+class SceneObject;
+class Transform;
+class Collider;
+
+// Base of every component: the game's behaviours and the engine's own (colliders, UI widgets,
+// audio sources...). The engine calls the hooks below; override only those you use.
+//
+// Lifecycle order:
+//  1. A scene is built first; then each behaviour whose object is active in the hierarchy gets
+//     Awake() and then (if enabled) OnEnable(), one behaviour after the other in creation order.
+//  2. A behaviour on an inactive object gets Awake() when the object is first activated.
+//  3. AddComponent on an active object (outside a scene build) runs Awake() and OnEnable() at once.
+//  4. Start() runs once, in the Start phase of the next frame, before the behaviour's first Update().
+//  5. Each frame: input -> SDK callbacks -> Start() -> physics steps with OnTriggerEnter ->
+//     Update() -> routines and delayed calls that are due -> rendering -> end of frame
+//     (destruction of destroyed objects, then a requested scene load, then the preference commit).
+//  6. OnDisable() when the behaviour is disabled or its object leaves the active hierarchy;
+//     leaving the hierarchy also stops the behaviour's routines (delayed calls go on).
+//  7. OnDestroy() when its object (or the behaviour itself) is destroyed at the end of a frame,
+//     or its scene is unloaded; OnDisable() comes first if it was enabled. Only awoken
+//     behaviours get OnDestroy().
+//  OnApplicationPause(bool) and OnApplicationQuit() go to every awoken behaviour whose object is
+//  active in the hierarchy.
+class Behaviour : public Object {
+public:
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    [[nodiscard]] SceneObject& gameObject() const { return *_owner; }
+    [[nodiscard]] Transform& transform() const;
+
+    [[nodiscard]] bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    [[nodiscard]] bool isActiveAndEnabled() const;
+
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+
+    // Starts a routine; it runs at once up to its first wait.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    [[nodiscard]] bool IsRunning(RoutineId id) const;
+
+    // Calls this behaviour's own method after `seconds` of game time.
+    template <class T>
+    void Invoke(void (T::*method)(), double seconds) {
+        T* self = static_cast<T*>(this);
+        InvokeFunction([self, method] { (self->*method)(); }, seconds);
+    }
+    void InvokeFunction(std::function<void()> fn, double seconds);
+    void CancelInvoke();
+    [[nodiscard]] bool IsInvoking() const { return !_delayed.empty(); }
+
+    // Hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+    // Engine side of the lifecycle; game code does not call these.
+    struct Lifecycle {
+        bool awoken = false;
+        bool started = false;
+        bool onEnableCalled = false;
+        bool destroyed = false;
+    };
+    [[nodiscard]] const Lifecycle& lifecycle() const { return _life; }
+    void EngineAttach(SceneObject& owner) { _owner = &owner; }
+    void EngineAwake();
+    void EngineEnable();
+    void EngineDisable(bool leavingHierarchy);
+    void EngineStart();
+    void EngineDestroy();
+    void EngineStepRoutines();
+    void EngineRunDelayedCalls();
+
+private:
+    struct RunningRoutine {
+        RoutineId id;
+        Routine routine;
+        bool stopped = false;
+    };
+    struct DelayedCall {
+        double dueAt;
+        int64_t frame;
+        std::function<void()> fn;
+    };
+
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    Lifecycle _life;
+    std::vector<RunningRoutine> _routines;
+    std::vector<DelayedCall> _delayed;
+    bool _steppingRoutines = false;
+};

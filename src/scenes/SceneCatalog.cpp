@@ -1,0 +1,14 @@
+#include "scenes/SceneCatalog.h"
+
+#include "platform/engine/SceneManager.h"
+#include "scenes/LongLivedObjects.h"
+#include "scenes/SoundRig.h"
+
+void SceneCatalog::Register(SceneManager& scenes) {
+    scenes.Register(kMainMenu, "MainMenu", [](Scene& s) {
+        LongLivedObjects::Place(s);
+        SoundRig::Place(s);
+    });
+    scenes.Register(kLevel, "GamePlay", [](Scene& s) { SoundRig::Place(s); });
+    scenes.Register(kSpinWheel, "SpinWheel", [](Scene& s) { SoundRig::Place(s); });
+}
