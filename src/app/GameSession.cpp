@@ -22,6 +22,11 @@ bool GameSession::Start(std::string& error) {
         if (!script) return false;
     }
 
+    const std::filesystem::path contentFile =
+        _options.contentFile.empty() ? GameContent::DefaultFile() : std::filesystem::path(_options.contentFile);
+    _content = GameContent::Load(contentFile, error);
+    if (!_content) return false;
+
     _engine = std::make_unique<Engine>();
     Engine& e = *_engine;
     if (_options.log) e.AddLogSink(Debug::StdoutSink());
@@ -37,7 +42,7 @@ bool GameSession::Start(std::string& error) {
         return locator ? locator(name) : std::nullopt;
     });
 
-    SceneCatalog::Register(e.scenes());
+    SceneCatalog::Register(e.scenes(), *_content);
     if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene());
     e.scenes().LoadSceneNow(_options.scene);
     return true;

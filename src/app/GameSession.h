@@ -7,6 +7,7 @@
 #include "app/LaunchOptions.h"
 #include "app/ScriptPlayer.h"
 #include "platform/engine/Engine.h"
+#include "scenes/GameContent.h"
 
 // One run of the game, shared by the headless and windowed runners: the engine with its saved
 // state, clock, log, scenes and scripted input, and the rules for when the run stops.
@@ -29,12 +30,14 @@ public:
 
     [[nodiscard]] Engine& engine() { return *_engine; }
     [[nodiscard]] const LaunchOptions& options() const { return _options; }
+    [[nodiscard]] const GameContent& content() const { return *_content; }
 
     // Finds the screen centre of a UI object by name; set by the UI layer for "click".
     ScriptPlayer::Locator locator;
 
 private:
     LaunchOptions _options;
+    std::optional<GameContent> _content;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<ScriptPlayer> _script;
 };

@@ -1,10 +1,11 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/engine/SceneManager.h"
+#include "scenes/GameContent.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SoundRig.h"
 
-void SceneCatalog::Register(SceneManager& scenes) {
+void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
     scenes.Register(kMainMenu, "MainMenu", [](Scene& s) {
         LongLivedObjects::Place(s);
         SoundRig::Place(s);

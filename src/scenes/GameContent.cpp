@@ -1,0 +1,46 @@
+#include "scenes/GameContent.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+std::optional<GameContent> GameContent::Parse(const std::string& text, const std::string& source, std::string& error) {
+    GameContent c;
+    c._source = source;
+    c._doc = nlohmann::json::parse(text, nullptr, false);
+    if (c._doc.is_discarded()) {
+        error = source + ": not valid JSON";
+        return std::nullopt;
+    }
+    if (!c._doc.is_object()) {
+        error = source + ": the content must be a JSON object";
+        return std::nullopt;
+    }
+    return c;
+}
+
+std::optional<GameContent> GameContent::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read content file " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), file.string(), error);
+}
+
+std::filesystem::path GameContent::DefaultFile() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        // Installed layout: <prefix>/bin/hoopshot and <prefix>/share/hoopshot/content.
+        const auto installed = exe.parent_path().parent_path() / "share/hoopshot/content/game.json";
+        if (std::filesystem::exists(installed, ec)) return installed;
+    }
+    // A binary in the build tree uses the source tree's content.
+    const std::filesystem::path source = std::filesystem::path(HOOPSHOT_SOURCE_CONTENT_DIR) / "game.json";
+    if (std::filesystem::exists(source, ec)) return source;
+    return std::filesystem::path(HOOPSHOT_INSTALL_CONTENT_DIR) / "game.json";
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
+// wheel sectors and ad configuration. Each section is read and validated by its own class
+// (taking the parsed document) so an error names the bad field, e.g. "levels[2].balls".
+class GameContent {
+public:
+    // Reads and parses the file; on failure returns nullopt with a message naming the file.
+    static std::optional<GameContent> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<GameContent> Parse(const std::string& text, const std::string& source, std::string& error);
+    // The content shipped with the game: next to the binary once installed, else the source tree.
+    [[nodiscard]] static std::filesystem::path DefaultFile();
+
+    [[nodiscard]] const nlohmann::json& document() const { return _doc; }
+    [[nodiscard]] const std::string& source() const { return _source; }
+
+private:
+    nlohmann::json _doc;
+    std::string _source;
+};
