@@ -34,7 +34,8 @@ bool GameSession::Start(std::string& error) {
 #ifdef HOOPSHOT_DEVELOPMENT_BUILD
     e.developmentBuild = true;
 #endif
-    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::LogWarning(message); }));
+    // The store reports a damaged file on stderr itself; the log gets the same line.
+    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
 
