@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/app/SystemBrowser.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/DateTime.h"
@@ -34,9 +35,12 @@ bool GameSession::Start(std::string& error) {
 #ifdef HOOPSHOT_DEVELOPMENT_BUILD
     e.developmentBuild = true;
 #endif
-    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::LogWarning(message); }));
+    // The store reports a damaged file on stderr itself; the log gets the same line.
+    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
+    // Headless runs (tests, tools) only log the addresses they would open.
+    if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
         return locator ? locator(name) : std::nullopt;
