@@ -22,8 +22,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec4 clip = projectionMatrix() * view;
     const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
     const glm::vec2 ndc(clip.x / w, clip.y / w);
-    return {(ndc.x * 0.5f + 0.5f) * InputState::kReferenceWidth, (0.5f - ndc.y * 0.5f) * InputState::kReferenceHeight,
-            -view.z};
+    return {(ndc.x * 0.5f + 0.5f) * InputState::kReferenceWidth,
+            (0.5f - ndc.y * 0.5f) * InputState::kReferenceHeight, -view.z};
 }
 
 Camera::Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {

@@ -3,7 +3,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 
-glm::vec3 Light::direction() const { return transform().forward(); }
+glm::vec3 Light::direction() const {
+    return transform().forward();
+}
 
 Light* Light::main() {
     if (!Engine::HasCurrent()) return nullptr;

@@ -15,7 +15,7 @@ public:
     std::string name;
     glm::vec4 color{1.f};
     std::shared_ptr<Texture> mainTexture;
-    glm::vec2 mainTextureScale{1.f};   // texture repeats across the surface (tiling)
+    glm::vec2 mainTextureScale{1.f};  // texture repeats across the surface (tiling)
     glm::vec2 mainTextureOffset{0.f};
     glm::vec3 emission{0.f};  // added after lighting: lamps, glowing signs
     float specular = 0.f;     // strength of a soft highlight: polished wood, a leather ball

@@ -53,8 +53,8 @@ std::shared_ptr<Mesh> Mesh::Box(glm::vec3 size) {
         glm::vec3 n, up;
     };
     const Face faces[] = {
-        {{1, 0, 0}, {0, 1, 0}}, {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
-        {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 1, 0}},   {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
+        {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}},
     };
     for (const Face& f : faces) {
         // The viewer's right, looking at the face from outside (along -n) in a world where
@@ -152,10 +152,11 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
     // A mirroring transform turns the winding around; swap two corners to keep it outward.
     const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.f;
     for (const MeshVertex& v : other.vertices)
-        vertices.push_back(
-            {glm::vec3(transform * glm::vec4(v.position, 1.f)), glm::normalize(normalMatrix * v.normal), v.uv});
+        vertices.push_back({glm::vec3(transform * glm::vec4(v.position, 1.f)),
+                            glm::normalize(normalMatrix * v.normal), v.uv});
     for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-        const uint32_t a = base + other.indices[i], b = base + other.indices[i + 1], c = base + other.indices[i + 2];
+        const uint32_t a = base + other.indices[i], b = base + other.indices[i + 1],
+                       c = base + other.indices[i + 2];
         if (mirrored)
             indices.insert(indices.end(), {a, c, b});
         else

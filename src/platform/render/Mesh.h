@@ -15,10 +15,10 @@ struct MeshVertex {
 };
 
 // Triangle geometry held on the CPU; a renderer uploads it the first time it draws it and again
-// after MarkChanged(). The world is x right, y up, z forward; a triangle winds clockwise seen from the side its
-// normals face, and a texture reads the right way round from that side.
-// The primitives are centred on the origin and sized in metres; their texture coordinates run
-// 0..1 (v = 0 at the bottom). Meshes are shared: many renderers may draw one.
+// after MarkChanged(). The world is x right, y up, z forward; a triangle winds clockwise seen from the side
+// its normals face, and a texture reads the right way round from that side. The primitives are centred on the
+// origin and sized in metres; their texture coordinates run 0..1 (v = 0 at the bottom). Meshes are shared:
+// many renderers may draw one.
 class Mesh {
 public:
     std::vector<MeshVertex> vertices;
@@ -29,14 +29,14 @@ public:
     // UV sphere; u runs once around the equator, v from the south pole to the north pole.
     [[nodiscard]] static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
     // Upright cylinder (axis y) with capped ends.
-    [[nodiscard]] static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.f, int segments = 24,
-                                                        bool capped = true);
+    [[nodiscard]] static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.f,
+                                                        int segments = 24, bool capped = true);
     // Ring lying in the XZ plane: `radius` from the centre to the middle of the tube.
     [[nodiscard]] static std::shared_ptr<Mesh> Torus(float radius = 0.5f, float tubeRadius = 0.1f,
                                                      int segments = 32, int sides = 12);
     // Upright capsule (axis y); `height` is the whole length, caps included (at least 2 radius).
-    [[nodiscard]] static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 16,
-                                                       int capRings = 6);
+    [[nodiscard]] static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f,
+                                                       int segments = 16, int capRings = 6);
     // Flat ground in the XZ plane, facing +y, split into subdivisions x subdivisions cells.
     [[nodiscard]] static std::shared_ptr<Mesh> Plane(glm::vec2 size = glm::vec2(10.f), int subdivisions = 1);
     // Flat card in the XY plane facing -z, toward a camera that looks along +z at it.

@@ -4,7 +4,9 @@
 #include <cmath>
 
 namespace {
-uint8_t ToByte(float f) { return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); }
+uint8_t ToByte(float f) {
+    return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f));
+}
 }  // namespace
 
 Texture::Texture(int width, int height)
