@@ -4,12 +4,16 @@
 #include "scenes/GameContent.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SoundRig.h"
+#include "scenes/art/LevelStage.h"
 
 void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
     scenes.Register(kMainMenu, "MainMenu", [](Scene& s) {
         LongLivedObjects::Place(s);
         SoundRig::Place(s);
     });
-    scenes.Register(kLevel, "GamePlay", [](Scene& s) { SoundRig::Place(s); });
+    scenes.Register(kLevel, "GamePlay", [](Scene& s) {
+        SoundRig::Place(s);
+        LevelStage::Place(s);
+    });
     scenes.Register(kSpinWheel, "SpinWheel", [](Scene& s) { SoundRig::Place(s); });
 }
