@@ -5,6 +5,7 @@
 
 #include "platform/adsdk/LocalAdNetwork.h"
 #include "platform/analyticssdk/LocalAnalytics.h"
+#include "platform/app/SystemBrowser.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/DateTime.h"
@@ -46,11 +47,14 @@ bool GameSession::Start(std::string& error) {
 #ifdef HOOPSHOT_DEVELOPMENT_BUILD
     e.developmentBuild = true;
 #endif
-    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::LogWarning(message); }));
+    // The store reports a damaged file on stderr itself; the log gets the same line.
+    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
     e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, _options.seed.value_or(std::random_device{}())));
     e.AddService(std::make_unique<LocalAnalytics>(e));
+    // Headless runs (tests, tools) only log the addresses they would open.
+    if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
         return locator ? locator(name) : std::nullopt;

@@ -1,0 +1,548 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+
+#include <fcntl.h>
+
+namespace {
+
+constexpr const char* kFileName = "prefs.sqlite3";
+constexpr const char* kDamagedInfix = ".damaged-";
+// Files SQLite keeps beside a database; a leftover log would be replayed into a fresh file of the same name.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+constexpr char kSqliteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                   'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+constexpr const char* kSelectSql = "SELECT key, type, value FROM prefs";
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+// Long enough to ride out the prefs tool writing a key, short enough not to hang start-up.
+constexpr int kOpenBusyTimeoutMs = 500;
+// A frame should not stall on a lock; a commit that cannot get it is retried on the next frame.
+constexpr int kCommitBusyTimeoutMs = 100;
+constexpr int kMaxDamagedNameAttempts = 1000;
+
+// How each type is written in the `type` column; part of the file format, never renumber.
+constexpr int64_t kStoredInt = 0;
+constexpr int64_t kStoredFloat = 1;
+constexpr int64_t kStoredText = 2;
+
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close_v2(db); }
+};
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string ErrorText(sqlite3* db, int rc) {
+    if (db != nullptr) return sqlite3_errmsg(db);
+    return sqlite3_errstr(rc);
+}
+
+// Runs a statement that may return rows and hands back the text of the first column of the first row.
+int QueryFirstText(sqlite3* db, const char* sql, std::string& firstText) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        firstText = text != nullptr ? text : "";
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        firstText.clear();
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+std::string ColumnString(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : "";
+}
+
+std::string LocalTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    return std::filesystem::path(file.native() + suffix);
+}
+
+bool PathTaken(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+}
+
+// Renames without ever replacing an existing file; errno is EEXIST when `to` is taken.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system cannot rename atomically without replacing; the caller has just checked the name.
+    if (PathTaken(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& dataDir,
+                                                       WarningSink warn) {
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore());
+    store->_warn = std::move(warn);
+    store->_path = dataDir / kFileName;
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        store->Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" +
+                    ec.message() + "); nothing will be saved this session.");
+        return store;
+    }
+
+    // Reading a WAL database creates its -wal/-shm files; those are ours to remove, the others move with it.
+    std::vector<std::string> companionsFound;
+    for (const char* suffix : kCompanionSuffixes) {
+        if (PathTaken(WithSuffix(store->_path, suffix))) companionsFound.emplace_back(suffix);
+    }
+    std::string reason;
+    switch (store->LoadFile(reason)) {
+        case OpenResult::Ok:
+            break;
+        case OpenResult::Busy:
+            store->Warn(
+                "Saved state: " + store->_path.string() + " is locked by another program (" + reason +
+                "); it was left untouched, the game starts with empty saved state and nothing will be "
+                "saved this session.");
+            return store;
+        case OpenResult::Damaged: {
+            std::string moveError;
+            const auto movedTo = store->MoveDamagedFileAside(companionsFound, moveError);
+            if (!movedTo) {
+                store->Warn(
+                    "Saved state: " + store->_path.string() + " cannot be used (" + reason +
+                    ") and could not be moved aside (" + moveError +
+                    "); it was left untouched, the game starts with empty saved state and nothing will "
+                    "be saved this session.");
+                return store;
+            }
+            store->Warn("Saved state: " + store->_path.string() + " cannot be used (" + reason +
+                        "). It was moved to " + movedTo->string() +
+                        " and the game starts with empty saved state.");
+            break;
+        }
+    }
+
+    std::string error;
+    if (!store->OpenForWriting(error)) {
+        store->CloseFile();
+        store->Warn("Saved state: cannot write to " + store->_path.string() + " (" + error +
+                    "); the saved state was loaded but nothing will be saved this session.");
+    }
+    return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore());
+}
+
+PreferenceStore::~PreferenceStore() {
+    Commit();
+    CloseFile();
+}
+
+PreferenceStore::OpenResult PreferenceStore::LoadFile(std::string& reason) {
+    _values.clear();
+    std::error_code ec;
+    const auto status = std::filesystem::status(_path, ec);
+    if (!std::filesystem::exists(status)) return OpenResult::Ok;
+
+    // Random bytes are caught before SQLite sees the file: it might replay or delete a stray -wal beside it.
+    if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(_path, ec) > 0) {
+        char header[16] = {};
+        std::FILE* file = std::fopen(_path.c_str(), "rb");
+        const size_t got = file != nullptr ? std::fread(header, 1, sizeof header, file) : 0;
+        if (file != nullptr) std::fclose(file);
+        if (file != nullptr &&
+            (got != sizeof header || std::memcmp(header, kSqliteMagic, sizeof header) != 0)) {
+            reason = "not an SQLite database";
+            return OpenResult::Damaged;
+        }
+    }
+
+    // Everything is checked through a read-only connection, which never checkpoints, rewrites or deletes
+    // anything: a file that turns out to be damaged is moved aside exactly as it was found.
+    Connection check;
+    auto failed = [&](int rc) {
+        reason = ErrorText(check.db, rc);
+        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
+    };
+    int rc = sqlite3_open_v2(_path.c_str(), &check.db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) return failed(rc);
+    sqlite3_busy_timeout(check.db, kOpenBusyTimeoutMs);
+
+    std::string verdict;
+    if ((rc = QueryFirstText(check.db, "PRAGMA quick_check", verdict)) != SQLITE_OK) return failed(rc);
+    if (verdict != "ok") {
+        reason = "integrity check failed: " + verdict;
+        return OpenResult::Damaged;
+    }
+
+    std::string count;
+    rc = QueryFirstText(check.db,
+                        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", count);
+    if (rc != SQLITE_OK) return failed(rc);
+    if (count == "0") {
+        // A database holding something else is not ours to add a table to.
+        if ((rc = QueryFirstText(check.db, "SELECT count(*) FROM sqlite_schema", count)) != SQLITE_OK)
+            return failed(rc);
+        if (count != "0") {
+            reason = "the database holds other tables but no preference table";
+            return OpenResult::Damaged;
+        }
+        return OpenResult::Ok;
+    }
+
+    // Preparing the upsert doubles as the layout check: it needs `key` to be unique.
+    Statement layout;
+    if ((rc = sqlite3_prepare_v2(check.db, kUpsertSql, -1, &layout.stmt, nullptr)) != SQLITE_OK) {
+        failed(rc);
+        reason = "unexpected preference table layout: " + reason;
+        return OpenResult::Damaged;
+    }
+    Statement select;
+    if ((rc = sqlite3_prepare_v2(check.db, kSelectSql, -1, &select.stmt, nullptr)) != SQLITE_OK)
+        return failed(rc);
+
+    sqlite3_stmt* row = select.stmt;
+    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+            _values.clear();
+            reason = "a row has no text key or no type";
+            return OpenResult::Damaged;
+        }
+        std::string key = ColumnString(row, 0);
+        const int64_t storedType = sqlite3_column_int64(row, 1);
+        const int valueType = sqlite3_column_type(row, 2);
+
+        Value value;
+        bool readable = false;
+        if (storedType == kStoredInt && valueType == SQLITE_INTEGER) {
+            const int64_t v = sqlite3_column_int64(row, 2);
+            readable = v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+            value.type = PrefType::Int;
+            value.intValue = static_cast<int32_t>(v);
+        } else if (storedType == kStoredFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_NULL)) {
+            // SQLite stores a bound NaN as NULL.
+            readable = true;
+            value.type = PrefType::Float;
+            value.floatValue = valueType == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                        : static_cast<float>(sqlite3_column_double(row, 2));
+        } else if (storedType == kStoredText && valueType == SQLITE_TEXT) {
+            readable = true;
+            value.type = PrefType::Text;
+            value.textValue = ColumnString(row, 2);
+        }
+        if (!readable) {
+            _values.clear();
+            reason = "the row of key \"" + key + "\" cannot be read";
+            return OpenResult::Damaged;
+        }
+        _values.insert_or_assign(std::move(key), std::move(value));
+    }
+    if (rc != SQLITE_DONE) {
+        _values.clear();
+        return failed(rc);
+    }
+    return OpenResult::Ok;
+}
+
+bool PreferenceStore::OpenForWriting(std::string& error) {
+    int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        error = ErrorText(_db, rc);
+        return false;
+    }
+    sqlite3_busy_timeout(_db, kOpenBusyTimeoutMs);
+
+    std::string mode;
+    if ((rc = QueryFirstText(_db, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
+        error = ErrorText(_db, rc);
+        return false;
+    }
+    if (mode != "wal") {
+        // Still safe (every commit is one transaction), just slower; some file systems refuse WAL.
+        Warn("Saved state: " + _path.string() + " runs in journal mode '" + mode + "' instead of WAL.");
+    }
+    const char* setup =
+        "PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+        "WITHOUT ROWID;";
+    if ((rc = sqlite3_exec(_db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        error = ErrorText(_db, rc);
+        return false;
+    }
+
+    const struct {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    } statements[] = {
+        {&_upsert, kUpsertSql},
+        {&_delete, "DELETE FROM prefs WHERE key = ?1"},
+        {&_deleteAll, "DELETE FROM prefs"},
+        {&_begin, "BEGIN IMMEDIATE"},
+        {&_commit, "COMMIT"},
+        {&_rollback, "ROLLBACK"},
+    };
+    for (const auto& s : statements) {
+        if ((rc = sqlite3_prepare_v3(_db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) !=
+            SQLITE_OK) {
+            error = ErrorText(_db, rc);
+            return false;
+        }
+    }
+    sqlite3_busy_timeout(_db, kCommitBusyTimeoutMs);
+    return true;
+}
+
+void PreferenceStore::CloseFile() {
+    for (sqlite3_stmt** stmt : {&_upsert, &_delete, &_deleteAll, &_begin, &_commit, &_rollback}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (_db != nullptr) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+}
+
+std::optional<std::filesystem::path> PreferenceStore::MoveDamagedFileAside(
+    const std::vector<std::string>& companionsFound, std::string& error) const {
+    if (!PathTaken(_path)) {
+        error = "the file does not exist";
+        return std::nullopt;
+    }
+    const std::string base = _path.native() + kDamagedInfix + LocalTimestamp();
+    for (int attempt = 1; attempt <= kMaxDamagedNameAttempts; ++attempt) {
+        const std::filesystem::path target(attempt == 1 ? base : base + "-" + std::to_string(attempt));
+        bool taken = PathTaken(target);
+        for (const char* suffix : kCompanionSuffixes) taken = taken || PathTaken(WithSuffix(target, suffix));
+        if (taken) continue;
+        if (!RenameNoReplace(_path, target)) {
+            if (errno == EEXIST) continue;
+            error = std::strerror(errno);
+            return std::nullopt;
+        }
+        for (const char* suffix : kCompanionSuffixes) {
+            const auto companion = WithSuffix(_path, suffix);
+            if (!PathTaken(companion)) continue;
+            if (std::find(companionsFound.begin(), companionsFound.end(), suffix) == companionsFound.end()) {
+                std::error_code ec;
+                std::filesystem::remove(companion, ec);
+                if (!ec) continue;
+            }
+            if (!RenameNoReplace(companion, WithSuffix(target, suffix))) {
+                error = "moved the database to " + target.string() + " but not its " + suffix +
+                        " file: " + std::strerror(errno);
+                return std::nullopt;
+            }
+        }
+        return target;
+    }
+    error = "every name for the damaged copy is taken";
+    return std::nullopt;
+}
+
+int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.type == PrefType::Int ? it->second.intValue : def;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float def) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.type == PrefType::Float ? it->second.floatValue : def;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& def) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.type == PrefType::Text ? it->second.textValue : def;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int32_t v) {
+    Set(key, Value{PrefType::Int, v, 0.f, {}});
+}
+
+void PreferenceStore::SetFloat(const std::string& key, float v) {
+    Set(key, Value{PrefType::Float, 0, v, {}});
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& v) {
+    Set(key, Value{PrefType::Text, 0, 0.f, v});
+}
+
+void PreferenceStore::Set(const std::string& key, Value value) {
+    auto it = _values.find(key);
+    if (it != _values.end()) {
+        const Value& old = it->second;
+        bool same = old.type == value.type;
+        if (same && value.type == PrefType::Int) same = old.intValue == value.intValue;
+        // Bitwise, so that NaN equals itself and -0 differs from 0.
+        if (same && value.type == PrefType::Float)
+            same = std::bit_cast<uint32_t>(old.floatValue) == std::bit_cast<uint32_t>(value.floatValue);
+        if (same && value.type == PrefType::Text) same = old.textValue == value.textValue;
+        // Game code rewrites the same value every frame; leave those out of the next commit.
+        if (same) return;
+        it->second = std::move(value);
+    } else {
+        _values.emplace(key, std::move(value));
+    }
+    _dirtyKeys.insert(key);
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return _values.contains(key);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    if (_values.erase(key) > 0) _dirtyKeys.insert(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    if (_values.empty() && _dirtyKeys.empty() && !_deleteAllPending) return;
+    _values.clear();
+    _dirtyKeys.clear();
+    _deleteAllPending = true;
+}
+
+std::vector<PrefEntry> PreferenceStore::Entries() const {
+    std::vector<PrefEntry> entries;
+    entries.reserve(_values.size());
+    for (const auto& [key, v] : _values)
+        entries.push_back({key, v.type, v.intValue, v.floatValue, v.textValue});
+    std::sort(entries.begin(), entries.end(),
+              [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+    return entries;
+}
+
+std::optional<PrefEntry> PreferenceStore::Find(const std::string& key) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return std::nullopt;
+    const Value& v = it->second;
+    return PrefEntry{key, v.type, v.intValue, v.floatValue, v.textValue};
+}
+
+bool PreferenceStore::HasPendingChanges() const {
+    return _deleteAllPending || !_dirtyKeys.empty();
+}
+
+void PreferenceStore::Commit() {
+    if (!HasPendingChanges()) return;
+    if (_db == nullptr) {
+        _dirtyKeys.clear();
+        _deleteAllPending = false;
+        return;
+    }
+    std::string error;
+    if (WriteChanges(error)) {
+        _dirtyKeys.clear();
+        _deleteAllPending = false;
+        if (_commitFailing) Warn("Saved state: saving to " + _path.string() + " works again.");
+        _commitFailing = false;
+        return;
+    }
+    // Reported once per run of failures: a full disk would otherwise fill the log every frame.
+    if (!_commitFailing) {
+        Warn("Saved state: could not save to " + _path.string() + " (" + error +
+             "); the changes are kept and saving is retried every frame.");
+    }
+    _commitFailing = true;
+}
+
+bool PreferenceStore::WriteChanges(std::string& error) {
+    auto run = [&](sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE) error = ErrorText(_db, rc);
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE;
+    };
+    if (!run(_begin)) return false;
+
+    bool ok = !_deleteAllPending || run(_deleteAll);
+    for (auto keyIt = _dirtyKeys.begin(); ok && keyIt != _dirtyKeys.end(); ++keyIt) {
+        const std::string& key = *keyIt;
+        const auto it = _values.find(key);
+        if (it == _values.end()) {
+            sqlite3_bind_text64(_delete, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            ok = run(_delete);
+            continue;
+        }
+        const Value& v = it->second;
+        sqlite3_bind_text64(_upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        switch (v.type) {
+            case PrefType::Int:
+                sqlite3_bind_int64(_upsert, 2, kStoredInt);
+                sqlite3_bind_int64(_upsert, 3, v.intValue);
+                break;
+            case PrefType::Float:
+                sqlite3_bind_int64(_upsert, 2, kStoredFloat);
+                sqlite3_bind_double(_upsert, 3, v.floatValue);
+                break;
+            case PrefType::Text:
+                sqlite3_bind_int64(_upsert, 2, kStoredText);
+                sqlite3_bind_text64(_upsert, 3, v.textValue.data(), v.textValue.size(), SQLITE_STATIC,
+                                    SQLITE_UTF8);
+                break;
+        }
+        ok = run(_upsert);
+    }
+    ok = ok && run(_commit);
+    if (!ok && sqlite3_get_autocommit(_db) == 0) {
+        const std::string cause = error;
+        run(_rollback);
+        error = cause;
+    }
+    return ok;
+}
+
+void PreferenceStore::Flush() {
+    Commit();
+    if (_db == nullptr) return;
+    // With synchronous=NORMAL a commit is not yet synced; a checkpoint syncs the log and then the database.
+    const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && !IsBusy(rc)) {
+        Warn("Saved state: could not sync " + _path.string() + " to disk (" + ErrorText(_db, rc) + ").");
+    }
+}
+
+const std::filesystem::path& PreferenceStore::path() const {
+    return _path;
+}
+
+void PreferenceStore::Warn(const std::string& message) const {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (_warn) _warn(message);
+}

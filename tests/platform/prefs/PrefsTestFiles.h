@@ -1,0 +1,96 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+// A fresh directory under the system temp folder, removed with everything in it.
+class PrefsTempDir {
+public:
+    PrefsTempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hoopshot-prefs-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        _path = pattern;
+    }
+    ~PrefsTempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    PrefsTempDir(const PrefsTempDir&) = delete;
+    PrefsTempDir& operator=(const PrefsTempDir&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every file of `dir` whose name starts with the damaged-copy prefix, by name, with its bytes.
+inline std::map<std::string, std::string> DamagedCopies(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite3.damaged-")) copies[name] = ReadBytes(entry.path());
+    }
+    return copies;
+}
+
+// A second connection to a database file, to look at (or tamper with) what is really on disk.
+class RawDb {
+public:
+    explicit RawDb(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
+            throw std::runtime_error("cannot open " + file.string());
+    }
+    ~RawDb() { sqlite3_close_v2(_db); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string message = error != nullptr ? error : "?";
+            sqlite3_free(error);
+            throw std::runtime_error(sql + ": " + message);
+        }
+    }
+
+    // key -> "<type column>|<storage class of value>|<value as text>"
+    std::map<std::string, std::string> Rows() {
+        std::map<std::string, std::string> rows;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(_db, "SELECT key, type, typeof(value), CAST(value AS TEXT) FROM prefs", -1,
+                               &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(_db));
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            auto text = [&](int column) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+                return std::string(t != nullptr ? t : "",
+                                   static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+            };
+            rows[text(0)] = text(1) + "|" + text(2) + "|" + text(3);
+        }
+        sqlite3_finalize(stmt);
+        return rows;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
