@@ -51,7 +51,8 @@ bool GameSession::Start(std::string& error) {
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
-    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, _options.seed.value_or(std::random_device{}())));
+    const uint64_t adSeed = _options.seed.value_or(std::random_device{}());
+    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, adSeed));
     e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
@@ -61,7 +62,8 @@ bool GameSession::Start(std::string& error) {
     });
 
     SceneCatalog::Register(e.scenes(), *_content);
-    if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
+    if (_options.scene != SceneCatalog::kMainMenu)
+        LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
     e.scenes().LoadSceneNow(_options.scene);
     return true;
 }
