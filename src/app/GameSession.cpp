@@ -2,12 +2,25 @@
 
 #include <iostream>
 
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
+
+namespace {
+// Headless runs never touch the sound device. A windowed run without one (a server, a container,
+// a broken driver) plays on silently; the sources keep their state either way.
+std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
+    if (headless) return std::make_unique<SilentAudioBackend>();
+    std::string why;
+    if (auto device = SdlAudioBackend::TryCreate(&why)) return device;
+    Debug::LogWarning("No audio device: the game runs silently (" + why + ")");
+    return std::make_unique<SilentAudioBackend>();
+}
+}  // namespace
 
 GameSession::GameSession(LaunchOptions options) : _options(std::move(options)) {}
 
@@ -36,7 +49,7 @@ bool GameSession::Start(std::string& error) {
 #endif
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::LogWarning(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
-    if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
+    e.AddService(OpenAudio(_options.headless));
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
         return locator ? locator(name) : std::nullopt;
