@@ -6,6 +6,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
 
@@ -38,6 +39,8 @@ bool GameSession::Start(std::string& error) {
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
+    auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
+    locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
         return locator ? locator(name) : std::nullopt;
