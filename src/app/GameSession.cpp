@@ -49,6 +49,7 @@ bool GameSession::Start(std::string& error) {
         return locator ? locator(name) : std::nullopt;
     });
 
+    if (setupEngine) setupEngine(e);
     SceneCatalog::Register(e.scenes(), *_content);
     if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene());
     e.scenes().LoadSceneNow(_options.scene);
