@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/app/SystemBrowser.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/DateTime.h"
@@ -39,6 +40,8 @@ bool GameSession::Start(std::string& error) {
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
+    // Headless runs (tests, tools) only log the addresses they would open.
+    if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
     auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
     locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
 

@@ -1,0 +1,37 @@
+#include "platform/app/SystemBrowser.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/app/Debug.h"
+
+extern char** environ;
+
+bool SystemBrowser::IsWebAddress(const std::string& address) {
+    auto startsWith = [&](const char* prefix) { return address.rfind(prefix, 0) == 0; };
+    if (!startsWith("https://") && !startsWith("http://")) return false;
+    // Control characters have no place in an address and could confuse the receiving program.
+    return std::none_of(address.begin(), address.end(), [](unsigned char c) { return std::iscntrl(c) || c == ' '; });
+}
+
+bool SystemBrowser::Open(const std::string& address) {
+    if (!IsWebAddress(address)) {
+        Debug::LogWarning("Not opening '" + address + "': only http and https addresses are opened");
+        return false;
+    }
+    std::string program = "xdg-open";
+    std::string arg = address;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Debug::LogWarning("Could not start a browser for " + address);
+        return false;
+    }
+    // xdg-open hands the address to the browser and exits; reap it so no zombie is left.
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+    return true;
+}
