@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.h"
 
+#include <cstdint>
+
 #include "platform/app/Input.h"
 #include "platform/ui/Text.h"
 
@@ -64,9 +66,9 @@ void InputField::ApplyTyping(const std::string& typed, int backspaces) {
     if (!_focused || !IsInteractable()) return;
     std::string next = _text;
     for (int i = 0; i < backspaces; ++i) PopCodePoint(next);
-    size_t room = characterLimit > 0 ? static_cast<size_t>(characterLimit) -
-                                           std::min<size_t>(CodePoints(next), characterLimit)
-                                     : typed.size();
+    const size_t limit = characterLimit > 0 ? static_cast<size_t>(characterLimit) : SIZE_MAX;
+    const size_t used = CodePoints(next);
+    size_t room = used < limit ? limit - used : 0;
     for (size_t i = 0; i < typed.size() && room > 0;) {
         const size_t len = std::min(SequenceLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
         const unsigned char c = static_cast<unsigned char>(typed[i]);

@@ -7,17 +7,20 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/ui/TextAnchor.h"
 
-// Text drawn in the 3D scene at its object's transform, facing along the object's -z.
-// characterSize is the height of a line in world units at fontSize 0 (the default size);
-// a non-zero fontSize scales it by fontSize / 28.
+// Text standing in the 3D scene (a sign on a wall, a price over a 3D item). It lies in its
+// object's XY plane, readable from the -z side like a quad, each line characterSize world units
+// tall before the object's scale; '\n' starts a new line. anchor says which point of the text
+// block sits at the object's origin, alignment how lines line up with each other. The renderer
+// rasterises it at fontSize pixels per line: a larger fontSize gives sharper letters, not larger.
 class TextMesh : public Behaviour {
 public:
+    enum class Alignment { Left, Center, Right };
+
     std::string text;
     glm::vec4 color{1.f, 1.f, 1.f, 1.f};
-    float characterSize = 0.1f;
-    int fontSize = 0;
+    float characterSize = 0.25f;
+    int fontSize = 64;
+    bool bold = false;
     TextAnchor anchor = TextAnchor::MiddleCenter;
-
-    // Height of one line in world units before the object's scale.
-    [[nodiscard]] float lineHeight() const { return characterSize * (fontSize > 0 ? fontSize / 28.f : 1.f); }
+    Alignment alignment = Alignment::Center;
 };

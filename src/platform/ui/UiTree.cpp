@@ -34,10 +34,11 @@ int ModeRank(Canvas::RenderMode mode) {
     return 0;
 }
 
+// Looks through the components in place: these run for every UI object on every press.
 template <class T>
 bool HasEnabled(const SceneObject& object) {
-    for (T* c : object.GetComponents<T>())
-        if (c->enabled()) return true;
+    for (const auto& c : object.components())
+        if (c->enabled() && !c->lifecycle().destroyed && dynamic_cast<const T*>(c.get())) return true;
     return false;
 }
 
@@ -108,10 +109,17 @@ UiFrame UiTree::FrameOf(const SceneObject& object) {
 }
 
 bool UiTree::CatchesPointer(const SceneObject& object) {
-    if (!object.GetComponent<RectTransform>()) return false;
-    for (const auto* g : object.GetComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget) return true;
-    return HasEnabled<Selectable>(object);
+    bool hasRect = false, catches = false;
+    for (const auto& c : object.components()) {
+        if (c->lifecycle().destroyed) continue;
+        if (dynamic_cast<const RectTransform*>(c.get())) hasRect = true;
+        if (!c->enabled()) continue;
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get()))
+            catches = catches || g->raycastTarget;
+        else if (dynamic_cast<const Selectable*>(c.get()))
+            catches = true;
+    }
+    return hasRect && catches;
 }
 
 UiTree::Hit UiTree::RaycastAt(const SceneManager& scenes, glm::vec2 p) {
