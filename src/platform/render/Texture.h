@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/GpuResource.h"
+
+// An RGBA picture made by code (shirt and ball skins, wood grain, glyphs). Pixels are 8-bit
+// RGBA, row 0 at the top. Textures are shared: materials and images hold a shared_ptr, and a
+// renderer uploads the pixels the first time it draws them and again after MarkChanged().
+class Texture {
+public:
+    enum class Filter { Nearest, Linear };
+    enum class Wrap { Repeat, Clamp };
+
+    // A width x height picture of transparent black; sizes below 1 become 1.
+    Texture(int width, int height);
+
+    std::string name;
+    Filter filter = Filter::Linear;
+    Wrap wrap = Wrap::Repeat;
+    bool mipmaps = true;
+
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
+    [[nodiscard]] const std::vector<uint8_t>& pixels() const { return _pixels; }
+    [[nodiscard]] std::vector<uint8_t>& mutablePixels() { return _pixels; }
+
+    // Colours as 0..1 floats; out-of-range coordinates are ignored (set) or read transparent.
+    [[nodiscard]] glm::vec4 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const glm::vec4& colour);
+    void Fill(const glm::vec4& colour);
+
+    // A picture whose every pixel is paint(u, v) with u, v at the pixel centre, in 0..1
+    // (v = 0 at the bottom row, as meshes map it).
+    using Painter = std::function<glm::vec4(float u, float v)>;
+    [[nodiscard]] static std::shared_ptr<Texture> Generate(int width, int height, const Painter& paint,
+                                                           std::string name = {});
+    [[nodiscard]] static std::shared_ptr<Texture> Solid(const glm::vec4& colour);
+
+    // Call after editing the pixels so the next draw uploads them again.
+    void MarkChanged() { ++_version; }
+    [[nodiscard]] uint64_t version() const { return _version; }
+
+    // Renderer side: the uploaded image, if any.
+    mutable std::unique_ptr<GpuResource> gpu;
+
+private:
+    int _width, _height;
+    std::vector<uint8_t> _pixels;
+    uint64_t _version = 1;
+};
