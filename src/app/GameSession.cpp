@@ -5,7 +5,9 @@
 #include "platform/app/SystemBrowser.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
 #include "platform/ui/UiPointerRouter.h"
@@ -53,9 +55,20 @@ bool GameSession::Start(std::string& error) {
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     e.AddService(OpenAudio(_options.headless));
+    e.AddService(std::make_unique<PhysicsWorld>());
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
     auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
+    // A press the UI does not catch goes to the collider (or 2D hit area) under it, seen from
+    // the active camera.
+    router.SetPointerTargetFinder([&e](glm::vec2 screenPoint) -> SceneObject* {
+        Camera* camera = Camera::main();
+        PhysicsWorld* physics = PhysicsWorld::Of(e);
+        if (!camera || !physics) return nullptr;
+        const Camera::Ray ray = camera->ScreenPointToRay(screenPoint);
+        const auto hit = physics->PointerRaycast(ray.origin, ray.direction, camera->farClipPlane);
+        return hit ? hit->object.Get() : nullptr;
+    });
     locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
