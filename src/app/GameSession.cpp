@@ -1,14 +1,33 @@
 #include "app/GameSession.h"
 
 #include <iostream>
+#include <random>
 
+#include "platform/adsdk/LocalAdNetwork.h"
+#include "platform/analyticssdk/LocalAnalytics.h"
 #include "platform/app/SystemBrowser.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
+
+namespace {
+// Headless runs never touch the sound device. A windowed run without one (a server, a container,
+// a broken driver) plays on silently; the sources keep their state either way.
+std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
+    if (headless) return std::make_unique<SilentAudioBackend>();
+    std::string why;
+    if (auto device = SdlAudioBackend::TryCreate(&why)) return device;
+    Debug::LogWarning("No audio device: the game runs silently (" + why + ")");
+    return std::make_unique<SilentAudioBackend>();
+}
+}  // namespace
 
 GameSession::GameSession(LaunchOptions options) : _options(std::move(options)) {}
 
@@ -28,6 +47,15 @@ bool GameSession::Start(std::string& error) {
     _content = GameContent::Load(contentFile, error);
     if (!_content) return false;
 
+    // The test network: the content's settings, then --ads. Headless, nobody is there to close
+    // a full-screen ad, so it closes itself unless --ads says otherwise.
+    LocalAdNetworkConfig adNetwork = _content->ads().network;
+    adNetwork.autoClose = adNetwork.autoClose || _options.headless;
+    if (std::string why; !adNetwork.ApplyOptions(_options.ads, why)) {
+        error = "--ads: " + why;
+        return false;
+    }
+
     _engine = std::make_unique<Engine>();
     Engine& e = *_engine;
     if (_options.log) e.AddLogSink(Debug::StdoutSink());
@@ -38,9 +66,25 @@ bool GameSession::Start(std::string& error) {
     // The store reports a damaged file on stderr itself; the log gets the same line.
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
-    if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
+    e.AddService(OpenAudio(_options.headless));
+    e.AddService(std::make_unique<PhysicsWorld>());
+    const uint64_t adSeed = _options.seed.value_or(std::random_device{}());
+    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, adSeed));
+    e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
+    auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
+    // A press the UI does not catch goes to the collider (or 2D hit area) under it, seen from
+    // the active camera.
+    router.SetPointerTargetFinder([&e](glm::vec2 screenPoint) -> SceneObject* {
+        Camera* camera = Camera::main();
+        PhysicsWorld* physics = PhysicsWorld::Of(e);
+        if (!camera || !physics) return nullptr;
+        const Camera::Ray ray = camera->ScreenPointToRay(screenPoint);
+        const auto hit = physics->PointerRaycast(ray.origin, ray.direction, camera->farClipPlane);
+        return hit ? hit->object.Get() : nullptr;
+    });
+    locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
         return locator ? locator(name) : std::nullopt;
@@ -48,7 +92,8 @@ bool GameSession::Start(std::string& error) {
 
     if (setupEngine) setupEngine(e);
     SceneCatalog::Register(e.scenes(), *_content);
-    if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene());
+    if (_options.scene != SceneCatalog::kMainMenu)
+        LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
     e.scenes().LoadSceneNow(_options.scene);
     return true;
 }
