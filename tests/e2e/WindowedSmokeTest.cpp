@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/render/SdlGlWindow.h"
@@ -71,8 +71,10 @@ struct WindowedSmoke : ::testing::Test {
         if (!SdlGlWindow::Open({}, error)) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
     }
     RunResult Shoot(const fs::path& png, const std::vector<std::string>& more = {}) {
-        std::vector<std::string> args{"--scene", "1", "--frames", "30", "--seed", "3",
-                                      "--data-dir", (world.dataDir() / "data").string(), "--screenshot", png.string()};
+        std::vector<std::string> args{
+            "--scene",      "1",         "--frames",   "30",
+            "--seed",       "3",         "--data-dir", (world.dataDir() / "data").string(),
+            "--screenshot", png.string()};
         args.insert(args.end(), more.begin(), more.end());
         return RunHoopshot(args, env);
     }
