@@ -16,9 +16,14 @@
 // seconds. isPlaying is true from Play until the run is over and its last particle has died, or
 // until Stop; Stop ends the emission and keeps the live particles (or clears them). Playing
 // again restarts the run. It simulates on game time (or real time with useUnscaledTime) while
-// its object is active; the same seed gives the same particles.
+// its object is active; the same seed gives the same particles. The renderer draws each live
+// particle as a camera-facing billboard startSize world units across in startColor, fading and
+// shrinking over the last part of its life.
 class ParticleSystem : public Behaviour {
 public:
+    // How a particle is drawn: a camera-facing sparkle star or a soft round dot.
+    enum class Shape { Star, Dot };
+
     struct Particle {
         glm::vec3 position{0.f};
         glm::vec3 velocity{0.f};
@@ -36,6 +41,7 @@ public:
     float startSize = 0.1f;
     glm::vec4 startColor{1.f, 0.9f, 0.3f, 1.f};
     float gravityModifier = 0.f;
+    Shape shape = Shape::Star;
     bool useUnscaledTime = false;
     int maxParticles = 500;
     std::uint32_t seed = 1;

@@ -112,12 +112,16 @@ GlRenderer::GlRenderer(std::string fontDirectory) : _context(GlContextToken::Mak
         _background = std::make_unique<GlProgram>(kBackgroundVertex, kBackgroundFragment, _error);
     _text = std::make_unique<GlTextCache>(_context, std::move(fontDirectory));
     if (_error.empty()) _painter = std::make_unique<UiPainter>(_context, *_text, _error);
+    if (_error.empty()) _particles = std::make_unique<ParticlePass>(_error);
+    if (_error.empty()) _worldUi = std::make_unique<WorldUiPass>(_context, *_text, *_painter, _ui, _error);
     _shadowQuad = Mesh::Plane({1.f, 1.f});
     _white = Texture::Solid(glm::vec4(1.f));
     glGenVertexArrays(1, &_emptyVao);
 }
 
 GlRenderer::~GlRenderer() {
+    _worldUi.reset();
+    _particles.reset();
     _painter.reset();
     _text.reset();
     if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
@@ -295,6 +299,12 @@ void GlRenderer::DrawScene(Engine& engine, Camera* camera) {
         glDepthMask(GL_FALSE);
         for (const Draw& d : transparent) drawMesh(d);
     }
+    const glm::ivec4 viewport(int(_box.x), _drawable.y - int(_box.y) - int(_box.height), int(_box.width),
+                              int(_box.height));
+    _stats.worldCards = _worldUi->Draw(engine, viewProj, viewport);
+    _stats.drawCalls += _stats.worldCards;
+    _stats.particles = _particles->Draw(engine.scenes(), view, viewProj);
+    if (_stats.particles > 0) ++_stats.drawCalls;
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

@@ -10,15 +10,18 @@
 #include "platform/render/GlResources.h"
 #include "platform/render/GlTextCache.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/ParticlePass.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/UiPainter.h"
 #include "platform/render/UiPass.h"
+#include "platform/render/WorldUiPass.h"
 
 class Camera;
 
 // Draws the engine's frame with OpenGL 3.3 into the current context, letterboxed into the
 // drawable: the 3D pass (the active camera's background, every active MeshRenderer lit by the
-// scene's light and ambient, blob shadows, transparent surfaces far to near), then the UI
+// scene's light and ambient, blob shadows, transparent surfaces far to near, 3D text and
+// world-space canvases, billboard particles), then the UI
 // canvases, then whatever the ad network shows. Needs a current GL 3.3 core context for its
 // whole life; check ok() after making it.
 class GlRenderer : public FrameRenderer {
@@ -41,6 +44,8 @@ public:
         int drawCalls = 0;
         int meshes = 0;
         int shadows = 0;
+        int particles = 0;
+        int worldCards = 0;  // 3D text and world-space canvases
     };
     [[nodiscard]] const Stats& stats() const { return _stats; }
 
@@ -56,6 +61,8 @@ private:
     std::unique_ptr<GlTextCache> _text;
     std::unique_ptr<UiPainter> _painter;
     UiPass _ui;
+    std::unique_ptr<ParticlePass> _particles;
+    std::unique_ptr<WorldUiPass> _worldUi;
     AdOverlayPass _ads;
     std::shared_ptr<Mesh> _shadowQuad;
     std::shared_ptr<Texture> _white;

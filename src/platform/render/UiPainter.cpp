@@ -10,6 +10,7 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
 uniform vec4 uUv;
+uniform vec2 uLayout;
 out vec2 vLocal;
 out vec2 vUv;
 out float vT;
@@ -18,7 +19,7 @@ void main() {
     vLocal = aCorner * uRect.zw;
     vUv = vec2(mix(uUv.x, uUv.z, aCorner.x), mix(uUv.w, uUv.y, aCorner.y));
     vT = aCorner.y;
-    gl_Position = vec4(p.x / 270.0 - 1.0, 1.0 - p.y / 480.0, 0.0, 1.0);
+    gl_Position = vec4(p.x * 2.0 / uLayout.x - 1.0, 1.0 - p.y * 2.0 / uLayout.y, 0.0, 1.0);
 }
 )";
 
@@ -71,6 +72,7 @@ UiPainter::UiPainter(GlContextToken context, GlTextCache& text, std::string& err
     _u.pxScale = _program->Uniform("uPxScale");
     _u.useTexture = _program->Uniform("uUseTexture");
     _u.tex = _program->Uniform("uTex");
+    _u.layout = _program->Uniform("uLayout");
     const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
@@ -87,9 +89,24 @@ UiPainter::~UiPainter() {
     if (_vao) glDeleteVertexArrays(1, &_vao);
 }
 
+void UiPainter::BeginTarget(glm::vec2 layoutSize, glm::ivec2 pixelSize) {
+    // A box as wide as the reference layout would be at this target's pixels per unit: the
+    // layout's own units then map onto the target's pixels.
+    const float k = float(pixelSize.x) / std::max(1.f, layoutSize.x);
+    Letterbox box;
+    box.width = Letterbox::kReferenceWidth * k;
+    box.height = Letterbox::kReferenceHeight * k;
+    Begin(box, pixelSize);
+    _layout = layoutSize;
+    glUniform2fv(_u.layout, 1, &_layout.x);
+    _clips.push_back({0.f, 0.f, layoutSize.x, layoutSize.y});
+    ApplyClip();
+}
+
 void UiPainter::Begin(const Letterbox& box, glm::ivec2 drawableSize) {
     _box = box;
     _drawable = drawableSize;
+    _layout = {Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
     _clips.clear();
     _drawCalls = 0;
     glDisable(GL_DEPTH_TEST);
@@ -100,6 +117,7 @@ void UiPainter::Begin(const Letterbox& box, glm::ivec2 drawableSize) {
     _program->Use();
     glUniform1i(_u.tex, 0);
     glUniform1f(_u.pxScale, box.scale());
+    glUniform2fv(_u.layout, 1, &_layout.x);
     glBindVertexArray(_vao);
     ApplyClip();
 }

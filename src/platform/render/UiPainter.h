@@ -47,6 +47,9 @@ public:
 
     // Starts drawing into the letterboxed rect of a drawable of the given size.
     void Begin(const Letterbox& box, glm::ivec2 drawableSize);
+    // Starts drawing a layout of layoutSize units (a world-space canvas) into a whole target of
+    // pixelSize pixels, e.g. an offscreen picture.
+    void BeginTarget(glm::vec2 layoutSize, glm::ivec2 pixelSize);
     void End();
 
     void DrawBox(const Box& box);
@@ -73,9 +76,11 @@ private:
     GLuint _vao = 0, _vbo = 0;
     Letterbox _box;
     glm::ivec2 _drawable{540, 960};
+    glm::vec2 _layout{Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
     std::vector<glm::vec4> _clips;
     int _drawCalls = 0;
     struct {
-        GLint rect, uv, color, bottomColor, radius, border, borderColor, softness, pxScale, useTexture, tex;
+        GLint rect, uv, color, bottomColor, radius, border, borderColor, softness, pxScale, useTexture, tex,
+            layout;
     } _u{};
 };

@@ -70,10 +70,14 @@ const Texture* UiPass::PictureOf(const std::shared_ptr<Sprite>& sprite) {
 
 void UiPass::Draw(Engine& engine, UiPainter& painter) {
     const double now = engine.time().realtimeSinceStartup;
-    for (Canvas* canvas : UiTree::CanvasesBottomToTop(engine.scenes())) {
-        if (!canvas->isScreenSpace()) continue;
-        UiTree::ForEachInDrawOrder(*canvas, [&](SceneObject& object, const UiFrame& frame,
-                                                const UiRect& clip) {
+    for (Canvas* canvas : UiTree::CanvasesBottomToTop(engine.scenes()))
+        if (canvas->isScreenSpace()) DrawCanvas(*canvas, painter, now);
+}
+
+void UiPass::DrawCanvas(Canvas& canvas, UiPainter& painter, double now) {
+    {
+        UiTree::ForEachInDrawOrder(canvas, [&](SceneObject& object, const UiFrame& frame,
+                                               const UiRect& clip) {
             painter.PushClip(ToRect(clip));
             glm::vec4 rect = ToRect(frame.screenRect());
             Selectable* own = object.GetComponent<Selectable>();

@@ -5,6 +5,7 @@
 
 #include "platform/render/Texture.h"
 
+class Canvas;
 class Engine;
 class UiPainter;
 struct Sprite;
@@ -17,6 +18,8 @@ struct Sprite;
 class UiPass {
 public:
     void Draw(Engine& engine, UiPainter& painter);
+    // One canvas's tree in its own layout units (a world-space canvas drawn into its picture).
+    void DrawCanvas(Canvas& canvas, UiPainter& painter, double now);
 
 private:
     const Texture* PictureOf(const std::shared_ptr<Sprite>& sprite);

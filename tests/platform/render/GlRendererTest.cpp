@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 #include "platform/ui/UiFixture.h"
 
 namespace {
@@ -38,6 +40,16 @@ protected:
     static glm::ivec3 At(const Screenshot& s, int x, int y) {
         const uint8_t* p = &s.pixels[(size_t(y) * s.width + x) * 4];
         return {p[0], p[1], p[2]};
+    }
+    // How many pixels of a region are close to a colour.
+    static int Count(const Screenshot& s, glm::ivec4 region, glm::ivec3 colour, int tolerance = 40) {
+        int n = 0;
+        for (int y = std::max(0, region.y); y < std::min(s.height, region.w); ++y)
+            for (int x = std::max(0, region.x); x < std::min(s.width, region.z); ++x) {
+                const glm::ivec3 d = glm::abs(At(s, x, y) - colour);
+                n += d.r <= tolerance && d.g <= tolerance && d.b <= tolerance;
+            }
+        return n;
     }
 
     UiWorld world;
@@ -145,6 +157,81 @@ TEST_F(GlRendererTest, DrawsTheCanvasWithControlStatesTextMasksAndTheCaret) {
             caret = At(shot, x, 830).r < 60 && At(shot, x + 3, 830).r > 200;
     }
     EXPECT_TRUE(caret) << "no caret after the typed text";
+}
+
+// The 3D extras: billboard particles (hidden by what stands in front of them), 3D text laid out
+// from its anchor, and a world-space canvas shown the right way up in its object's plane.
+TEST_F(GlRendererTest, DrawsParticlesTextAndWorldCanvasesInTheScene) {
+    Ref<ParticleSystem> open, hidden;
+    Ref<TextMesh> label;
+    Ref<Camera> camera;
+    world.Load([&](Scene& s) {
+        SceneObject& cam = s.CreateObject("Cam");
+        cam.transform().localPosition = {0.f, 0.f, -6.f};
+        camera = cam.AddComponent<Camera>();
+        camera->SetBackground({0.f, 0.f, 0.f, 1.f});
+        auto sparkle = [&](const char* name, glm::vec3 at) -> ParticleSystem& {
+            SceneObject& o = s.CreateObject(name);
+            o.transform().localPosition = at;
+            ParticleSystem& p = o.AddComponent<ParticleSystem>();
+            p.burstCount = 1;
+            p.startSpeed = 0.f;
+            p.startSize = 1.2f;
+            p.startLifetime = 100.f;
+            p.startColor = {1.f, 0.f, 0.f, 1.f};
+            p.Play();
+            return p;
+        };
+        open = sparkle("Open", {-1.5f, 1.5f, 0.f});
+        hidden = sparkle("Hidden", {1.5f, 1.5f, 2.f});
+        SceneObject& wall = s.CreateObject("Wall");
+        wall.transform().localPosition = {1.5f, 1.5f, 0.f};
+        wall.AddComponent<MeshRenderer>(Mesh::Box({1.5f, 1.5f, 0.2f}), Material::Create({1.f, 1.f, 1.f, 1.f}))
+            .material->unlit = true;
+
+        SceneObject& t = s.CreateObject("Sign");
+        t.transform().localPosition = {-2.f, -0.5f, 0.f};
+        label = t.AddComponent<TextMesh>();
+        label->text = "GOAL";
+        label->characterSize = 0.8f;
+        label->color = {0.f, 1.f, 0.f, 1.f};
+        label->bold = true;
+        label->anchor = TextAnchor::UpperLeft;
+
+        // 200 x 100 layout units shown 2 x 1 m wide; its top half is blue.
+        SceneObject& board = s.CreateObject("Board");
+        board.transform().localPosition = {1.5f, -1.5f, 0.f};
+        board.transform().localScale = glm::vec3(0.01f);
+        RectTransform::Of(board).sizeDelta = {200.f, 100.f};
+        board.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+        Box(board, "Top", {0, 0, 200, 50}).AddComponent<Image>().color = {0.f, 0.f, 1.f, 1.f};
+    });
+    Screenshot shot = Draw();
+    EXPECT_EQ(_renderer->stats().particles, 2);
+    auto screen = [&](glm::vec3 p) { return glm::ivec2(glm::vec2(camera->WorldToScreenPoint(p))); };
+    const glm::ivec2 spark = screen({-1.5f, 1.5f, 0.f});
+    EXPECT_GT(Count(shot, {spark.x - 20, spark.y - 20, spark.x + 20, spark.y + 20}, {255, 100, 100}, 110),
+              300)
+        << "the particle in the open is drawn where it is";
+    const glm::ivec2 behind = screen({1.5f, 1.5f, 0.f});
+    EXPECT_EQ(At(shot, behind.x, behind.y), glm::ivec3(255, 255, 255))
+        << "the wall hides the particle behind it";
+
+    const glm::ivec2 origin = screen({-2.f, -0.5f, 0.f});
+    EXPECT_GT(Count(shot, {origin.x, origin.y, origin.x + 200, origin.y + 80}, {0, 255, 0}), 200)
+        << "the text hangs right of and below its upper-left anchor";
+    EXPECT_EQ(Count(shot, {origin.x - 60, origin.y - 60, origin.x - 2, origin.y - 2}, {0, 255, 0}), 0);
+
+    const glm::ivec2 top = screen({1.5f, -1.25f, 0.f}), bottom = screen({1.5f, -1.75f, 0.f});
+    EXPECT_EQ(At(shot, top.x, top.y), glm::ivec3(0, 0, 255)) << "the canvas's top half is up";
+    EXPECT_EQ(At(shot, bottom.x, bottom.y), glm::ivec3(0, 0, 0)) << "its bottom half is empty";
+
+    open->Stop(true);
+    label->SetEnabled(false);
+    shot = Draw();
+    EXPECT_EQ(_renderer->stats().particles, 1);
+    EXPECT_EQ(Count(shot, {origin.x, origin.y, origin.x + 200, origin.y + 80}, {0, 255, 0}), 0)
+        << "disabled text is not drawn";
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include "platform/render/ParticlePass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/anim/ParticleSystem.h"
+#include "platform/engine/SceneManager.h"
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aSpinShape;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vLocal;
+out vec4 vColor;
+flat out int vShape;
+void main() {
+    float c = cos(aSpinShape.x), s = sin(aSpinShape.x);
+    vec2 corner = aCorner * 2.0 - 1.0;
+    vLocal = vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y);
+    vColor = aColor;
+    vShape = int(aSpinShape.y);
+    vec3 p = aCentreSize.xyz + (uRight * corner.x + uUp * corner.y) * aCentreSize.w * 0.5;
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vLocal;
+in vec4 vColor;
+flat in int vShape;
+out vec4 fragColor;
+void main() {
+    float r = length(vLocal);
+    float a;
+    if (vShape == 0) {
+        // Five points: the edge reaches out along each spike and pulls in between them.
+        float angle = atan(vLocal.y, vLocal.x);
+        float spike = 0.5 + 0.5 * cos(5.0 * angle);
+        float edge = mix(0.45, 1.0, spike * spike * (3.0 - 2.0 * spike));
+        a = 1.0 - smoothstep(edge - 0.12, edge, r);
+        a = max(a, 0.5 * (1.0 - smoothstep(0.0, 0.9, r)) * (1.0 - smoothstep(0.0, 1.0, r)));
+    } else {
+        a = 1.0 - smoothstep(0.2, 1.0, r);
+    }
+    // A white-hot core reads as a sparkle over any background.
+    vec3 rgb = mix(vColor.rgb, vec3(1.0), 0.6 * (1.0 - smoothstep(0.0, 0.35, r)));
+    fragColor = vec4(rgb, vColor.a * a);
+    if (fragColor.a < 0.01) discard;
+}
+)";
+}  // namespace
+
+ParticlePass::ParticlePass(std::string& error) {
+    _program = std::make_unique<GlProgram>(kVertex, kFragment, error);
+    if (!_program->valid()) return;
+    _uViewProj = _program->Uniform("uViewProj");
+    _uRight = _program->Uniform("uRight");
+    _uUp = _program->Uniform("uUp");
+    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_corners);
+    glBindBuffer(GL_ARRAY_BUFFER, _corners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &_instances);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    const GLsizei stride = sizeof(Instance);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, position)));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribDivisor(2, 1);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, spin)));
+    glVertexAttribDivisor(3, 1);
+    glBindVertexArray(0);
+}
+
+ParticlePass::~ParticlePass() {
+    if (_instances) glDeleteBuffers(1, &_instances);
+    if (_corners) glDeleteBuffers(1, &_corners);
+    if (_vao) glDeleteVertexArrays(1, &_vao);
+}
+
+int ParticlePass::Draw(const SceneManager& scenes, const glm::mat4& view, const glm::mat4& viewProj) {
+    _batch.clear();
+    for (const ParticleSystem* system : scenes.FindObjectsOfType<ParticleSystem>()) {
+        if (!system->enabled()) continue;
+        int index = 0;
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            const float life = p.lifetime > 0.f ? std::clamp(p.age / p.lifetime, 0.f, 1.f) : 1.f;
+            // Full strength for most of the life, then a quick fade and shrink.
+            const float fade = 1.f - std::clamp((life - 0.6f) / 0.4f, 0.f, 1.f);
+            Instance instance;
+            instance.position = p.position;
+            instance.size = system->startSize * (0.55f + 0.45f * fade);
+            instance.color = system->startColor;
+            instance.color.a *= fade;
+            // Each particle turns its own way as it flies.
+            instance.spin = float(index % 7) * 0.9f + p.age * (index % 2 ? 3.f : -3.f);
+            instance.shape = system->shape == ParticleSystem::Shape::Star ? 0.f : 1.f;
+            if (instance.color.a > 0.f) _batch.push_back(instance);
+            ++index;
+        }
+    }
+    if (_batch.empty()) return 0;
+
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    const size_t bytes = _batch.size() * sizeof(Instance);
+    if (bytes > _capacity) {
+        _capacity = std::max(bytes, size_t(256) * sizeof(Instance));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), _batch.data());
+
+    // The camera's right and up in the world: billboards face the viewer whatever the angle.
+    const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+    const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+    _program->Use();
+    glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(_uRight, 1, &right.x);
+    glUniform3fv(_uUp, 1, &up.x);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(_batch.size()));
+    glBindVertexArray(0);
+    return int(_batch.size());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/GlResources.h"
+
+class SceneManager;
+
+// Draws the live particles of every particle system in the loaded scenes as camera-facing
+// billboards (sparkle stars or soft dots), all in one instanced draw: depth-tested against the
+// world, not writing depth, blended over it. Needs the GL context it was made in.
+class ParticlePass {
+public:
+    explicit ParticlePass(std::string& error);
+    ~ParticlePass();
+    ParticlePass(const ParticlePass&) = delete;
+    ParticlePass& operator=(const ParticlePass&) = delete;
+
+    // Returns the number of particles drawn.
+    int Draw(const SceneManager& scenes, const glm::mat4& view, const glm::mat4& viewProj);
+
+private:
+    struct Instance {
+        glm::vec3 position;
+        float size;
+        glm::vec4 color;
+        float spin;
+        float shape;
+    };
+    std::unique_ptr<GlProgram> _program;
+    GLuint _vao = 0, _corners = 0, _instances = 0;
+    size_t _capacity = 0;
+    std::vector<Instance> _batch;
+    GLint _uViewProj = -1, _uRight = -1, _uUp = -1;
+};

@@ -1,0 +1,208 @@
+#include "platform/render/WorldUiPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/GlTextCache.h"
+#include "platform/render/UiPainter.h"
+#include "platform/render/UiPass.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextMesh.h"
+#include "platform/ui/UiTree.h"
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec2 vUv;
+void main() {
+    vUv = aCorner;
+    gl_Position = uViewProj * uModel * vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * uColor;
+    if (fragColor.a < 0.004) discard;
+}
+)";
+
+// Where the block's origin sits, as fractions of its size from the top-left corner.
+glm::vec2 AnchorFraction(TextAnchor anchor) {
+    const int a = static_cast<int>(anchor);
+    return {float(a % 3) * 0.5f, float(a / 3) * 0.5f};
+}
+}  // namespace
+
+WorldUiPass::WorldUiPass(GlContextToken context, GlTextCache& text, UiPainter& painter, UiPass& ui,
+                         std::string& error)
+    : _context(std::move(context)), _text(text), _painter(painter), _ui(ui) {
+    _program = std::make_unique<GlProgram>(kVertex, kFragment, error);
+    if (!_program->valid()) return;
+    _uModel = _program->Uniform("uModel");
+    _uViewProj = _program->Uniform("uViewProj");
+    _uColor = _program->Uniform("uColor");
+    _uTex = _program->Uniform("uTex");
+    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+}
+
+WorldUiPass::~WorldUiPass() {
+    for (auto& [canvas, target] : _targets) Release(target);
+    if (_vbo) glDeleteBuffers(1, &_vbo);
+    if (_vao) glDeleteVertexArrays(1, &_vao);
+}
+
+void WorldUiPass::Release(Target& target) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.texture) glDeleteTextures(1, &target.texture);
+    target = {};
+}
+
+WorldUiPass::Target& WorldUiPass::TargetFor(const Canvas& canvas, glm::ivec2 size) {
+    Target& t = _targets[&canvas];
+    t.lastUsed = _frame;
+    if (t.framebuffer && t.size == size) return t;
+    Release(t);
+    t.size = size;
+    t.lastUsed = _frame;
+    glGenTextures(1, &t.texture);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return t;
+}
+
+void WorldUiPass::DrawCard(GLuint texture, const glm::mat4& model, const glm::vec4& color,
+                           bool premultiplied) {
+    _program->Use();
+    glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
+    glUniform4fv(_uColor, 1, &color.x);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (premultiplied)
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBindVertexArray(_vao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec4& viewport) {
+    ++_frame;
+    int cards = 0;
+    const SceneManager& scenes = engine.scenes();
+    const std::vector<TextMesh*> texts = scenes.FindObjectsOfType<TextMesh>();
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : UiTree::CanvasesBottomToTop(scenes))
+        if (!c->isScreenSpace()) canvases.push_back(c);
+
+    // Paint the canvases' pictures first: that switches framebuffers, which the cards must not
+    // be interrupted by.
+    struct Card {
+        GLuint texture;
+        glm::mat4 model;
+    };
+    std::vector<Card> canvasCards;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    for (Canvas* canvas : canvases) {
+        const UiRect layout = canvas->RootFrame().layout;
+        if (layout.width <= 0.f || layout.height <= 0.f) continue;
+        const float k =
+            std::min(kCanvasPixelsPerUnit, float(kMaxCanvasPixels) / std::max(layout.width, layout.height));
+        const glm::ivec2 px(std::max(1, int(std::lround(layout.width * k))),
+                            std::max(1, int(std::lround(layout.height * k))));
+        Target& target = TargetFor(*canvas, px);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, px.x, px.y);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.f, 0.f, 0.f, 0.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        _painter.BeginTarget({layout.width, layout.height}, px);
+        _ui.DrawCanvas(*canvas, _painter, engine.time().realtimeSinceStartup);
+        _painter.End();
+
+        // The picture spans the rect around the pivot, y up in the world where the layout's
+        // y runs down.
+        glm::vec2 pivot(0.5f);
+        if (const auto* rt = canvas->GetComponent<RectTransform>()) pivot = rt->pivot;
+        glm::mat4 model = canvas->transform().localToWorldMatrix();
+        model = glm::translate(model, {-pivot.x * layout.width, -(1.f - pivot.y) * layout.height, 0.f});
+        model = glm::scale(model, {layout.width, layout.height, 1.f});
+        canvasCards.push_back({target.texture, model});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    // Pictures of canvases that are gone or hidden are let go.
+    for (auto it = _targets.begin(); it != _targets.end();) {
+        if (it->second.lastUsed == _frame) {
+            ++it;
+            continue;
+        }
+        Release(it->second);
+        it = _targets.erase(it);
+    }
+    if (texts.empty() && canvasCards.empty()) return 0;
+
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    _program->Use();
+    glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(_uTex, 0);
+    for (const Card& card : canvasCards) {
+        DrawCard(card.texture, card.model, glm::vec4(1.f), true);
+        ++cards;
+    }
+
+    for (const TextMesh* t : texts) {
+        if (!t->enabled() || t->text.empty() || t->color.a <= 0.f) continue;
+        const auto align = t->alignment == TextMesh::Alignment::Left    ? GlTextCache::Align::Left
+                           : t->alignment == TextMesh::Alignment::Right ? GlTextCache::Align::Right
+                                                                        : GlTextCache::Align::Center;
+        const int px = std::clamp(t->fontSize, 4, 256);
+        const GlTextCache::Image* image = _text.Get(t->text, px, t->bold, 0, align);
+        if (!image || image->height <= 0) continue;
+        // Each line is characterSize tall; the picture keeps its proportions.
+        const float height = t->characterSize * float(image->lines);
+        const float width = height * float(image->width) / float(image->height);
+        const glm::vec2 a = AnchorFraction(t->anchor);
+        glm::mat4 model = t->transform().localToWorldMatrix();
+        model = glm::translate(model, {-a.x * width, -(1.f - a.y) * height, 0.f});
+        model = glm::scale(model, {width, height, 1.f});
+        DrawCard(image->texture->id(), model, t->color, false);
+        ++cards;
+    }
+    glBindVertexArray(0);
+    return cards;
+}
