@@ -5,6 +5,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/ProceduralClip.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/art/KitArt.h"
@@ -242,4 +244,43 @@ glm::vec3 CharacterArt::BallHoldPoint(Pose pose, float t) {
         return glm::mix(glm::vec3(0.f, 1.35f, 0.42f), glm::vec3(0.08f, 2.25f, 0.12f), raise);
     }
     return {0.f, 1.35f, 0.42f};
+}
+
+Animator& CharacterArt::Animate(const Parts& parts, Performance performance) {
+    SceneObject& root = *parts.root;
+    Animator* found = root.GetComponent<Animator>();
+    Animator& animator = found ? *found : root.AddComponent<Animator>();
+    auto pose = [parts](Pose p) {
+        return std::make_unique<ProceduralClip>([parts, p](Animator&, float t) { Apply(parts, p, t); });
+    };
+    switch (performance) {
+        case Performance::Shooter: {
+            animator.defaultState = "Idle";
+            animator.AddClip(pose(Pose::Idle), "Idle");
+            animator.AddClip(pose(Pose::Jump), "Jump");
+            animator.AddClip(pose(Pose::Shoot), "Shoot");
+            // The throw wins over the hop that comes with the same press.
+            animator.AddTransition("Idle", "Shoot", "shoot", true);
+            animator.AddTransition("Jump", "Shoot", "shoot", true);
+            animator.AddTransition("Idle", "Jump", "jump", true);
+            animator.AddTransition("Shoot", "Idle", "shoot", false);
+            Ref<Animator> self(animator);
+            animator.AddEvent("Jump", kHopSeconds).AddListener([self] {
+                if (self && self->currentState() == "Jump") self->Play("Idle");
+            });
+            break;
+        }
+        case Performance::Celebrate:
+            animator.defaultState = "Celebrate";
+            animator.AddClip(pose(Pose::Celebrate));
+            break;
+        case Performance::Disappointed:
+            animator.defaultState = "Disappointed";
+            animator.AddClip(pose(Pose::Disappointed));
+            break;
+    }
+    // Posed at once, so the first frame already shows the performance.
+    animator.Rebind();
+    animator.Play(animator.defaultState);
+    return animator;
 }

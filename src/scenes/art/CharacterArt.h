@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/render/Material.h"
 
+class Animator;
 class SceneObject;
 
 // Low-poly basketball players built from primitives, about 1.85 m tall, standing on their
@@ -45,6 +46,16 @@ public:
     // shooting arm up); Celebrate and Disappointed loop for cut-scenes. Parts that are gone are
     // skipped.
     static void Apply(const Parts& parts, Pose pose, float time);
+    // What a character's animator plays. Shooter: "Idle" breathing; "shoot" set sends it to
+    // "Shoot" (the throw, held on its follow-through until "shoot" is cleared, then back to
+    // "Idle"); "jump" set while idle sends it to "Jump", one hop, then back to "Idle".
+    // Celebrate and Disappointed: the cut-scenes' loops, whatever the parameters.
+    enum class Performance { Shooter, Celebrate, Disappointed };
+    static constexpr float kHopSeconds = 1.f;
+    // The animator on the character's root object (added when it has none) with the poses of
+    // the performance wired in; the clips skip parts that are gone.
+    static Animator& Animate(const Parts& parts, Performance performance);
+
     // Where the ball sits in the hands at that moment, in the character root's local space.
     [[nodiscard]] static glm::vec3 BallHoldPoint(Pose pose, float time);
 };
