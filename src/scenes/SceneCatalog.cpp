@@ -6,6 +6,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SoundRig.h"
+#include "scenes/art/IconArt.h"
 #include "scenes/art/LevelStage.h"
 
 namespace {
@@ -25,6 +26,8 @@ void PlaceConsent(Scene& s) {
 }  // namespace
 
 void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
+    // The UI's pictures by name; each is painted the first time a screen shows it.
+    IconArt::RegisterAll();
     scenes.Register(kMainMenu, "MainMenu", [&content](Scene& s) {
         LongLivedObjects::Place(s, content);
         SoundRig::Place(s);
