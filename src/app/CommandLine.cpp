@@ -27,7 +27,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     app.add_option("--seconds", o.seconds, "Stop after this many seconds of unscaled time")
         ->check(CLI::PositiveNumber);
     app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    app.add_option("--fixed-dt", o.fixedDt, "Frame time step in seconds (default 1/60; always on headless)")
+    auto* fixedDt = app.add_option("--fixed-dt", o.fixedDt, "Frame time step in seconds (default 1/60; always on headless)")
         ->check(CLI::Range(0.0001, 1.0));
     auto* autoplay = app.add_option("--autoplay", skill,
                                     "Let the built-in player play; SKILL 0..1 is the chance of a perfect throw")
@@ -75,6 +75,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         return prefs;
     }
     if (autoplay->count() > 0) o.autoplaySkill = skill;
+    o.fixedDtGiven = fixedDt->count() > 0;
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return o;
 }

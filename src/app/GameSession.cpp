@@ -4,9 +4,11 @@
 
 #include "platform/app/SystemBrowser.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
 
@@ -38,14 +40,18 @@ bool GameSession::Start(std::string& error) {
     // The store reports a damaged file on stderr itself; the log gets the same line.
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
+    e.AddService(std::make_unique<PhysicsWorld>());
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
+    auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
+    locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
         return locator ? locator(name) : std::nullopt;
     });
 
+    if (setupEngine) setupEngine(e);
     SceneCatalog::Register(e.scenes(), *_content);
     if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene());
     e.scenes().LoadSceneNow(_options.scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] Engine& engine() { return *_engine; }
     [[nodiscard]] const LaunchOptions& options() const { return _options; }
     [[nodiscard]] const GameContent& content() const { return *_content; }
+
+    // Called in Start once the engine is made, before the first scene is built: the windowed
+    // runner adds its audio backend and renderer here.
+    std::function<void(Engine&)> setupEngine;
 
     // Finds the screen centre of a UI object by name; set by the UI layer for "click".
     ScriptPlayer::Locator locator;

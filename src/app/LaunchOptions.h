@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::optional<double> seconds;
     std::optional<int64_t> frames;
     double fixedDt = 1.0 / 60.0;
+    bool fixedDtGiven = false;  // --fixed-dt on the command line: windowed runs step by it too
     std::optional<double> autoplaySkill;  // set when --autoplay is given
     std::optional<uint64_t> seed;
     std::string screenshot;

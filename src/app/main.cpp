@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/PrefsTool.h"
+#include "app/WindowedRunner.h"
 
 int main(int argc, char** argv) {
     const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
@@ -12,10 +13,6 @@ int main(int argc, char** argv) {
     }
     if (const auto* prefs = std::get_if<PrefsCommand>(&parsed)) return PrefsTool::Run(*prefs, std::cout, std::cerr);
 
-    LaunchOptions options = std::get<LaunchOptions>(parsed);
-    if (!options.headless) {
-        std::cerr << "hoopshot: the window is not built yet; running headless\n";
-        options.headless = true;
-    }
-    return HeadlessRunner::Run(options);
+    const LaunchOptions& options = std::get<LaunchOptions>(parsed);
+    return options.headless ? HeadlessRunner::Run(options) : WindowedRunner::Run(options);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+
+// Runs the game in a 540x960 portrait window (resizable, letterboxed) with OpenGL, mouse input
+// as touch, keyboard and sound, until the window is closed, the game quits, or the frames or
+// seconds run out. Each frame is driven by the measured frame time, clamped to kMaxFrameTime,
+// except in runs that must repeat exactly (a screenshot, a script, an explicit --fixed-dt):
+// those step by the fixed step, as fast as the display allows, so the same run draws the same
+// pictures. F12 writes a screenshot into the data directory; --screenshot writes the last
+// frame. Returns the exit code.
+class WindowedRunner {
+public:
+    static int Run(const LaunchOptions& options);
+
+    [[nodiscard]] static bool UsesFixedStep(const LaunchOptions& options);
+    static constexpr double kMaxFrameTime = 0.1;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/GlResources.h"
+#include "platform/render/GlTextCache.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/UiPainter.h"
+
+class Camera;
+
+// Draws the engine's frame with OpenGL 3.3 into the current context, letterboxed into the
+// drawable: the 3D pass (the active camera's background, every active MeshRenderer lit by the
+// scene's light and ambient, blob shadows, transparent surfaces far to near), then the UI
+// canvases, then whatever the ad network shows. Needs a current GL 3.3 core context for its
+// whole life; check ok() after making it.
+class GlRenderer : public FrameRenderer {
+public:
+    explicit GlRenderer(std::string fontDirectory = HOOPSHOT_FONT_DIR);
+    ~GlRenderer() override;
+
+    [[nodiscard]] bool ok() const { return _error.empty(); }
+    [[nodiscard]] const std::string& error() const { return _error; }
+
+    // The size of the window's drawable this frame (the letterbox is fitted into it).
+    void SetDrawableSize(glm::ivec2 size);
+    [[nodiscard]] const Letterbox& letterbox() const { return _box; }
+
+    void Render(Engine& engine) override;
+    // The letterboxed picture of the frame just drawn (call before the buffers are swapped).
+    [[nodiscard]] Screenshot Capture() const;
+
+    struct Stats {
+        int drawCalls = 0;
+        int meshes = 0;
+        int shadows = 0;
+    };
+    [[nodiscard]] const Stats& stats() const { return _stats; }
+
+private:
+    void DrawScene(Engine& engine, Camera* camera);
+    void DrawBackground(const glm::vec4& bottom, const glm::vec4& top);
+
+    std::string _error;
+    GlContextToken _context;
+    glm::ivec2 _drawable{540, 960};
+    Letterbox _box;
+    std::unique_ptr<GlProgram> _lit, _shadow, _background;
+    std::unique_ptr<GlTextCache> _text;
+    std::unique_ptr<UiPainter> _painter;
+    std::shared_ptr<Mesh> _shadowQuad;
+    std::shared_ptr<Texture> _white;
+    GLuint _emptyVao = 0;
+    Stats _stats;
+};

@@ -1,0 +1,143 @@
+#include "platform/render/GlResources.h"
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+GlContextToken GlContextToken::Make() {
+    static std::atomic<uint64_t> next{1};
+    return {next++, std::make_shared<bool>(true)};
+}
+
+namespace {
+GLuint Compile(GLenum type, const char* source, std::string& error) {
+    const GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
+        error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+}  // namespace
+
+GlProgram::GlProgram(const char* vs, const char* fs, std::string& error) {
+    const GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+    const GLuint f = v ? Compile(GL_FRAGMENT_SHADER, fs, error) : 0;
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        return;
+    }
+    _id = glCreateProgram();
+    glAttachShader(_id, v);
+    glAttachShader(_id, f);
+    glLinkProgram(_id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(_id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(_id, sizeof log - 1, nullptr, log);
+        error = std::string("shader link: ") + log;
+        glDeleteProgram(_id);
+        _id = 0;
+    }
+}
+
+GlProgram::~GlProgram() {
+    if (_id) glDeleteProgram(_id);
+}
+
+GlMesh::GlMesh(const GlContextToken& context, const Mesh& mesh)
+    : GpuResource(context.id, mesh.version()), _alive(context.alive) {
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &_ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    _count = GLsizei(mesh.indices.size());
+}
+
+GlMesh::~GlMesh() {
+    if (_alive.expired()) return;
+    glDeleteBuffers(1, &_vbo);
+    glDeleteBuffers(1, &_ibo);
+    glDeleteVertexArrays(1, &_vao);
+}
+
+void GlMesh::Draw() const {
+    glBindVertexArray(_vao);
+    glDrawElements(GL_TRIANGLES, _count, GL_UNSIGNED_INT, nullptr);
+}
+
+GlTexture::GlTexture(const GlContextToken& context, const Texture& t)
+    : GpuResource(context.id, t.version()), _alive(context.alive) {
+    Upload(t.width(), t.height(), t.pixels().data(), t.filter == Texture::Filter::Linear,
+           t.wrap == Texture::Wrap::Repeat, t.mipmaps);
+}
+
+GlTexture::GlTexture(const GlContextToken& context, int width, int height, const uint8_t* rgba, bool linear,
+                     bool repeat, bool mipmaps)
+    : GpuResource(context.id, 0), _alive(context.alive) {
+    Upload(width, height, rgba, linear, repeat, mipmaps);
+}
+
+void GlTexture::Upload(int w, int h, const uint8_t* rgba, bool linear, bool repeat, bool mipmaps) {
+    // GL's first row is v = 0, the bottom; pictures here start at the top.
+    std::vector<uint8_t> flipped(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) std::memcpy(&flipped[size_t(h - 1 - y) * w * 4], rgba + size_t(y) * w * 4, size_t(w) * 4);
+    glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    }
+}
+
+GlTexture::~GlTexture() {
+    if (_alive.expired()) return;
+    glDeleteTextures(1, &_id);
+}
+
+GlMesh& GpuMeshOf(const GlContextToken& context, const Mesh& mesh) {
+    if (!mesh.gpu || mesh.gpu->owner != context.id || mesh.gpu->version != mesh.version())
+        mesh.gpu = std::make_unique<GlMesh>(context, mesh);
+    return static_cast<GlMesh&>(*mesh.gpu);
+}
+
+GlTexture& GpuTextureOf(const GlContextToken& context, const Texture& texture) {
+    if (!texture.gpu || texture.gpu->owner != context.id || texture.gpu->version != texture.version())
+        texture.gpu = std::make_unique<GlTexture>(context, texture);
+    return static_cast<GlTexture&>(*texture.gpu);
+}

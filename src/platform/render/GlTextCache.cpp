@@ -1,0 +1,101 @@
+#include "platform/render/GlTextCache.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/app/Debug.h"
+
+namespace {
+// Glyphs are kept this many frames after their last draw (a few seconds at 60 fps).
+constexpr int64_t kKeepFrames = 240;
+}  // namespace
+
+GlTextCache::GlTextCache(GlContextToken context, std::string fontDirectory)
+    : _context(std::move(context)), _fontDirectory(std::move(fontDirectory)) {
+    _ttfStarted = TTF_Init() == 0;
+}
+
+GlTextCache::~GlTextCache() {
+    _images.clear();
+    for (auto& [key, font] : _fonts)
+        if (font) TTF_CloseFont(font);
+    if (_ttfStarted) TTF_Quit();
+}
+
+TTF_Font* GlTextCache::Font(int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 4, 512);
+    auto key = std::make_pair(pixelSize, bold);
+    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    TTF_Font* font = nullptr;
+    if (_ttfStarted) {
+        const std::string file = _fontDirectory + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+        font = TTF_OpenFont(file.c_str(), pixelSize);
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
+    if (!font && !_warned) {
+        _warned = true;
+        Debug::LogWarning("Cannot open the DejaVu fonts in " + _fontDirectory + ": text is not drawn");
+    }
+    _fonts[key] = font;
+    return font;
+}
+
+const GlTextCache::Image* GlTextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                           Align align) {
+    if (text.empty()) return nullptr;
+    const auto key = std::make_tuple(text, pixelSize, bold, wrapWidth, static_cast<int>(align));
+    if (auto it = _images.find(key); it != _images.end()) {
+        it->second.lastUsed = _frame;
+        return &it->second;
+    }
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = nullptr;
+    const bool multiLine = wrapWidth > 0 || text.find('\n') != std::string::npos;
+    if (multiLine) {
+        TTF_SetFontWrappedAlign(font, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, std::max(0, wrapWidth));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    }
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.lines = std::max(1, rgba->h / std::max(1, TTF_FontLineSkip(font)));
+    image.lastUsed = _frame;
+    // Rows of the surface may be padded; copy them tight.
+    std::vector<uint8_t> pixels(size_t(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4,
+                    &pixels[size_t(y) * rgba->w * 4]);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    image.texture = std::make_unique<GlTexture>(_context, image.width, image.height, pixels.data(), true, false, false);
+    return &(_images[key] = std::move(image));
+}
+
+int GlTextCache::MeasureWidth(const std::string& text, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    int w = 0, h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int GlTextCache::LineSkip(int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
+void GlTextCache::EndFrame() {
+    ++_frame;
+    std::erase_if(_images, [this](const auto& entry) { return _frame - entry.second.lastUsed > kKeepFrames; });
+}

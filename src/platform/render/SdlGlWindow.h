@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+// The game's window: an SDL2 window with an OpenGL 3.3 core context (libepoxy loads the
+// functions). Portrait 540x960 unless told otherwise, resizable; vsync is asked for and may be
+// refused (virtual displays). Works on X11, under xvfb-run and with SDL_VIDEODRIVER=offscreen,
+// where there is no display at all and the frame lives only in the context's buffers.
+class SdlGlWindow {
+public:
+    struct Options {
+        std::string title = "Hoopshot";
+        int width = 540;
+        int height = 960;
+        bool vsync = true;
+    };
+
+    // nullptr with a reason when no window or no GL 3.3 context can be made.
+    [[nodiscard]] static std::unique_ptr<SdlGlWindow> Open(const Options& options, std::string& error);
+    ~SdlGlWindow();
+    SdlGlWindow(const SdlGlWindow&) = delete;
+    SdlGlWindow& operator=(const SdlGlWindow&) = delete;
+
+    [[nodiscard]] glm::ivec2 drawableSize() const;
+    [[nodiscard]] glm::ivec2 windowSize() const;
+    // Drawable pixels per window pixel (mouse positions come in window pixels).
+    [[nodiscard]] glm::vec2 windowToDrawable() const;
+    [[nodiscard]] bool vsync() const { return _vsync; }
+    // The video driver in use ("x11", "wayland", "offscreen"...).
+    [[nodiscard]] std::string driver() const;
+    // The GL renderer string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
+    [[nodiscard]] std::string glRenderer() const;
+
+    void Swap();
+    [[nodiscard]] SDL_Window* handle() const { return _window; }
+
+private:
+    SdlGlWindow() = default;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _vsync = false;
+};

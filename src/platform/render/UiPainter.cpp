@@ -1,0 +1,212 @@
+#include "platform/render/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Texture.h"
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;
+uniform vec4 uUv;
+out vec2 vLocal;
+out vec2 vUv;
+out float vT;
+void main() {
+    vec2 p = uRect.xy + aCorner * uRect.zw;
+    vLocal = aCorner * uRect.zw;
+    vUv = vec2(mix(uUv.x, uUv.z, aCorner.x), mix(uUv.w, uUv.y, aCorner.y));
+    vT = aCorner.y;
+    gl_Position = vec4(p.x / 270.0 - 1.0, 1.0 - p.y / 480.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vLocal;
+in vec2 vUv;
+in float vT;
+uniform vec4 uRect;
+uniform vec4 uColor;
+uniform vec4 uBottomColor;
+uniform float uRadius;
+uniform float uBorder;
+uniform vec4 uBorderColor;
+uniform float uSoftness;
+uniform float uPxScale;
+uniform int uUseTexture;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    vec4 c = mix(uColor, uBottomColor, vT);
+    if (uUseTexture == 1) c *= texture(uTex, vUv);
+    vec2 halfSize = uRect.zw * 0.5;
+    float r = min(uRadius, min(halfSize.x, halfSize.y));
+    vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(r));
+    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    // One window pixel of smoothing keeps edges clean at any scale; softness blurs further.
+    float inside = uSoftness > 0.0 ? 1.0 - smoothstep(-uSoftness * 0.5, uSoftness * 0.5, dist)
+                                   : clamp(0.5 - dist * uPxScale, 0.0, 1.0);
+    if (uBorder > 0.0) {
+        float b = clamp(0.5 - (dist + uBorder) * uPxScale, 0.0, 1.0);
+        c = mix(uBorderColor, c, b);
+    }
+    fragColor = vec4(c.rgb, c.a * inside);
+}
+)";
+}  // namespace
+
+UiPainter::UiPainter(GlContextToken context, GlTextCache& text, std::string& error)
+    : _context(std::move(context)), _text(text) {
+    _program = std::make_unique<GlProgram>(kVertex, kFragment, error);
+    if (!_program->valid()) return;
+    _u.rect = _program->Uniform("uRect");
+    _u.uv = _program->Uniform("uUv");
+    _u.color = _program->Uniform("uColor");
+    _u.bottomColor = _program->Uniform("uBottomColor");
+    _u.radius = _program->Uniform("uRadius");
+    _u.border = _program->Uniform("uBorder");
+    _u.borderColor = _program->Uniform("uBorderColor");
+    _u.softness = _program->Uniform("uSoftness");
+    _u.pxScale = _program->Uniform("uPxScale");
+    _u.useTexture = _program->Uniform("uUseTexture");
+    _u.tex = _program->Uniform("uTex");
+    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+}
+
+UiPainter::~UiPainter() {
+    if (_vbo) glDeleteBuffers(1, &_vbo);
+    if (_vao) glDeleteVertexArrays(1, &_vao);
+}
+
+void UiPainter::Begin(const Letterbox& box, glm::ivec2 drawableSize) {
+    _box = box;
+    _drawable = drawableSize;
+    _clips.clear();
+    _drawCalls = 0;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _program->Use();
+    glUniform1i(_u.tex, 0);
+    glUniform1f(_u.pxScale, box.scale());
+    glBindVertexArray(_vao);
+    ApplyClip();
+}
+
+void UiPainter::End() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void UiPainter::DrawBox(const Box& b) {
+    if (b.rect.z <= 0.f || b.rect.w <= 0.f) return;
+    if (b.color.a <= 0.f && (b.bottomColor.r < 0.f || b.bottomColor.a <= 0.f) &&
+        (b.borderWidth <= 0.f || b.borderColor.a <= 0.f))
+        return;
+    glUniform4fv(_u.rect, 1, &b.rect.x);
+    glUniform4fv(_u.uv, 1, &b.uv.x);
+    glUniform4fv(_u.color, 1, &b.color.x);
+    const glm::vec4 bottom = b.bottomColor.r < 0.f ? b.color : b.bottomColor;
+    glUniform4fv(_u.bottomColor, 1, &bottom.x);
+    glUniform1f(_u.radius, b.radius);
+    glUniform1f(_u.border, b.borderWidth);
+    glUniform4fv(_u.borderColor, 1, &b.borderColor.x);
+    glUniform1f(_u.softness, b.softness);
+    glUniform1i(_u.useTexture, b.texture ? 1 : 0);
+    if (b.texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++_drawCalls;
+}
+
+void UiPainter::DrawTexture(const Texture& texture, glm::vec4 rect, glm::vec4 tint, glm::vec4 uv) {
+    Box b;
+    b.rect = rect;
+    b.color = tint;
+    b.uv = uv;
+    b.texture = GpuTextureOf(_context, texture).id();
+    DrawBox(b);
+}
+
+float UiPainter::MeasureText(const std::string& text, int fontSize, bool bold) {
+    const float s = _box.scale();
+    const int px = std::max(1, int(std::lround(fontSize * s)));
+    return _text.MeasureWidth(text, px, bold) / s;
+}
+
+glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 rect, const TextStyle& style) {
+    const float s = _box.scale();
+    const int px = std::max(1, int(std::lround(style.fontSize * s)));
+    const auto align = style.hAlign == HAlign::Left    ? GlTextCache::Align::Left
+                       : style.hAlign == HAlign::Right ? GlTextCache::Align::Right
+                                                       : GlTextCache::Align::Center;
+    int wrap = 0;
+    if (style.wrap && _text.MeasureWidth(text, px, style.bold) > rect.z * s) wrap = std::max(1, int(rect.z * s));
+    const GlTextCache::Image* image = _text.Get(text, px, style.bold, wrap, align);
+    if (!image) {
+        const float x = style.hAlign == HAlign::Left    ? rect.x
+                        : style.hAlign == HAlign::Right ? rect.x + rect.z
+                                                        : rect.x + rect.z * 0.5f;
+        return {x, rect.y + rect.w * 0.5f - style.fontSize * 0.5f, 0.f, float(style.fontSize)};
+    }
+    const float w = image->width / s, h = image->height / s;
+    float x = rect.x, y = rect.y;
+    if (style.hAlign == HAlign::Center) x += (rect.z - w) * 0.5f;
+    if (style.hAlign == HAlign::Right) x += rect.z - w;
+    if (style.vAlign == VAlign::Middle) y += (rect.w - h) * 0.5f;
+    if (style.vAlign == VAlign::Bottom) y += rect.w - h;
+    // Snap to window pixels: glyphs sampled between pixels look blurred.
+    x = (std::round(x * s + _box.x) - _box.x) / s;
+    y = (std::round(y * s + _box.y) - _box.y) / s;
+    Box b;
+    b.texture = image->texture->id();
+    if (style.shadowColor.a > 0.f) {
+        b.rect = {x + style.shadowOffset.x, y + style.shadowOffset.y, w, h};
+        b.color = style.shadowColor;
+        DrawBox(b);
+    }
+    b.rect = {x, y, w, h};
+    b.color = style.color;
+    DrawBox(b);
+    return b.rect;
+}
+
+void UiPainter::PushClip(glm::vec4 rect) {
+    if (!_clips.empty()) {
+        const glm::vec4 o = _clips.back();
+        const float x0 = std::max(o.x, rect.x), y0 = std::max(o.y, rect.y);
+        const float x1 = std::min(o.x + o.z, rect.x + rect.z), y1 = std::min(o.y + o.w, rect.y + rect.w);
+        rect = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    _clips.push_back(rect);
+    ApplyClip();
+}
+
+void UiPainter::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+void UiPainter::ApplyClip() {
+    glEnable(GL_SCISSOR_TEST);
+    glm::vec4 r = _clips.empty() ? glm::vec4(0.f, 0.f, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
+                                 : _clips.back();
+    const glm::vec2 a = _box.ToDrawable({r.x, r.y});
+    const glm::vec2 b = _box.ToDrawable({r.x + r.z, r.y + r.w});
+    const int x0 = int(std::floor(a.x)), x1 = int(std::ceil(b.x));
+    const int y0 = int(std::floor(a.y)), y1 = int(std::ceil(b.y));
+    glScissor(x0, _drawable.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/GlResources.h"
+#include "platform/render/GlTextCache.h"
+#include "platform/render/Letterbox.h"
+
+class Texture;
+
+// Draws flat shapes, pictures and text in the 540x960 reference layout (origin top-left,
+// y down), scaled through the letterbox to the window: the UI pass and the ad overlay are made
+// of these. Boxes may have rounded corners, a vertical gradient, a border and a soft edge (for
+// drop shadows). Text is rasterised at the window's scale so it stays sharp.
+class UiPainter {
+public:
+    struct Box {
+        glm::vec4 rect{0.f};  // x, y, width, height
+        glm::vec4 color{1.f};
+        glm::vec4 bottomColor{-1.f};  // below 0: same as color
+        float radius = 0.f;
+        float borderWidth = 0.f;
+        glm::vec4 borderColor{0.f, 0.f, 0.f, 1.f};
+        float softness = 0.f;  // blur of the edge in reference pixels
+        GLuint texture = 0;    // 0: plain colour
+        glm::vec4 uv{0.f, 0.f, 1.f, 1.f};  // u0, v0 (bottom), u1, v1 (top)
+    };
+    enum class HAlign { Left, Center, Right };
+    enum class VAlign { Top, Middle, Bottom };
+    struct TextStyle {
+        int fontSize = 28;
+        glm::vec4 color{1.f};
+        bool bold = false;
+        HAlign hAlign = HAlign::Center;
+        VAlign vAlign = VAlign::Middle;
+        bool wrap = true;
+        glm::vec4 shadowColor{0.f};  // alpha 0: no shadow
+        glm::vec2 shadowOffset{0.f, 2.f};
+    };
+
+    UiPainter(GlContextToken context, GlTextCache& text, std::string& error);
+    ~UiPainter();
+
+    // Starts drawing into the letterboxed rect of a drawable of the given size.
+    void Begin(const Letterbox& box, glm::ivec2 drawableSize);
+    void End();
+
+    void DrawBox(const Box& box);
+    void DrawTexture(const Texture& texture, glm::vec4 rect, glm::vec4 tint = glm::vec4(1.f),
+                     glm::vec4 uv = {0.f, 0.f, 1.f, 1.f});
+    // Text laid out in rect; returns the rect the text takes (for a caret after its end).
+    glm::vec4 DrawText(const std::string& text, glm::vec4 rect, const TextStyle& style);
+    // Width in reference pixels of one line of text.
+    [[nodiscard]] float MeasureText(const std::string& text, int fontSize, bool bold);
+
+    // Clips everything drawn until the matching PopClip to rect (intersected with the outer clip).
+    void PushClip(glm::vec4 rect);
+    void PopClip();
+
+    [[nodiscard]] const Letterbox& letterbox() const { return _box; }
+    [[nodiscard]] int drawCalls() const { return _drawCalls; }
+
+private:
+    void ApplyClip();
+
+    GlContextToken _context;
+    GlTextCache& _text;
+    std::unique_ptr<GlProgram> _program;
+    GLuint _vao = 0, _vbo = 0;
+    Letterbox _box;
+    glm::ivec2 _drawable{540, 960};
+    std::vector<glm::vec4> _clips;
+    int _drawCalls = 0;
+    struct {
+        GLint rect, uv, color, bottomColor, radius, border, borderColor, softness, pxScale, useTexture, tex;
+    } _u{};
+};
