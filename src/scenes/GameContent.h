@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/AdContent.h"
+#include "scenes/LevelContent.h"
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
@@ -23,9 +24,12 @@ public:
     [[nodiscard]] const std::string& source() const { return _source; }
     // The ad manager's and the test network's configuration ("ads").
     [[nodiscard]] const AdContent& ads() const { return _ads; }
+    // The shooting levels ("levels").
+    [[nodiscard]] const LevelContent& levels() const { return _levels; }
 
 private:
     nlohmann::json _doc;
     std::string _source;
     AdContent _ads;
+    LevelContent _levels;
 };

@@ -4,6 +4,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/GameContent.h"
+#include "scenes/GamePlayScene.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SoundRig.h"
 
@@ -29,6 +30,6 @@ void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
         SoundRig::Place(s);
         PlaceConsent(s);
     });
-    scenes.Register(kLevel, "GamePlay", [](Scene& s) { SoundRig::Place(s); });
+    scenes.Register(kLevel, "GamePlay", [&content](Scene& s) { GamePlayScene::Build(s, content.levels()); });
     scenes.Register(kSpinWheel, "SpinWheel", [](Scene& s) { SoundRig::Place(s); });
 }
