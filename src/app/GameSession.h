@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplayer.h"
 #include "app/LaunchOptions.h"
 #include "app/ScriptPlayer.h"
 #include "platform/engine/Engine.h"
@@ -45,4 +46,5 @@ private:
     std::optional<GameContent> _content;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<ScriptPlayer> _script;
+    std::unique_ptr<Autoplayer> _autoplayer;
 };
