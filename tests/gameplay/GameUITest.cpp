@@ -26,8 +26,7 @@ TEST(GameUIStart, PlaysTheStoredLevelAndShowsItsTarget) {
 TEST(GameUIStart, AStoredLevelBeyondTheLevelsPlaysTheFirstOne) {
     RoundFixture round(5, 3, 6);
     Prefs::SetInt("Levels", 42);
-    round.world.Load([&](Scene& s) { round.Build(s, 5, 3, 6); }, 1);
-    round.world.Frame();
+    round.Reload(5, 3, 6);
     EXPECT_EQ(round.ui->level(), 0);
     EXPECT_TRUE(round.manager->Levels[0]->activeSelf());
 }
@@ -130,8 +129,7 @@ TEST(GameUIButtons, NextRetryAndHomeStoreTheLevelAndLoadTheirScene) {
     for (const Case& c : cases) {
         RoundFixture round;
         Prefs::SetInt("Levels", c.playing);
-        round.world.Load([&](Scene& s) { round.Build(s, 5, 3, 6); }, 1);
-        round.world.Frame();
+        round.Reload(5, 3, 6);
         Time::SetTimeScale(0.f);
         (round.ui->*c.button)();
         round.world.Frame();
@@ -153,8 +151,7 @@ TEST(GameUIAnalytics, LevelEventsFollowTheIndoorPurchaseAndTheStoredLevel) {
         RoundFixture round;
         Prefs::SetInt("InDoorBtn", c.inDoorBtn);
         Prefs::SetInt("Levels", c.level);
-        round.world.Load([&](Scene& s) { round.Build(s, 5, 3, 6); }, 1);
-        round.world.Frame();
+        round.Reload(5, 3, 6);
         round.ui->GameOver();
         round.ui->LevelCompleteCall();
         EXPECT_TRUE(round.Logged(c.fail)) << c.fail;
@@ -162,8 +159,7 @@ TEST(GameUIAnalytics, LevelEventsFollowTheIndoorPurchaseAndTheStoredLevel) {
     }
     RoundFixture round;
     Prefs::SetInt("Levels", 2);
-    round.world.Load([&](Scene& s) { round.Build(s, 5, 3, 6); }, 1);
-    round.world.Frame();
+    round.Reload(5, 3, 6);
     round.ui->HomeBtn();
     EXPECT_TRUE(round.Logged("Home_Buton2"));
     EXPECT_EQ(Prefs::GetInt("Levels"), 0);

@@ -37,7 +37,7 @@ struct RoundFixture {
         world.engine().scenes().Register(0, "Menu", [](Scene&) {});
         world.Load([&, balls, target, levels](Scene& s) { Build(s, balls, target, levels); }, 1);
         analytics->Complete(DependencyStatus::Available);
-        world.Frame();
+        Begin();
     }
 
     void Build(Scene& s, int balls, int target, int levels) {
@@ -98,6 +98,15 @@ struct RoundFixture {
             p.SetActive(false);
             *panel = p;
         }
+    }
+
+    // The first frames: the HUD starts and plays its level, whose counter then starts.
+    void Begin() { world.Frames(2); }
+
+    // Reloads the round, e.g. after the test changed the saved state.
+    void Reload(int balls = 5, int target = 3, int levels = 6) {
+        world.Load([&, balls, target, levels](Scene& s) { Build(s, balls, target, levels); }, 1);
+        Begin();
     }
 
     // Counter and shooter of the level being played (after the first frame).
