@@ -6,14 +6,28 @@
 #include "platform/adsdk/LocalAdNetwork.h"
 #include "platform/analyticssdk/LocalAnalytics.h"
 #include "platform/app/SystemBrowser.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
+
+namespace {
+// Headless runs never touch the sound device. A windowed run without one (a server, a container,
+// a broken driver) plays on silently; the sources keep their state either way.
+std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
+    if (headless) return std::make_unique<SilentAudioBackend>();
+    std::string why;
+    if (auto device = SdlAudioBackend::TryCreate(&why)) return device;
+    Debug::LogWarning("No audio device: the game runs silently (" + why + ")");
+    return std::make_unique<SilentAudioBackend>();
+}
+}  // namespace
 
 GameSession::GameSession(LaunchOptions options) : _options(std::move(options)) {}
 
@@ -52,13 +66,24 @@ bool GameSession::Start(std::string& error) {
     // The store reports a damaged file on stderr itself; the log gets the same line.
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
+    e.AddService(OpenAudio(_options.headless));
     e.AddService(std::make_unique<PhysicsWorld>());
-    if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
-    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, _options.seed.value_or(std::random_device{}())));
+    const uint64_t adSeed = _options.seed.value_or(std::random_device{}());
+    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, adSeed));
     e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
     auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
+    // A press the UI does not catch goes to the collider (or 2D hit area) under it, seen from
+    // the active camera.
+    router.SetPointerTargetFinder([&e](glm::vec2 screenPoint) -> SceneObject* {
+        Camera* camera = Camera::main();
+        PhysicsWorld* physics = PhysicsWorld::Of(e);
+        if (!camera || !physics) return nullptr;
+        const Camera::Ray ray = camera->ScreenPointToRay(screenPoint);
+        const auto hit = physics->PointerRaycast(ray.origin, ray.direction, camera->farClipPlane);
+        return hit ? hit->object.Get() : nullptr;
+    });
     locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
@@ -70,7 +95,8 @@ bool GameSession::Start(std::string& error) {
 
     if (setupEngine) setupEngine(e);
     SceneCatalog::Register(e.scenes(), *_content);
-    if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
+    if (_options.scene != SceneCatalog::kMainMenu)
+        LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
     e.scenes().LoadSceneNow(_options.scene);
     return true;
 }

@@ -8,7 +8,6 @@
 
 #include "app/GameSession.h"
 #include "platform/app/SdlInputTranslator.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
 #include "platform/time/Clock.h"
@@ -24,8 +23,8 @@ bool WriteShot(const GlRenderer& renderer, const std::filesystem::path& file) {
 std::filesystem::path F12File(Engine& engine, const std::string& dataDir) {
     const DateTime now = engine.clock().Now();
     char name[64];
-    std::snprintf(name, sizeof name, "screenshot-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
-                  now.Hour(), now.Minute(), now.Second());
+    std::snprintf(name, sizeof name, "screenshot-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(),
+                  now.Day(), now.Hour(), now.Minute(), now.Second());
     std::filesystem::path file = std::filesystem::path(dataDir) / (std::string(name) + ".png");
     for (int n = 2; std::filesystem::exists(file); ++n)
         file = std::filesystem::path(dataDir) / (std::string(name) + "-" + std::to_string(n) + ".png");
@@ -52,10 +51,8 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     renderer.SetDrawableSize(window->drawableSize());
 
     GameSession session(options);
-    session.setupEngine = [&](Engine& e) {
-        e.AddService(std::make_unique<SilentAudioBackend>());
-        e.SetRenderer(&renderer);
-    };
+    // The session opens the sound device itself (or falls back to silence).
+    session.setupEngine = [&](Engine& e) { e.SetRenderer(&renderer); };
     if (!session.Start(error)) {
         std::cerr << "hoopshot: " << error << '\n';
         return 2;
@@ -73,8 +70,8 @@ int WindowedRunner::Run(const LaunchOptions& options) {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            const auto change = SdlInputTranslator::Translate(event, renderer.letterbox(), window->windowToDrawable(),
-                                                              engine.input());
+            const auto change = SdlInputTranslator::Translate(event, renderer.letterbox(),
+                                                              window->windowToDrawable(), engine.input());
             if (change.quit) engine.RequestQuit();
             if (change.minimized) engine.SetApplicationPaused(true);
             if (change.restored) engine.SetApplicationPaused(false);
