@@ -17,14 +17,19 @@ constexpr float kTop = 14.f;
 
 bool Inside(float v, Autoplayer::Band band) {
     switch (band) {
-        case Autoplayer::Band::Early: return v > 0.f + kMargin && v < 5.f - kMargin;
-        case Autoplayer::Band::Perfect: return v > 5.f + kMargin && v < 8.f - kMargin;
-        case Autoplayer::Band::Late: return v > 8.f + kMargin && v < 15.f - kMargin;
+        case Autoplayer::Band::Early:
+            return v > 0.f + kMargin && v < 5.f - kMargin;
+        case Autoplayer::Band::Perfect:
+            return v > 5.f + kMargin && v < 8.f - kMargin;
+        case Autoplayer::Band::Late:
+            return v > 8.f + kMargin && v < 15.f - kMargin;
     }
     return false;
 }
 
-bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+bool Shown(const Ref<SceneObject>& o) {
+    return o && o->activeInHierarchy();
+}
 }  // namespace
 
 Autoplayer::Autoplayer(double skill, uint64_t seed) : _skill(skill), _random(seed) {}
@@ -77,7 +82,8 @@ bool Autoplayer::PressOnPanel(Engine& engine, SceneObject& panel, const char* bu
 void Autoplayer::PlayPanels(Engine& engine, GameUI& ui) {
     // The topmost panel that is up, in the order a player would deal with them.
     Ref<SceneObject> panel;
-    for (const Ref<SceneObject>* p : {&ui.pausePanel, &ui.levelComplPanel, &ui.levelFailPanel, &ui.revivePanel})
+    for (const Ref<SceneObject>* p :
+         {&ui.pausePanel, &ui.levelComplPanel, &ui.levelFailPanel, &ui.revivePanel})
         if (Shown(*p)) {
             panel = *p;
             break;
@@ -101,7 +107,8 @@ void Autoplayer::PlayPanels(Engine& engine, GameUI& ui) {
     } else if (panel == ui.revivePanel) {
         const bool wantsAd = _reviveOffers == 1 && _adAttempts < kAdAttempts;
         if (wantsAd) {
-            if (_now - _lastPanelPress >= kAdRetrySeconds && PressOnPanel(engine, *panel, GamePlayHud::kReviveAdButton))
+            if (_now - _lastPanelPress >= kAdRetrySeconds &&
+                PressOnPanel(engine, *panel, GamePlayHud::kReviveAdButton))
                 ++_adAttempts;
         } else if (_now - _lastPanelPress > kReadingSeconds) {
             PressOnPanel(engine, *panel, GamePlayHud::kReviveDeclineButton);

@@ -30,10 +30,14 @@ BallLauncher::Grade BallLauncher::GradeOf(float v) {
 
 float BallLauncher::SpeedOf(Grade grade, float previousSpeed) {
     switch (grade) {
-        case Grade::Early: return kEarlySpeed;
-        case Grade::Perfect: return kPerfectSpeed;
-        case Grade::Late: return kLateSpeed;
-        case Grade::None: break;
+        case Grade::Early:
+            return kEarlySpeed;
+        case Grade::Perfect:
+            return kPerfectSpeed;
+        case Grade::Late:
+            return kLateSpeed;
+        case Grade::None:
+            break;
     }
     return previousSpeed;
 }
@@ -89,16 +93,24 @@ void BallLauncher::Update() {
     const auto* meter = Slider ? Slider->GetComponent<::Slider>() : nullptr;
     const Grade grade = GradeOf(meter ? meter->value() : 0.f);
     switch (grade) {
-        case Grade::Early: show(early, true); break;
-        case Grade::Perfect: show(perfect, true); break;
-        case Grade::Late: show(late, true); break;
-        case Grade::None: break;
+        case Grade::Early:
+            show(early, true);
+            break;
+        case Grade::Perfect:
+            show(perfect, true);
+            break;
+        case Grade::Late:
+            show(late, true);
+            break;
+        case Grade::None:
+            break;
     }
     ballSpeed = SpeedOf(grade, ballSpeed);
 
     if (SceneObject* ball = instance.Get()) {
         ball->transform().SetPosition(transform().position());
-        const glm::vec3 direction = ballshootPoint ? ballshootPoint->transform().forward() : transform().forward();
+        const glm::vec3 direction =
+            ballshootPoint ? ballshootPoint->transform().forward() : transform().forward();
         if (auto* body = ball->GetComponent<Rigidbody>()) body->SetVelocity(direction * ballSpeed);
     }
     instance.Reset();

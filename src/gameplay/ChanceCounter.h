@@ -23,7 +23,7 @@ public:
     int Chance = 0;    // balls left
     // One icon per ball; each has an image and a first child, the mark of a ball still to throw.
     std::vector<Ref<SceneObject>> Ballpng;
-    int toPot = 0;  // goals the level demands
+    int toPot = 0;                   // goals the level demands
     Ref<SceneObject> shooterPrefab;  // may be empty
     Ref<SceneObject> shootPoint;
     Ref<SceneObject> Canvas;

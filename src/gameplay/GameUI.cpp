@@ -33,7 +33,9 @@ void click() {
     if (SoundsManager::instance) SoundsManager::instance->ButtonClick();
 }
 
-AdsManager* ads() { return AdsManager::Instance.Get(); }
+AdsManager* ads() {
+    return AdsManager::Instance.Get();
+}
 
 // The cut-scene character of the chosen player, or an empty reference when there is none.
 Ref<SceneObject> playerOf(const std::vector<Ref<SceneObject>>& players) {
@@ -67,7 +69,8 @@ void GameUI::Start() {
     if (ads()) ads()->ShowBannerAd(AdSize::AnchoredAdaptivePortraitFullWidth(), AdPosition::Top);
     instance = this;
     _level = Prefs::GetInt("Levels");
-    const int levelCount = LevelManager::instance ? static_cast<int>(LevelManager::instance->Levels.size()) : 0;
+    const int levelCount =
+        LevelManager::instance ? static_cast<int>(LevelManager::instance->Levels.size()) : 0;
     if (_level < 0 || _level >= levelCount) {
         // A stored index beyond the levels (an edited save) plays the first level instead.
         Debug::LogWarning("No level object for Levels " + std::to_string(_level) + "; playing level 0");
@@ -78,7 +81,8 @@ void GameUI::Start() {
 }
 
 void GameUI::Score() {
-    if (const ChanceCounter* counter = PlayedCounter(); counter && toscore) toscore->text = std::to_string(counter->toPot);
+    if (const ChanceCounter* counter = PlayedCounter(); counter && toscore)
+        toscore->text = std::to_string(counter->toPot);
 }
 
 void GameUI::Update() {
@@ -159,7 +163,9 @@ void GameUI::ReviveReward() {
     }
 }
 
-void GameUI::Failed() { StartRoutine(LevelFailed()); }
+void GameUI::Failed() {
+    StartRoutine(LevelFailed());
+}
 
 Routine GameUI::LevelFailed() {
     if (LevelManager::instance) show(playerOf(LevelManager::instance->FailAnimPlayers), true);

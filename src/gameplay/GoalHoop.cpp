@@ -10,6 +10,7 @@ void GoalHoop::Awake() {
         const float theta = glm::radians(30.f * static_cast<float>(i));
         auto& sphere = gameObject().AddComponent<SphereCollider>();
         sphere.radius = kSphereRadius;
-        sphere.center = {kCentreX + kRingRadius * std::sin(theta), kRingHeight, kCentreZ + kRingRadius * std::cos(theta)};
+        sphere.center = {kCentreX + kRingRadius * std::sin(theta), kRingHeight,
+                         kCentreZ + kRingRadius * std::cos(theta)};
     }
 }

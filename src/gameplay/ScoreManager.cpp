@@ -12,5 +12,6 @@ void ScoreManager::Awake() {
 
 void ScoreManager::InitCash() {
     if (scoretext)
-        scoretext->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
+        scoretext->text =
+            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
 }

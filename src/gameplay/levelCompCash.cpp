@@ -6,5 +6,7 @@
 #include "platform/ui/Text.h"
 
 void levelCompCash::Start() {
-    if (cash) cash->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
+    if (cash)
+        cash->text =
+            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
 }

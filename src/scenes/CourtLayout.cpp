@@ -8,7 +8,9 @@ namespace {
 constexpr float kGravity = 9.81f;
 }
 
-float CourtLayout::HoopScale() { return kRimRadius / GoalHoop::kRingRadius; }
+float CourtLayout::HoopScale() {
+    return kRimRadius / GoalHoop::kRingRadius;
+}
 
 float CourtLayout::FacingYaw(glm::vec2 p) {
     const glm::vec2 toRing = glm::vec2(RingCentre().x, RingCentre().z) - p;
@@ -22,7 +24,8 @@ glm::vec3 CourtLayout::ReleasePoint(glm::vec2 p) {
     return {p.x + ahead.x, kReleaseHeight, p.y + ahead.y};
 }
 
-std::optional<float> CourtLayout::LaunchPitch(glm::vec3 release, glm::vec3 target, float speed, float fixedStep) {
+std::optional<float> CourtLayout::LaunchPitch(glm::vec3 release, glm::vec3 target, float speed,
+                                              float fixedStep) {
     const float d = glm::length(glm::vec2(target.x - release.x, target.z - release.z));
     const float h = target.y - release.y;
     if (d <= 0.f || speed <= 0.f) return std::nullopt;

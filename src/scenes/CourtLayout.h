@@ -14,8 +14,8 @@ public:
     static constexpr float kRingHeight = 3.05f;
     static constexpr float kBallRadius = 0.12f;
     static constexpr float kBallMass = 0.62f;
-    // From the front of the backboard to the ring's centre.
-    static constexpr float kBoardToRingCentre = 0.38f;
+    // From the ring's centre to the front of the backboard (as the hoop's art has it).
+    static constexpr float kBoardToRingCentre = 0.2386f;
     // Where the ball leaves the hand, in the shooter's frame (y up, z towards the ring).
     static constexpr float kReleaseHeight = 2.35f;
     static constexpr float kReleaseForward = 0.3f;

@@ -59,7 +59,8 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     hud.canvas = hudCanvas;
 
     // The top of the screen is left to the banner.
-    hud.pause = &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "II", kGrey);
+    hud.pause =
+        &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "II", kGrey);
 
     SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, 140.f}, {220.f, 90.f});
     UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {220.f, 90.f}, {0.f, 0.f, 0.f, 0.45f});
@@ -127,15 +128,18 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     SceneObject& panels = UiKit::MakeCanvas(scene, "PanelCanvas", 10).gameObject();
 
     SceneObject& pause = UiKit::Panel(panels, "PausePanel", "Paused");
-    hud.resume = &UiKit::MakeButton(pause, kResumeButton, kCentre, {0.f, -20.f}, {300.f, 90.f}, "Resume", kGreen);
-    hud.pauseHome = &UiKit::MakeButton(pause, kHomeButton, kCentre, {0.f, 100.f}, {300.f, 90.f}, "Home", kGrey);
+    hud.resume =
+        &UiKit::MakeButton(pause, kResumeButton, kCentre, {0.f, -20.f}, {300.f, 90.f}, "Resume", kGreen);
+    hud.pauseHome =
+        &UiKit::MakeButton(pause, kHomeButton, kCentre, {0.f, 100.f}, {300.f, 90.f}, "Home", kGrey);
     hud.pausePanel = pause;
 
     SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
     UiKit::Label(revive, "Offer", kCentre, {0.f, -100.f}, {400.f, 60.f}, "Watch an ad for 2 more balls", 26);
-    hud.reviveAd = &UiKit::MakeButton(revive, kReviveAdButton, kCentre, {0.f, 0.f}, {320.f, 90.f}, "+2 Balls", kGreen);
-    hud.reviveDecline =
-        &UiKit::MakeButton(revive, kReviveDeclineButton, kCentre, {0.f, 120.f}, {320.f, 80.f}, "No thanks", kGrey);
+    hud.reviveAd =
+        &UiKit::MakeButton(revive, kReviveAdButton, kCentre, {0.f, 0.f}, {320.f, 90.f}, "+2 Balls", kGreen);
+    hud.reviveDecline = &UiKit::MakeButton(revive, kReviveDeclineButton, kCentre, {0.f, 120.f}, {320.f, 80.f},
+                                           "No thanks", kGrey);
     hud.revivePanel = revive;
 
     SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");

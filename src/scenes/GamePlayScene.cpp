@@ -17,8 +17,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -28,6 +28,8 @@
 #include "scenes/LevelContent.h"
 #include "scenes/PlayerModel.h"
 #include "scenes/SoundRig.h"
+#include "scenes/art/CourtArt.h"
+#include "scenes/art/HoopArt.h"
 
 namespace {
 SceneObject& Prop(SceneObject& parent, const std::string& name, std::shared_ptr<Mesh> mesh, glm::vec4 colour,
@@ -40,12 +42,15 @@ SceneObject& Prop(SceneObject& parent, const std::string& name, std::shared_ptr<
 
 SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 euler,
                          float depth) {
+    // The backdrop of the place the player chose last (the sky outdoors, the arena's roof in).
+    const bool indoor = Prefs::GetInt("OutDoor") != 1;
     SceneObject& object = parent.CreateChild(name);
     object.transform().localPosition = position;
     object.transform().SetLocalEulerAngles(euler);
     auto& camera = object.AddComponent<Camera>();
     camera.depth = depth;
-    camera.fieldOfView = 62.f;
+    camera.fieldOfView = 58.f;
+    CourtArt::DressCamera(camera, indoor);
     return object;
 }
 
@@ -59,51 +64,22 @@ void PlaceFloor(Scene& scene) {
     box.friction = 0.5f;
 }
 
-SceneObject& PlaceIndoor(Scene& scene) {
-    SceneObject& env = scene.CreateObject("InDoorEnv");
-    auto wood = Texture::Generate(64, 64, [](float u, float v) {
-        const float plank = std::fmod(std::floor(u * 8.f), 2.f);
-        return glm::vec4(0.78f - 0.06f * plank, 0.55f - 0.04f * plank, 0.32f, 1.f);
-    });
-    auto& floor = Prop(env, "WoodFloor", Mesh::Plane({30.f, 30.f}), glm::vec4(1.f), {0.f, 0.f, -6.f});
-    floor.GetComponent<MeshRenderer>()->material->mainTexture = wood;
-    floor.GetComponent<MeshRenderer>()->material->mainTextureScale = {6.f, 6.f};
-    const glm::vec4 wall{0.55f, 0.6f, 0.7f, 1.f};
-    Prop(env, "BackWall", Mesh::Box({30.f, 12.f, 0.2f}), wall, {0.f, 6.f, 4.f});
-    Prop(env, "LeftWall", Mesh::Box({0.2f, 12.f, 30.f}), wall, {-15.f, 6.f, -6.f});
-    Prop(env, "RightWall", Mesh::Box({0.2f, 12.f, 30.f}), wall, {15.f, 6.f, -6.f});
-    Prop(env, "FarWall", Mesh::Box({30.f, 12.f, 0.2f}), wall, {0.f, 6.f, -21.f});
-    Prop(env, "Ceiling", Mesh::Box({30.f, 0.2f, 30.f}), {0.85f, 0.85f, 0.9f, 1.f}, {0.f, 12.f, -6.f});
-    Prop(env, "KeyPaint", Mesh::Box({4.9f, 0.01f, 5.8f}), {0.8f, 0.35f, 0.2f, 1.f}, {0.f, 0.005f, -2.5f});
-    return env;
-}
-
-SceneObject& PlaceOutdoor(Scene& scene) {
-    SceneObject& env = scene.CreateObject("OutDoorEnv");
-    Prop(env, "Asphalt", Mesh::Plane({30.f, 30.f}), {0.3f, 0.32f, 0.36f, 1.f}, {0.f, 0.f, -6.f});
-    Prop(env, "Grass", Mesh::Plane({120.f, 120.f}), {0.3f, 0.55f, 0.25f, 1.f}, {0.f, -0.02f, -6.f});
-    Prop(env, "KeyPaint", Mesh::Box({4.9f, 0.01f, 5.8f}), {0.2f, 0.45f, 0.75f, 1.f}, {0.f, 0.005f, -2.5f});
-    const glm::vec4 fence{0.55f, 0.58f, 0.6f, 1.f};
-    Prop(env, "BackFence", Mesh::Box({30.f, 3.f, 0.05f}), fence, {0.f, 1.5f, 6.f});
-    Prop(env, "LeftFence", Mesh::Box({0.05f, 3.f, 30.f}), fence, {-15.f, 1.5f, -6.f});
-    Prop(env, "RightFence", Mesh::Box({0.05f, 3.f, 30.f}), fence, {15.f, 1.5f, -6.f});
-    return env;
-}
-
 // Pole, backboard, rim and the goal trigger under the ring.
 GoalArea& PlaceHoop(Scene& scene) {
     const glm::vec3 ring = CourtLayout::RingCentre();
     SceneObject& hoop = scene.CreateObject("Hoop");
     const float boardFront = ring.z + CourtLayout::kBoardToRingCentre;
 
-    Prop(hoop, "Pole", Mesh::Cylinder(0.1f, 3.9f), {0.3f, 0.3f, 0.35f, 1.f}, {0.f, 1.95f, boardFront + 1.1f});
-    Prop(hoop, "Arm", Mesh::Box({0.12f, 0.12f, 1.1f}), {0.3f, 0.3f, 0.35f, 1.f}, {0.f, 3.3f, boardFront + 0.58f});
-    SceneObject& board = Prop(hoop, "Backboard", Mesh::Box({1.83f, 1.07f, 0.05f}), {0.95f, 0.95f, 0.97f, 1.f},
-                              {0.f, ring.y - 0.15f + 0.535f, boardFront + 0.025f});
+    // The look: backboard, ring, net and pole, with the ring's centre on the ring point.
+    SceneObject& look = hoop.CreateChild("HoopArt");
+    HoopArt::PlaceRing(look, ring);
+    HoopArt::Build(look, HoopArt::LocalFloorY(look));
+
+    SceneObject& board = hoop.CreateChild("Backboard");
+    board.transform().localPosition = {0.f, ring.y - 0.15f + 0.535f, boardFront + 0.025f};
     auto& boardBox = board.AddComponent<BoxCollider>();
     boardBox.size = {1.83f, 1.07f, 0.05f};
     boardBox.bounciness = 0.5f;
-    Prop(board, "Square", Mesh::Box({0.59f, 0.45f, 0.01f}), {0.9f, 0.3f, 0.2f, 1.f}, {0.f, -0.2f, -0.03f});
 
     // The rim behaviour builds its ring 1.046 units wide at (0.088, 2.874, 1.109); scaled, it is
     // a 0.2286 m rim whose centre sits at the ring point.
@@ -113,12 +89,6 @@ GoalArea& PlaceHoop(Scene& scene) {
     rim.transform().localPosition =
         ring - s * glm::vec3(GoalHoop::kCentreX, GoalHoop::kRingHeight, GoalHoop::kCentreZ);
     rim.AddComponent<GoalHoop>();
-    Prop(hoop, "Ring", Mesh::Torus(CourtLayout::kRimRadius, 0.01f), {0.95f, 0.45f, 0.1f, 1.f}, ring);
-    auto net = Material::Create({1.f, 1.f, 1.f, 0.6f});
-    net->transparent = true;
-    SceneObject& netObject = hoop.CreateChild("Net");
-    netObject.transform().localPosition = ring - glm::vec3(0.f, 0.22f, 0.f);
-    netObject.AddComponent<MeshRenderer>(Mesh::Cylinder(0.19f, 0.42f, 16, false), net);
 
     SceneObject& goal = hoop.CreateChild("GoalTrigger");
     goal.transform().localPosition = ring - glm::vec3(0.f, 0.3f, 0.f);
@@ -138,12 +108,13 @@ GoalArea& PlaceHoop(Scene& scene) {
 // A cut-scene: its own camera and one character per player character (all hidden; the round
 // shows the chosen one).
 std::vector<Ref<SceneObject>> PlaceCutScene(Scene& scene, SceneObject& cut, PlayerModel::Mood mood) {
-    PlaceCamera(cut, "CutSceneCamera", {1.8f, 1.6f, -4.2f}, {6.f, -25.f, 0.f}, 1.f);
+    // From behind the free-throw line, the hoop above the character.
+    PlaceCamera(cut, "CutSceneCamera", {0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f}, {7.f, -4.f, 0.f}, 1.f);
     std::vector<Ref<SceneObject>> characters;
     for (int c = 0; c < PlayerModel::kCharacters; ++c) {
         SceneObject& model = PlayerModel::Build(cut, "Character" + std::to_string(c), c, mood);
-        model.transform().localPosition = {0.f, 0.f, -1.8f};
-        model.transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
+        model.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
+        model.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
         model.SetActive(false);
         characters.emplace_back(model);
     }
@@ -158,7 +129,8 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
     SceneObject& players = rig.CreateChild("Players");
     std::vector<Ref<SceneObject>> models;
     for (int c = 0; c < PlayerModel::kCharacters; ++c) {
-        SceneObject& model = PlayerModel::Build(players, "Player" + std::to_string(c), c, PlayerModel::Mood::Play);
+        SceneObject& model =
+            PlayerModel::Build(players, "Player" + std::to_string(c), c, PlayerModel::Mood::Play);
         model.AddComponent<PlayerAnimationController>();
         model.SetActive(false);
         models.emplace_back(model);
@@ -176,7 +148,8 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
     hands.AddComponent<BoxCollider>().size = {0.3f, 0.05f, 0.3f};
 
     SceneObject& launcherObject = rig.CreateChild("Launcher");
-    launcherObject.transform().localPosition = {0.f, CourtLayout::kReleaseHeight, CourtLayout::kReleaseForward};
+    launcherObject.transform().localPosition = {0.f, CourtLayout::kReleaseHeight,
+                                                CourtLayout::kReleaseForward};
     auto& launcher = launcherObject.AddComponent<BallLauncher>();
     launcher.BallPrefeb = [](Scene& scene) -> SceneObject& { return GamePlayScene::MakeBall(scene); };
     launcher.ballshootPoint = hold;
@@ -217,16 +190,18 @@ SceneObject& GamePlayScene::MakeBall(Scene& scene) {
 void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
     SoundRig::Place(scene);
 
-    SceneObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetLocalEulerAngles({50.f, 30.f, 0.f});
-    sun.AddComponent<Light>();
     // Seen when no shooter or cut-scene camera is on (behind the panels).
     PlaceCamera(scene.CreateObject("Cameras"), "CourtCamera", {0.f, 4.5f, -11.f}, {12.f, 0.f, 0.f}, -1.f);
 
     PlaceFloor(scene);
-    auto& environment = scene.CreateObject("Environment").AddComponent<Shooter>();
-    environment.inDoorEnv = PlaceIndoor(scene);
-    environment.outDoorEnv = PlaceOutdoor(scene);
+    SceneObject& places = scene.CreateObject("Environment");
+    auto& environment = places.AddComponent<Shooter>();
+    SceneObject& indoor = CourtArt::BuildIndoor(places);
+    CourtArt::AddLight(indoor, true);
+    SceneObject& outdoor = CourtArt::BuildOutdoor(places);
+    CourtArt::AddLight(outdoor, false);
+    environment.inDoorEnv = indoor;
+    environment.outDoorEnv = outdoor;
     GoalArea& goalArea = PlaceHoop(scene);
 
     SceneObject& cutScenes = scene.CreateObject("CutScenes");

@@ -69,8 +69,7 @@ std::optional<LevelContent> LevelContent::Read(const nlohmann::json& document, s
         }
         if (!ReadCoordinate(entry["shootPoint"], at, "x", level.shootPoint.x, error)) return std::nullopt;
         if (!ReadCoordinate(entry["shootPoint"], at, "z", level.shootPoint.y, error)) return std::nullopt;
-        if (level.shootPoint.y >= 0.f ||
-            glm::length(level.shootPoint) < CourtLayout::kMinShotDistance) {
+        if (level.shootPoint.y >= 0.f || glm::length(level.shootPoint) < CourtLayout::kMinShotDistance) {
             error = at + " must be in front of the hoop (z below 0) and at least " +
                     std::to_string(static_cast<int>(CourtLayout::kMinShotDistance)) + " m from it";
             return std::nullopt;

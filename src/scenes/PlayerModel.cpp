@@ -11,8 +11,8 @@
 #include "platform/render/MeshRenderer.h"
 
 namespace {
-SceneObject& Part(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                  glm::vec3 position) {
+SceneObject& Part(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
+                  std::shared_ptr<Material> material, glm::vec3 position) {
     SceneObject& part = parent.CreateChild(name);
     part.transform().localPosition = position;
     part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
@@ -21,8 +21,10 @@ SceneObject& Part(SceneObject& parent, const char* name, std::shared_ptr<Mesh> m
 }  // namespace
 
 glm::vec4 PlayerModel::ShirtColour(int character) {
-    static const glm::vec4 kColours[] = {
-        {0.85f, 0.2f, 0.2f, 1.f}, {0.2f, 0.45f, 0.9f, 1.f}, {0.2f, 0.7f, 0.35f, 1.f}, {0.95f, 0.75f, 0.15f, 1.f}};
+    static const glm::vec4 kColours[] = {{0.85f, 0.2f, 0.2f, 1.f},
+                                         {0.2f, 0.45f, 0.9f, 1.f},
+                                         {0.2f, 0.7f, 0.35f, 1.f},
+                                         {0.95f, 0.75f, 0.15f, 1.f}};
     return kColours[((character % kCharacters) + kCharacters) % kCharacters];
 }
 
@@ -34,7 +36,8 @@ SceneObject& PlayerModel::Build(SceneObject& parent, const std::string& name, in
 
     SceneObject& body = root.CreateChild("Body");
     Part(body, "Legs", Mesh::Box({0.34f, 0.85f, 0.22f}), shorts, {0.f, 0.45f, 0.f});
-    auto* torso = Part(body, "Torso", Mesh::Capsule(0.22f, 0.8f), shirt, {0.f, 1.2f, 0.f}).GetComponent<MeshRenderer>();
+    auto* torso =
+        Part(body, "Torso", Mesh::Capsule(0.22f, 0.8f), shirt, {0.f, 1.2f, 0.f}).GetComponent<MeshRenderer>();
     torso->castBlobShadow = true;
     torso->blobShadowRadius = 0.35f;
     Part(body, "Head", Mesh::Sphere(0.14f), skin, {0.f, 1.78f, 0.f});
@@ -51,7 +54,9 @@ SceneObject& PlayerModel::Build(SceneObject& parent, const std::string& name, in
         switch (mood) {
             case Mood::Play:
                 arms = a.GetBool("shoot") ? 150.f : 20.f;
-                hop = a.currentState() == "Shoot" ? 0.25f * std::max(0.f, std::sin(std::min(a.stateTime(), 0.5f) * 6.2832f)) : 0.f;
+                hop = a.currentState() == "Shoot"
+                          ? 0.25f * std::max(0.f, std::sin(std::min(a.stateTime(), 0.5f) * 6.2832f))
+                          : 0.f;
                 break;
             case Mood::Cheer:
                 arms = 160.f;

@@ -25,8 +25,8 @@ TEST(Autoplay, PerfectPlayerWinsTheFirstLevelInAMinuteAndIsPaid) {
     const std::string dir = temp.dataDir().string();
     ASSERT_EQ(RunHoopshot({"prefs", "set", "qox_Cash", "250", "--data-dir", dir}).exitCode, 0);
 
-    const RunResult run = RunHoopshot({"--headless", "--scene", "1", "--autoplay", "--seconds", "60", "--log",
-                                       "--data-dir", dir});
+    const RunResult run = RunHoopshot(
+        {"--headless", "--scene", "1", "--autoplay", "--seconds", "60", "--log", "--data-dir", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Level Complete Called\n"), std::string::npos) << run.out;
     EXPECT_EQ(PrefValue(dir, "qox_Cash"), "350\n");

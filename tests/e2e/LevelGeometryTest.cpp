@@ -24,7 +24,8 @@ TEST(LevelGeometry, PerfectThrowsScoreAndEarlyOrLateOnesMiss) {
             game.ThrowAt(band.meterValue);
             game.world().Step(4.0);
             ASSERT_TRUE(GoalArea::instance);
-            EXPECT_EQ(GoalArea::instance->score(), band.scores ? 1 : 0) << "level " << level << ", " << band.name;
+            EXPECT_EQ(GoalArea::instance->score(), band.scores ? 1 : 0)
+                << "level " << level << ", " << band.name;
         }
     }
 }

@@ -88,9 +88,10 @@ struct LauncherFixture {
 
 TEST(BallLauncherGrade, BandsAreStrictAndTestedInOrder) {
     using G = BallLauncher::Grade;
-    const std::pair<float, G> table[] = {{-1.f, G::None},   {0.f, G::None},     {0.01f, G::Early}, {4.99f, G::Early},
-                                         {5.f, G::None},    {5.01f, G::Perfect}, {7.99f, G::Perfect}, {8.f, G::None},
-                                         {8.01f, G::Late},  {14.99f, G::Late},   {15.f, G::None},   {20.f, G::None}};
+    const std::pair<float, G> table[] = {{-1.f, G::None},     {0.f, G::None},  {0.01f, G::Early},
+                                         {4.99f, G::Early},   {5.f, G::None},  {5.01f, G::Perfect},
+                                         {7.99f, G::Perfect}, {8.f, G::None},  {8.01f, G::Late},
+                                         {14.99f, G::Late},   {15.f, G::None}, {20.f, G::None}};
     for (auto [value, grade] : table) EXPECT_EQ(BallLauncher::GradeOf(value), grade) << value;
 }
 
@@ -102,9 +103,11 @@ TEST(BallLauncherThrow, SpeedAndLabelFollowTheMeter) {
         float value;
         float speed;
         int label;  // 0 none, 1 early, 2 perfect, 3 late
-    } steps[] = {{5.f, 0.f, 0}, {4.9f, 8.f, 1}, {8.f, 8.f, 0}, {7.9f, 11.f, 2}, {14.9f, 13.f, 3}, {15.f, 13.f, 0}};
+    } steps[] = {{5.f, 0.f, 0},   {4.9f, 8.f, 1},   {8.f, 8.f, 0},
+                 {7.9f, 11.f, 2}, {14.9f, 13.f, 3}, {15.f, 13.f, 0}};
     LauncherFixture f;
-    const glm::vec3 forward = glm::normalize(glm::vec3(std::cos(glm::radians(30.f)), std::sin(glm::radians(30.f)), 0.f));
+    const glm::vec3 forward =
+        glm::normalize(glm::vec3(std::cos(glm::radians(30.f)), std::sin(glm::radians(30.f)), 0.f));
     for (const Step& s : steps) {
         SceneObject* ball = f.Press(s.value);
         ASSERT_NE(ball, nullptr);

@@ -44,7 +44,8 @@ TEST(ChanceCounter, OpeningCutSceneRunsTenSecondsOfRealTimeWithTheChosenCharacte
     EXPECT_FALSE(round.manager->StartAnimPlayers[0]->activeSelf());
     EXPECT_FALSE(round.shooter->activeSelf());
     EXPECT_FALSE(round.canvas->activeSelf());
-    EXPECT_EQ(round.shooter->transform().position(), glm::vec3(1.f, 0.f, -6.f)) << "placed at the shoot point";
+    EXPECT_EQ(round.shooter->transform().position(), glm::vec3(1.f, 0.f, -6.f))
+        << "placed at the shoot point";
     // Paused halfway: the cut-scene does not last longer.
     round.world.Step(5.0);
     Time::SetTimeScale(0.f);

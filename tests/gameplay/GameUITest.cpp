@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/GameConfiguration.h"
 #include "gameplay/GameUI.h"
+#include "gameplay/ReviveEvent.h"
 #include "gameplay/RoundFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
-#include "core/GameConfiguration.h"
-#include "gameplay/ReviveEvent.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ TEST(GameUIOutcome, LateGoalsAgainstTheGraceCheck) {
         round.world.Step(5.0);
         EXPECT_TRUE(round.ui->levelComplPanel->activeSelf());
         EXPECT_FALSE(round.ui->levelFailPanel->activeSelf());
-        EXPECT_EQ(round.ui->revivePanel->activeSelf(), c.reviveOffered) << "the offer stays until the player acts";
+        EXPECT_EQ(round.ui->revivePanel->activeSelf(), c.reviveOffered)
+            << "the offer stays until the player acts";
         EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("Cash"), 100);
     }
 }
@@ -124,7 +125,9 @@ TEST(GameUIButtons, NextRetryAndHomeStoreTheLevelAndLoadTheirScene) {
         int playing;
         int storedAfter;
         int sceneLoaded;
-    } cases[] = {{&GameUI::NextBtn, 3, 4, 1}, {&GameUI::NextBtn, 5, 1, 1}, {&GameUI::Reset, 2, 2, 1},
+    } cases[] = {{&GameUI::NextBtn, 3, 4, 1},
+                 {&GameUI::NextBtn, 5, 1, 1},
+                 {&GameUI::Reset, 2, 2, 1},
                  {&GameUI::HomeBtn, 2, 0, 0}};
     for (const Case& c : cases) {
         RoundFixture round;

@@ -92,8 +92,9 @@ struct RoundFixture {
         ui->goalArea = goal;
         ui->textScore = &u.CreateChild("Score").AddComponent<Text>();
         ui->toscore = &u.CreateChild("Target").AddComponent<Text>();
-        for (auto [name, panel] : {std::pair{"Fail", &ui->levelFailPanel}, std::pair{"Complete", &ui->levelComplPanel},
-                                   std::pair{"Pause", &ui->pausePanel}, std::pair{"Revive", &ui->revivePanel}}) {
+        for (auto [name, panel] :
+             {std::pair{"Fail", &ui->levelFailPanel}, std::pair{"Complete", &ui->levelComplPanel},
+              std::pair{"Pause", &ui->pausePanel}, std::pair{"Revive", &ui->revivePanel}}) {
             SceneObject& p = u.CreateChild(std::string(name) + "Panel");
             p.SetActive(false);
             *panel = p;

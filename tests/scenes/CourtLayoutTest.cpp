@@ -20,7 +20,8 @@ float MissDistance(glm::vec3 from, float pitchDegrees, float yawDegrees, float s
         if (v.y < 0.f && before.y >= CourtLayout::kRingHeight && x.y < CourtLayout::kRingHeight) {
             const float f = (before.y - CourtLayout::kRingHeight) / (before.y - x.y);
             const glm::vec3 cross = before + f * (x - before);
-            return glm::length(glm::vec2(cross.x, cross.z) - glm::vec2(CourtLayout::RingCentre().x, CourtLayout::RingCentre().z));
+            return glm::length(glm::vec2(cross.x, cross.z) -
+                               glm::vec2(CourtLayout::RingCentre().x, CourtLayout::RingCentre().z));
         }
     }
     return 1e9f;
@@ -35,7 +36,8 @@ TEST(CourtLayout, ThePitchCarriesAPerfectThrowThroughTheRingCentre) {
         EXPECT_GT(*pitch, 45.f) << "a high arc that drops into the ring";
         EXPECT_LT(MissDistance(release, *pitch, CourtLayout::FacingYaw(p), 11.f), 0.02f) << p.x << "," << p.y;
     }
-    EXPECT_FALSE(CourtLayout::LaunchPitch(CourtLayout::ReleasePoint({0.f, -20.f}), CourtLayout::RingCentre(), 11.f));
+    EXPECT_FALSE(
+        CourtLayout::LaunchPitch(CourtLayout::ReleasePoint({0.f, -20.f}), CourtLayout::RingCentre(), 11.f));
 }
 
 }  // namespace

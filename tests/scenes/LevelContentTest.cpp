@@ -9,7 +9,8 @@ namespace {
 
 nlohmann::json FiveLevels() {
     nlohmann::json levels = nlohmann::json::array();
-    for (int i = 0; i < 5; ++i) levels.push_back({{"balls", 5}, {"target", 3}, {"shootPoint", {{"x", 0.0}, {"z", -7.0}}}});
+    for (int i = 0; i < 5; ++i)
+        levels.push_back({{"balls", 5}, {"target", 3}, {"shootPoint", {{"x", 0.0}, {"z", -7.0}}}});
     return {{"levels", levels}};
 }
 

@@ -30,7 +30,8 @@ void GamePlayWorld::Start(int level) {
 
 void GamePlayWorld::WaitForBall(double maxSeconds) {
     for (double t = 0; t < maxSeconds; t += TestWorld::kStep) {
-        if (BallLauncher::Instance && BallLauncher::Instance->spawnBall && BallLauncher::Instance->isActiveAndEnabled())
+        if (BallLauncher::Instance && BallLauncher::Instance->spawnBall &&
+            BallLauncher::Instance->isActiveAndEnabled())
             return;
         _world.Frame();
     }
