@@ -32,14 +32,6 @@
 #include "scenes/art/HoopArt.h"
 
 namespace {
-SceneObject& Prop(SceneObject& parent, const std::string& name, std::shared_ptr<Mesh> mesh, glm::vec4 colour,
-                  glm::vec3 position) {
-    SceneObject& prop = parent.CreateChild(name);
-    prop.transform().localPosition = position;
-    prop.AddComponent<MeshRenderer>(std::move(mesh), Material::Create(colour));
-    return prop;
-}
-
 SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 euler,
                          float depth) {
     // The backdrop of the place the player chose last (the sky outdoors, the arena's roof in).
