@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "platform/adsdk/LocalAdNetworkConfig.h"
 #include "platform/time/DateTime.h"
 
 std::string CommandLine::DefaultDataDir() {
@@ -41,7 +42,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         ->check([](const std::string& v) {
             return DateTime::ParseIso8601(v) ? std::string() : "expected YYYY-MM-DDTHH:MM[:SS], got " + v;
         });
-    app.add_option("--ads", o.ads, "Tune the built-in test ad network: fill=0.8,latency=0.5,...");
+    app.add_option("--ads", o.ads,
+                   std::string("Tune the built-in test ad network: fill=0.8,latency=0.5,... (keys: ") +
+                       LocalAdNetworkConfig::kKeys + ")")
+        ->check([](const std::string& v) {
+            LocalAdNetworkConfig probe;
+            std::string error;
+            return probe.ApplyOptions(v, error) ? std::string() : error;
+        });
 
     PrefsCommand prefs;
     auto* prefsCmd = app.add_subcommand("prefs", "Read or edit the saved state of a data directory");

@@ -1,7 +1,10 @@
 #include "app/GameSession.h"
 
 #include <iostream>
+#include <random>
 
+#include "platform/adsdk/LocalAdNetwork.h"
+#include "platform/analyticssdk/LocalAnalytics.h"
 #include "platform/app/SystemBrowser.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -29,6 +32,15 @@ bool GameSession::Start(std::string& error) {
     _content = GameContent::Load(contentFile, error);
     if (!_content) return false;
 
+    // The test network: the content's settings, then --ads. Headless, nobody is there to close
+    // a full-screen ad, so it closes itself unless --ads says otherwise.
+    LocalAdNetworkConfig adNetwork = _content->ads().network;
+    adNetwork.autoClose = adNetwork.autoClose || _options.headless;
+    if (std::string why; !adNetwork.ApplyOptions(_options.ads, why)) {
+        error = "--ads: " + why;
+        return false;
+    }
+
     _engine = std::make_unique<Engine>();
     Engine& e = *_engine;
     if (_options.log) e.AddLogSink(Debug::StdoutSink());
@@ -40,6 +52,8 @@ bool GameSession::Start(std::string& error) {
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
+    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, _options.seed.value_or(std::random_device{}())));
+    e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
     auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
@@ -51,7 +65,7 @@ bool GameSession::Start(std::string& error) {
 
     if (setupEngine) setupEngine(e);
     SceneCatalog::Register(e.scenes(), *_content);
-    if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene());
+    if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
     e.scenes().LoadSceneNow(_options.scene);
     return true;
 }

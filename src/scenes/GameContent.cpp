@@ -17,6 +17,13 @@ std::optional<GameContent> GameContent::Parse(const std::string& text, const std
         error = source + ": the content must be a JSON object";
         return std::nullopt;
     }
+    std::string why;
+    auto ads = AdContent::Read(c._doc, why);
+    if (!ads) {
+        error = source + ": " + why;
+        return std::nullopt;
+    }
+    c._ads = std::move(*ads);
     return c;
 }
 

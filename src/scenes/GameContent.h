@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scenes/AdContent.h"
+
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
 // (taking the parsed document) so an error names the bad field, e.g. "levels[2].balls".
@@ -19,8 +21,11 @@ public:
 
     [[nodiscard]] const nlohmann::json& document() const { return _doc; }
     [[nodiscard]] const std::string& source() const { return _source; }
+    // The ad manager's and the test network's configuration ("ads").
+    [[nodiscard]] const AdContent& ads() const { return _ads; }
 
 private:
     nlohmann::json _doc;
     std::string _source;
+    AdContent _ads;
 };

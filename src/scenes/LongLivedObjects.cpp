@@ -1,6 +1,18 @@
 #include "scenes/LongLivedObjects.h"
 
+#include "ads/AdsManager.h"
+#include "ads/FbAnalytics.h"
 #include "core/GameConfiguration.h"
 #include "platform/engine/Scene.h"
+#include "scenes/AdContent.h"
+#include "scenes/GameContent.h"
 
-void LongLivedObjects::Place(Scene& scene) { scene.CreateObject("GameConfiguration").AddComponent<GameConfiguration>(); }
+void LongLivedObjects::Place(Scene& scene, const AdContent& ads) {
+    scene.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
+    ads.ApplyTo(scene.CreateObject("AdsManager").AddComponent<AdsManager>());
+    scene.CreateObject("FbAnalytics").AddComponent<FbAnalytics>();
+}
+
+void LongLivedObjects::Place(Scene& scene, const GameContent& content) { Place(scene, content.ads()); }
+
+void LongLivedObjects::Place(Scene& scene) { Place(scene, AdContent()); }

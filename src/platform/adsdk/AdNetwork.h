@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/adsdk/AdTypes.h"
+#include "platform/adsdk/BannerView.h"
+#include "platform/adsdk/FullScreenAd.h"
+#include "platform/engine/EngineService.h"
+
+class Engine;
+
+// The mobile advertising SDK the game's ad manager talks to: initialization with a completion
+// callback, banner views, and interstitial, rewarded and app-open ads with load, can-show, show
+// and their lifecycle events. Every callback and event is queued with Engine::Post and so runs
+// on the main loop at the start of a later frame, never inside the call that caused it.
+//
+// A full-screen ad on screen covers the game: the network pauses the application
+// (OnApplicationPause(true)) when it opens and resumes it when it closes. Only one full-screen
+// ad is on screen at a time; showing another meanwhile fails to open.
+//
+// The network also says what it has on screen (visibleBanners, fullScreen) so that a renderer
+// can draw it and the player's presses can reach it (HandlePointer, PressClose).
+//
+// Concrete networks decide the answers: LocalAdNetwork (the built-in test network) and
+// ScriptedAdNetwork (tests).
+class AdNetwork : public EngineService {
+public:
+    using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error)>;
+
+    struct BannerOnScreen {
+        std::string unitId;
+        AdSize size;
+        AdPosition position;
+        AdRect rect;
+        std::string responseInfo;
+    };
+    struct FullScreenOnScreen {
+        FullScreenKind kind;
+        std::string unitId;
+        double timeLeft;      // until it closes itself, or until its close control appears
+        bool closeAvailable;  // the close control is shown and a press on it closes the ad
+        AdRect closeRect;
+        bool rewardEarned;    // rewarded ads: the reward has been reported
+    };
+
+    // The close control of a full-screen ad: the top-right corner.
+    static constexpr AdRect kCloseRect{540.f - 64.f, 16.f, 48.f, 48.f};
+
+    explicit AdNetwork(Engine& engine);
+    ~AdNetwork() override;
+    AdNetwork(const AdNetwork&) = delete;
+    AdNetwork& operator=(const AdNetwork&) = delete;
+
+    // Starts the SDK; onComplete runs once it is ready (perhaps never).
+    void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+    [[nodiscard]] bool initialized() const { return _initialized; }
+
+    [[nodiscard]] std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size,
+                                                               AdPosition position);
+    void LoadInterstitialAd(const std::string& unitId, const AdRequest& request, LoadCallback callback);
+    void LoadRewardedAd(const std::string& unitId, const AdRequest& request, LoadCallback callback);
+    void LoadAppOpenAd(const std::string& unitId, ScreenOrientation orientation, const AdRequest& request,
+                       LoadCallback callback);
+
+    // Banners that show an ad now, oldest first (the last one is drawn on top).
+    [[nodiscard]] std::vector<BannerOnScreen> visibleBanners() const;
+    [[nodiscard]] std::optional<FullScreenOnScreen> fullScreen() const;
+    // The player presses the close control; false when no full-screen ad offers one now.
+    bool PressClose();
+    // A press at pos (reference layout); true when an ad took it. A full-screen ad takes every
+    // press: on its close control it closes the ad, elsewhere it is a click on the ad.
+    bool HandlePointer(glm::vec2 pos);
+
+    // Handle side (BannerView, FullScreenAd).
+    void HandleBannerLoad(BannerView& view);
+    void HandleShow(FullScreenAd& ad, std::function<void(const Reward&)> onReward);
+
+protected:
+    struct PendingLoad {
+        uint64_t id;
+        FullScreenKind kind;
+        std::string unitId;
+        ScreenOrientation orientation;
+    };
+
+    // What the concrete network is asked; it answers with the calls below, now or later.
+    virtual void OnInitialize() = 0;
+    virtual void OnLoad(const PendingLoad& load) = 0;
+    virtual void OnBannerLoad(BannerView& view) = 0;
+    // A show of a ready ad while nothing else is on screen: answer OpenFullScreen or FailToOpen.
+    virtual void OnShow(FullScreenAd& ad) = 0;
+    // The on-screen ad's countdown and close control, for fullScreen().
+    [[nodiscard]] virtual double FullScreenTimeLeft() const { return 0.0; }
+    [[nodiscard]] virtual bool FullScreenCloseAvailable() const { return true; }
+
+    // Answers; each queues its callbacks for the main loop.
+    void CompleteInitialization(const std::string& description);
+    void AnswerLoad(uint64_t loadId, bool fill, const std::string& errorMessage);
+    void AnswerBannerLoad(BannerView& view, bool fill, const std::string& errorMessage);
+    void OpenFullScreen(FullScreenAd& ad, AdValue paid);
+    void FailToOpen(FullScreenAd& ad, const std::string& message);
+    // Reports the reward of the rewarded ad on screen (once).
+    void GrantReward(Reward reward);
+    // Closes the full-screen ad on screen, if any.
+    void CloseFullScreen();
+
+    [[nodiscard]] const std::shared_ptr<FullScreenAd>& showing() const { return _showing; }
+    [[nodiscard]] const std::map<uint64_t, PendingLoad>& pendingLoads() const { return _pendingLoads; }
+    [[nodiscard]] Engine& engine() const { return _engine; }
+
+    static constexpr int kErrorNoFill = 3;
+    static constexpr int kErrorShow = 4;
+
+private:
+    void StartLoad(FullScreenKind kind, const std::string& unitId, ScreenOrientation orientation,
+                   LoadCallback callback);
+    void DispatchWaitingRequests();
+
+    Engine& _engine;
+    std::shared_ptr<AdNetworkLink> _link;
+    bool _initializeRequested = false;
+    bool _initialized = false;
+    std::vector<std::function<void(const InitializationStatus&)>> _onInitialized;
+    uint64_t _nextLoadId = 1;
+    uint64_t _nextCreative = 1;
+    std::map<uint64_t, PendingLoad> _pendingLoads;
+    std::map<uint64_t, LoadCallback> _loadCallbacks;
+    std::vector<uint64_t> _loadsBeforeInitialization;
+    std::vector<std::weak_ptr<BannerView>> _bannersBeforeInitialization;
+    std::vector<std::weak_ptr<BannerView>> _banners;
+    std::shared_ptr<FullScreenAd> _showing;
+    std::function<void(const Reward&)> _onReward;
+    bool _rewardGranted = false;
+};

@@ -1,0 +1,20 @@
+#include "platform/adsdk/FullScreenAd.h"
+
+#include "platform/adsdk/AdNetwork.h"
+
+FullScreenAd::FullScreenAd(std::shared_ptr<AdNetworkLink> link, FullScreenKind kind, std::string unitId,
+                           std::string responseInfo)
+    : _link(std::move(link)), _kind(kind), _unitId(std::move(unitId)), _responseInfo(std::move(responseInfo)) {}
+
+bool FullScreenAd::CanShowAd() const { return _state == State::Ready && _link->network; }
+
+void FullScreenAd::Show() { Show({}); }
+
+void FullScreenAd::Show(std::function<void(const Reward&)> onUserEarnedReward) {
+    if (!_link->network) return;
+    _link->network->HandleShow(*this, std::move(onUserEarnedReward));
+}
+
+void FullScreenAd::Destroy() {
+    if (_state != State::Showing) _state = State::Destroyed;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/adsdk/LocalAdNetworkConfig.h"
+
+class AdsManager;
+
+// The "ads" section of content/game.json: the ad manager's switches and ad units, and the
+// built-in test network's behaviour. Every key is optional; what is left out keeps its default
+// (every format on, identifiers the built-in network's test units):
+//   "ads": {
+//     "test": false,
+//     "banner" | "bigBanner" | "interstitial" | "rewarded" | "appOpen": {
+//       "on": true, "single": false, "testId": "...", "singleId": "...", "ids": ["...", ...]
+//     },
+//     "network": { "fill": 1, "latency": 0.5, "init": 0.2, ... }   (LocalAdNetworkConfig keys)
+//   }
+class AdContent {
+public:
+    struct Format {
+        bool on = true;
+        bool single = false;
+        std::string testId;
+        std::string singleId;
+        std::vector<std::string> ids;  // at least one
+    };
+
+    AdContent();
+
+    bool test = false;
+    Format banner, bigBanner, interstitial, rewarded, appOpen;
+    LocalAdNetworkConfig network;
+
+    // Reads the "ads" member of the content document (defaults when it is absent). On a bad
+    // value returns nullopt with a message naming the field, e.g. "ads.banner.ids[2]".
+    static std::optional<AdContent> Read(const nlohmann::json& document, std::string& error);
+
+    // Sets the manager's configuration fields.
+    void ApplyTo(AdsManager& manager) const;
+};
