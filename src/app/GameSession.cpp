@@ -7,6 +7,7 @@
 #include "platform/analyticssdk/LocalAnalytics.h"
 #include "platform/app/SystemBrowser.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
@@ -51,6 +52,7 @@ bool GameSession::Start(std::string& error) {
     // The store reports a damaged file on stderr itself; the log gets the same line.
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
+    e.AddService(std::make_unique<PhysicsWorld>());
     if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
     e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, _options.seed.value_or(std::random_device{}())));
     e.AddService(std::make_unique<LocalAnalytics>(e));

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/FakeClock.h"
@@ -137,10 +138,15 @@ void Engine::Frame(double unscaledDeltaTime) {
     if (_time.timeScale > 0.f) {
         _physicsAccumulator += dt * _time.timeScale;
         const double step = _time.fixedDeltaTime;
+        // The step is a float and the frame time a double, so 1/60 s frames differ from the
+        // 1/60 s step by a rounding error. Forgiving it (and dropping the crumb it leaves) keeps
+        // one step per such frame forever instead of skipping one every so often.
+        const double slack = step * 1e-4;
         int steps = 0;
-        while (_physicsAccumulator + 1e-9 >= step && steps < kMaxPhysicsStepsPerFrame) {
+        while (_physicsAccumulator + slack >= step && steps < kMaxPhysicsStepsPerFrame) {
             for (const auto& s : _services) s->FixedStep(_time.fixedDeltaTime);
             _physicsAccumulator -= step;
+            if (std::abs(_physicsAccumulator) < slack) _physicsAccumulator = 0.0;
             ++steps;
         }
         if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = std::min(_physicsAccumulator, step);
