@@ -6,6 +6,7 @@
 #include "platform/adsdk/LocalAdNetwork.h"
 #include "platform/analyticssdk/LocalAnalytics.h"
 #include "platform/app/SystemBrowser.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -14,6 +15,18 @@
 #include "platform/ui/UiPointerRouter.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
+
+namespace {
+// Headless runs never touch the sound device. A windowed run without one (a server, a container,
+// a broken driver) plays on silently; the sources keep their state either way.
+std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
+    if (headless) return std::make_unique<SilentAudioBackend>();
+    std::string why;
+    if (auto device = SdlAudioBackend::TryCreate(&why)) return device;
+    Debug::LogWarning("No audio device: the game runs silently (" + why + ")");
+    return std::make_unique<SilentAudioBackend>();
+}
+}  // namespace
 
 GameSession::GameSession(LaunchOptions options) : _options(std::move(options)) {}
 
@@ -53,7 +66,7 @@ bool GameSession::Start(std::string& error) {
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     e.AddService(std::make_unique<PhysicsWorld>());
-    if (_options.headless) e.AddService(std::make_unique<SilentAudioBackend>());
+    e.AddService(OpenAudio(_options.headless));
     e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, _options.seed.value_or(std::random_device{}())));
     e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.

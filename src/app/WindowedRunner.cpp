@@ -8,7 +8,6 @@
 
 #include "app/GameSession.h"
 #include "platform/app/SdlInputTranslator.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
 #include "platform/time/Clock.h"
@@ -52,10 +51,8 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     renderer.SetDrawableSize(window->drawableSize());
 
     GameSession session(options);
-    session.setupEngine = [&](Engine& e) {
-        e.AddService(std::make_unique<SilentAudioBackend>());
-        e.SetRenderer(&renderer);
-    };
+    // The session opens the sound device itself (or falls back to silence).
+    session.setupEngine = [&](Engine& e) { e.SetRenderer(&renderer); };
     if (!session.Start(error)) {
         std::cerr << "hoopshot: " << error << '\n';
         return 2;

@@ -1,0 +1,579 @@
+#include "platform/audio/ClipSynth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <numbers>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kRate = AudioClip::kSampleRate;
+constexpr double kPi = std::numbers::pi;
+
+using Buffer = std::vector<float>;
+
+size_t Samples(double seconds) {
+    return static_cast<size_t>(std::max(0L, std::lround(seconds * kRate)));
+}
+Buffer Silence(double seconds) {
+    return Buffer(Samples(seconds), 0.f);
+}
+double Midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
+
+// xorshift32: the same noise on every platform and standard library.
+class Noise {
+public:
+    explicit Noise(uint32_t seed) : _state(seed ? seed : 0x9e3779b9u) {}
+    // Uniform in [-1, 1).
+    float Next() {
+        _state ^= _state << 13;
+        _state ^= _state >> 17;
+        _state ^= _state << 5;
+        return static_cast<float>(_state >> 8) * (2.f / 16777216.f) - 1.f;
+    }
+    float Range(float lo, float hi) { return lo + (hi - lo) * (Next() * 0.5f + 0.5f); }
+
+private:
+    uint32_t _state;
+};
+
+// One cycle of a waveform made of sine harmonics, read with a 32-bit phase accumulator. Every
+// harmonic starts at phase 0, so a note starts at exactly zero.
+class Wave {
+public:
+    Wave(std::initializer_list<float> harmonics) {
+        for (int i = 0; i <= kSize; ++i) {
+            double v = 0.0;
+            int h = 1;
+            for (float a : harmonics) v += a * std::sin(2.0 * kPi * h++ * i / kSize);
+            _table[i] = static_cast<float>(v);
+        }
+    }
+    [[nodiscard]] float At(uint32_t phase) const {
+        const uint32_t i = phase >> kFracBits;
+        const float frac = static_cast<float>(phase & kFracMask) * (1.f / static_cast<float>(kFracMask + 1));
+        return _table[i] + (_table[i + 1] - _table[i]) * frac;
+    }
+    [[nodiscard]] static uint32_t Increment(double freq) {
+        return static_cast<uint32_t>(std::llround(std::clamp(freq, 0.0, kRate / 2) / kRate * 4294967296.0));
+    }
+
+private:
+    static constexpr int kBits = 11;
+    static constexpr int kSize = 1 << kBits;
+    static constexpr int kFracBits = 32 - kBits;
+    static constexpr uint32_t kFracMask = (1u << kFracBits) - 1;
+    std::array<float, kSize + 1> _table{};
+};
+
+const Wave& Sine() {
+    static const Wave w{1.f};
+    return w;
+}
+const Wave& Soft() {  // pads and the whistle
+    static const Wave w{1.f, 0.35f, 0.15f, 0.06f};
+    return w;
+}
+const Wave& Bright() {  // plucks and chord stabs
+    static const Wave w{1.f, 0.5f, 0.33f, 0.25f, 0.18f, 0.12f, 0.08f};
+    return w;
+}
+const Wave& Bell() {  // odd harmonics only: hollow, bell-like
+    static const Wave w{1.f, 0.f, 0.25f, 0.f, 0.08f};
+    return w;
+}
+const Wave& Mellow() {  // close to a triangle
+    static const Wave w{1.f, 0.f, 0.11f, 0.f, 0.04f};
+    return w;
+}
+const Wave& Bass() {
+    static const Wave w{1.f, 0.45f, 0.2f, 0.08f};
+    return w;
+}
+
+// A linear attack, an exponential fall toward the sustain level (time constant `decay`, 0 holds
+// full level), and a linear release that reaches zero on the note's last sample.
+struct Envelope {
+    double attack = 0.005;
+    double decay = 0.0;
+    double sustain = 1.0;
+    double release = 0.02;
+};
+
+class EnvelopeRun {
+public:
+    EnvelopeRun(const Envelope& e, size_t length)
+        : _length(length),
+          _attack(std::max<size_t>(1, Samples(e.attack))),
+          _release(std::max<size_t>(1, Samples(e.release))),
+          _attackStep(1.f / static_cast<float>(_attack)),
+          _releaseStep(1.f / static_cast<float>(_release)),
+          _sustain(static_cast<float>(e.sustain)),
+          _fall(e.decay > 0.0 ? static_cast<float>(std::exp(-1.0 / (e.decay * kRate))) : 1.f) {}
+
+    float Next() {
+        const size_t i = _i++;
+        const float a = i < _attack ? static_cast<float>(i) * _attackStep : 1.f;
+        const float level = _sustain + (1.f - _sustain) * _held;
+        if (i >= _attack) _held *= _fall;
+        const size_t left = _length - 1 - i;
+        const float r = left < _release ? static_cast<float>(left) * _releaseStep : 1.f;
+        return a * level * r;
+    }
+
+private:
+    size_t _length, _attack, _release;
+    float _attackStep, _releaseStep, _sustain, _fall;
+    float _held = 1.f;
+    size_t _i = 0;
+};
+
+struct Note {
+    double start = 0.0;  // seconds
+    double length = 0.1;
+    double freq = 440.0;
+    float amp = 0.5f;
+    Envelope env;
+    double glideTo = 0.0;  // with glideTime > 0 the pitch moves exponentially toward glideTo
+    double glideTime = 0.0;
+    double vibratoRate = 0.0;
+    double vibratoDepth = 0.0;  // a fraction of the pitch
+};
+
+// The samples [begin, begin + length) of `out` that a sound starting at `start` may use: a note
+// running past the end of the buffer is shortened, and its release still ends at zero.
+bool Span(const Buffer& out, double start, double length, size_t& begin, size_t& count) {
+    begin = Samples(start);
+    if (begin >= out.size()) return false;
+    count = std::min(Samples(length), out.size() - begin);
+    return count > 1;
+}
+
+void Play(Buffer& out, const Wave& wave, const Note& n) {
+    size_t begin = 0, count = 0;
+    if (!Span(out, n.start, n.length, begin, count)) return;
+    EnvelopeRun env(n.env, count);
+    const bool glides = n.glideTime > 0.0;
+    const bool wobbles = n.vibratoDepth > 0.0;
+    const double glideFall = glides ? std::exp(-1.0 / (n.glideTime * kRate)) : 1.0;
+    double glideOffset = n.freq - n.glideTo;
+    uint32_t phase = 0, vibratoPhase = 0;
+    uint32_t inc = Wave::Increment(n.freq);
+    const uint32_t vibratoInc = Wave::Increment(n.vibratoRate);
+    float* dst = out.data() + begin;
+    if (!glides && !wobbles) {
+        for (size_t i = 0; i < count; ++i, phase += inc) dst[i] += n.amp * env.Next() * wave.At(phase);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        dst[i] += n.amp * env.Next() * wave.At(phase);
+        phase += inc;
+        {
+            double f = glides ? n.glideTo + glideOffset : n.freq;
+            glideOffset *= glideFall;
+            if (wobbles) {
+                f *= 1.0 + n.vibratoDepth * Sine().At(vibratoPhase);
+                vibratoPhase += vibratoInc;
+            }
+            inc = Wave::Increment(f);
+        }
+    }
+}
+
+// Zavalishin's state-variable filter: stable at any cutoff and cheap to retune while it runs.
+class Filter {
+public:
+    enum class Kind { Low, Band, High };
+
+    Filter(Kind kind, double freq, double q) : _kind(kind) { Tune(freq, q); }
+    void Tune(double freq, double q) {
+        const double g = std::tan(kPi * std::clamp(freq, 20.0, kRate * 0.45) / kRate);
+        _k = 1.0 / q;
+        _a1 = 1.0 / (1.0 + g * (g + _k));
+        _a2 = g * _a1;
+        _a3 = g * _a2;
+    }
+    float Process(float in) {
+        const double v3 = in - _ic2;
+        const double v1 = _a1 * _ic1 + _a2 * v3;
+        const double v2 = _ic2 + _a2 * _ic1 + _a3 * v3;
+        _ic1 = 2.0 * v1 - _ic1;
+        _ic2 = 2.0 * v2 - _ic2;
+        switch (_kind) {
+            case Kind::Low:
+                return static_cast<float>(v2);
+            case Kind::Band:
+                return static_cast<float>(_k * v1);  // unity gain at the centre
+            case Kind::High:
+                break;
+        }
+        return static_cast<float>(in - _k * v1 - v2);
+    }
+
+private:
+    Kind _kind;
+    double _k = 1.0, _a1 = 0.0, _a2 = 0.0, _a3 = 0.0;
+    double _ic1 = 0.0, _ic2 = 0.0;
+};
+
+// Filtered noise whose centre moves geometrically from freq to freqEnd over the burst.
+struct Burst {
+    double start = 0.0;
+    double length = 0.05;
+    float amp = 0.5f;
+    Envelope env;
+    Filter::Kind kind = Filter::Kind::Band;
+    double freq = 1000.0;
+    double freqEnd = 0.0;  // 0: stays at freq
+    double q = 0.7;
+};
+
+void Play(Buffer& out, Noise& noise, const Burst& b) {
+    size_t begin = 0, count = 0;
+    if (!Span(out, b.start, b.length, begin, count)) return;
+    EnvelopeRun env(b.env, count);
+    Filter filter(b.kind, b.freq, b.q);
+    const double ratio = b.freqEnd > 0.0 ? b.freqEnd / b.freq : 1.0;
+    for (size_t i = 0; i < count; ++i) {
+        if (ratio != 1.0 && i % 32 == 0)
+            filter.Tune(b.freq * std::pow(ratio, static_cast<double>(i) / static_cast<double>(count)), b.q);
+        out[begin + i] += b.amp * env.Next() * filter.Process(noise.Next());
+    }
+}
+
+// Scales the sound to `peak` of full scale and rounds it to 16 bits. The notes already start and
+// end at silence; the 2 ms fades only guard the first and last samples against a stray value.
+std::shared_ptr<const AudioClip> Finish(std::string name, Buffer& b, float peak) {
+    const size_t fade = std::min(b.size() / 2, Samples(0.002));
+    for (size_t i = 0; i < fade; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(fade);
+        b[i] *= g;
+        b[b.size() - 1 - i] *= g;
+    }
+    float maxAbs = 0.f;
+    for (float v : b) maxAbs = std::max(maxAbs, std::abs(v));
+    const float scale = maxAbs > 0.f ? peak / maxAbs : 0.f;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->samples.resize(b.size());
+    for (size_t i = 0; i < b.size(); ++i)
+        clip->samples[i] = static_cast<int16_t>(std::lrint(std::clamp(b[i] * scale, -1.f, 1.f) * 32767.f));
+    return clip;
+}
+
+// Drums shared by both loops.
+void Kick(Buffer& b, double t, float amp) {
+    Play(b, Sine(),
+         Note{.start = t,
+              .length = 0.3,
+              .freq = 150.0,
+              .amp = amp,
+              .env = {0.001, 0.11, 0.0, 0.05},
+              .glideTo = 46.0,
+              .glideTime = 0.035});
+}
+void Snare(Buffer& b, Noise& n, double t, float amp) {
+    Play(b, n,
+         Burst{.start = t,
+               .length = 0.2,
+               .amp = amp,
+               .env = {0.001, 0.055, 0.0, 0.05},
+               .freq = 1800.0,
+               .q = 0.8});
+    Play(b, Sine(),
+         Note{.start = t,
+              .length = 0.12,
+              .freq = 200.0,
+              .amp = amp * 0.5f,
+              .env = {0.001, 0.03, 0.0, 0.03},
+              .glideTo = 160.0,
+              .glideTime = 0.05});
+}
+void Hat(Buffer& b, Noise& n, double t, float amp, double length = 0.05) {
+    Play(b, n,
+         Burst{.start = t,
+               .length = length,
+               .amp = amp,
+               .env = {0.0005, length * 0.25, 0.0, 0.01},
+               .kind = Filter::Kind::High,
+               .freq = 7500.0,
+               .q = 0.7});
+}
+
+// Two slightly detuned voices per chord tone, for a soft chorus.
+void Pad(Buffer& b, double t, double length, std::span<const int> chord, float amp, const Envelope& env) {
+    for (int note : chord)
+        for (double detune : {0.9977, 1.0023})
+            Play(b, Soft(),
+                 Note{.start = t, .length = length, .freq = Midi(note) * detune, .amp = amp, .env = env});
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> ClipSynth::Click() {
+    Buffer b = Silence(0.035);
+    Noise noise(0xC11Cu);
+    Play(b, Sine(), Note{.length = 0.035, .freq = 1900.0, .amp = 1.f, .env = {0.0004, 0.005, 0.0, 0.004}});
+    Play(b, Sine(), Note{.length = 0.02, .freq = 3800.0, .amp = 0.35f, .env = {0.0003, 0.0025, 0.0, 0.003}});
+    Play(b, noise,
+         Burst{.length = 0.006,
+               .amp = 0.5f,
+               .env = {0.0002, 0.0012, 0.0, 0.001},
+               .kind = Filter::Kind::High,
+               .freq = 5000.0});
+    return Finish("click", b, 0.5f);
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::BallThrow() {
+    constexpr double kLength = 0.5;
+    Buffer b = Silence(kLength);
+    Noise noise(0x7A80u);
+    Filter air(Filter::Kind::Band, 400.0, 1.4);
+    Filter body(Filter::Kind::Low, 450.0, 0.7);
+    for (size_t i = 0; i < b.size(); ++i) {
+        // The ball passes the ear early in the clip: the sweep peaks at about 40 %.
+        const double u = std::pow(static_cast<double>(i) / static_cast<double>(b.size() - 1), 0.75);
+        const double swell = std::sin(kPi * u);
+        if (i % 32 == 0) air.Tune(350.0 + 2300.0 * std::pow(swell, 1.5), 1.4);
+        const float env = static_cast<float>(swell * swell);
+        const float n = noise.Next();
+        b[i] = env * (air.Process(n) + 0.5f * body.Process(n));
+    }
+    return Finish("throw", b, 0.6f);
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::Cheer() {
+    constexpr double kLength = 2.4;
+    Buffer b = Silence(kLength);
+    Noise noise(0xC4EEu);
+    // The crowd's roar.
+    Play(b, noise,
+         Burst{.length = kLength, .amp = 0.35f, .env = {0.25, 0.0, 1.0, 1.0}, .freq = 1000.0, .q = 0.6});
+    // Single voices: narrow bands of noise that rise a little, like a shouted "hey".
+    for (int i = 0; i < 70; ++i) {
+        const double start = noise.Range(0.0f, 1.7f);
+        const double length = noise.Range(0.2f, 0.6f);
+        const double freq = noise.Range(350.f, 1600.f);
+        Play(b, noise,
+             Burst{.start = start,
+                   .length = length,
+                   .amp = noise.Range(0.25f, 0.5f),
+                   .env = {length * 0.3, 0.0, 1.0, length * 0.5},
+                   .freq = freq,
+                   .freqEnd = freq * noise.Range(1.0f, 1.3f),
+                   .q = 5.0});
+    }
+    // Hand claps.
+    for (int i = 0; i < 140; ++i)
+        Play(b, noise,
+             Burst{.start = noise.Range(0.05f, 2.0f),
+                   .length = 0.03,
+                   .amp = noise.Range(0.3f, 0.6f),
+                   .env = {0.0005, 0.006, 0.0, 0.01},
+                   .freq = noise.Range(1500.f, 2500.f),
+                   .q = 1.2});
+    // Someone whistles, rising.
+    Play(b, Soft(),
+         Note{.start = 0.3,
+              .length = 1.1,
+              .freq = 1500.0,
+              .amp = 0.12f,
+              .env = {0.08, 0.0, 1.0, 0.3},
+              .glideTo = 2300.0,
+              .glideTime = 0.35,
+              .vibratoRate = 7.0,
+              .vibratoDepth = 0.015});
+    return Finish("cheer", b, 0.7f);
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::WinStinger() {
+    Buffer b = Silence(1.8);
+    const Envelope pluck{0.003, 0.18, 0.25, 0.12};
+    const int arpeggio[] = {72, 76, 79, 84};  // C major, up to the octave
+    for (int i = 0; i < 4; ++i)
+        Play(b, Bright(),
+             Note{.start = 0.11 * i, .length = 0.5, .freq = Midi(arpeggio[i]), .amp = 0.35f, .env = pluck});
+    const Envelope ring{0.01, 0.6, 0.45, 0.5};
+    constexpr double kChord = 0.46;
+    for (int note : {60, 72, 76, 79})
+        Play(b, Bright(),
+             Note{.start = kChord, .length = 1.3, .freq = Midi(note), .amp = 0.22f, .env = ring});
+    Play(b, Bright(),
+         Note{.start = kChord,
+              .length = 1.3,
+              .freq = Midi(84),
+              .amp = 0.22f,
+              .env = ring,
+              .vibratoRate = 5.5,
+              .vibratoDepth = 0.004});
+    Play(b, Bass(), Note{.start = kChord, .length = 1.3, .freq = Midi(48), .amp = 0.3f, .env = ring});
+    Play(b, Bell(),
+         Note{.start = 0.5, .length = 0.4, .freq = Midi(88), .amp = 0.12f, .env = {0.002, 0.12, 0.0, 0.1}});
+    Play(b, Bell(),
+         Note{.start = 0.58, .length = 0.4, .freq = Midi(91), .amp = 0.12f, .env = {0.002, 0.12, 0.0, 0.1}});
+    return Finish("win", b, 0.85f);
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::LossStinger() {
+    Buffer b = Silence(2.0);
+    const Envelope step{0.02, 0.3, 0.6, 0.1};
+    const int falling[] = {67, 63, 60};  // C minor, down from the fifth
+    for (int i = 0; i < 3; ++i)
+        Play(b, Mellow(),
+             Note{.start = 0.3 * i, .length = 0.34, .freq = Midi(falling[i]), .amp = 0.4f, .env = step});
+    const Envelope hold{0.03, 0.8, 0.5, 0.45};
+    constexpr double kLast = 0.9;
+    for (int note : {48, 51, 55})
+        Play(b, Soft(), Note{.start = kLast, .length = 1.1, .freq = Midi(note), .amp = 0.18f, .env = hold});
+    // The last note sags a little, like a sigh.
+    Play(b, Mellow(),
+         Note{.start = kLast,
+              .length = 1.1,
+              .freq = Midi(60),
+              .amp = 0.4f,
+              .env = hold,
+              .glideTo = Midi(59.4),
+              .glideTime = 0.6,
+              .vibratoRate = 5.0,
+              .vibratoDepth = 0.01});
+    return Finish("loss", b, 0.8f);
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::Zip() {
+    constexpr double kLength = 0.6;
+    constexpr double kPull = 0.55;
+    Buffer b = Silence(kLength);
+    Noise noise(0x21Bu);
+    // The fabric's rasp under the teeth.
+    Play(b, noise,
+         Burst{.length = kPull, .amp = 0.1f, .env = {0.02, 0.0, 1.0, 0.06}, .freq = 1200.0, .q = 3.0});
+    // One tick per tooth; the pull is fastest in the middle.
+    for (double t = 0.02; t < kPull;) {
+        const double shape = std::sin(kPi * t / kPull);
+        Play(b, noise,
+             Burst{.start = t,
+                   .length = 0.004,
+                   .amp = static_cast<float>(noise.Range(0.6f, 1.f) * std::sqrt(shape)),
+                   .env = {0.0002, 0.0008, 0.0, 0.001},
+                   .freq = 3500.0 + noise.Range(-800.f, 800.f),
+                   .q = 1.5});
+        const double rate = 70.0 + 80.0 * shape;
+        t += (1.0 + noise.Range(-0.15f, 0.15f)) / rate;
+    }
+    return Finish("zip", b, 0.6f);
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::MenuLoop() {
+    constexpr double kBeat = 60.0 / 96.0;
+    constexpr int kBars = 4;
+    Buffer b = Silence(kBars * 4 * kBeat);
+    Noise noise(0x3E2Au);
+    struct Bar {
+        std::array<int, 3> chord;
+        int root;
+    };
+    const Bar bars[kBars] = {{{60, 64, 67}, 48}, {{60, 64, 69}, 45}, {{60, 65, 69}, 41}, {{59, 62, 67}, 43}};
+    const int arpeggio[] = {0, 1, 2, 3, 2, 1, 0, 1};
+    for (int bar = 0; bar < kBars; ++bar) {
+        const double t0 = bar * 4 * kBeat;
+        const Bar& c = bars[bar];
+        Pad(b, t0, 4 * kBeat, c.chord, 0.09f, {0.35, 1.2, 0.75, 0.35});
+        std::vector<int> tones;
+        for (int note : c.chord) tones.push_back(note + 12);
+        tones.push_back(c.chord[0] + 24);
+        for (int i = 0; i < 8; ++i)
+            Play(b, Bell(),
+                 Note{.start = t0 + i * 0.5 * kBeat,
+                      .length = 0.75 * kBeat,
+                      .freq = Midi(tones[arpeggio[i]]),
+                      .amp = 0.07f,
+                      .env = {0.002, 0.16, 0.0, 0.05}});
+        const Envelope bass{0.004, 0.3, 0.35, 0.05};
+        Play(b, Bass(),
+             Note{.start = t0, .length = 1.5 * kBeat, .freq = Midi(c.root), .amp = 0.32f, .env = bass});
+        Play(b, Bass(),
+             Note{.start = t0 + 2 * kBeat, .length = kBeat, .freq = Midi(c.root), .amp = 0.32f, .env = bass});
+        Play(b, Bass(),
+             Note{.start = t0 + 3.5 * kBeat,
+                  .length = 0.45 * kBeat,
+                  .freq = Midi(c.root + 7),
+                  .amp = 0.28f,
+                  .env = bass});
+        for (int beat = 0; beat < 4; ++beat) {
+            const double t = t0 + beat * kBeat;
+            if (beat % 2 == 0)
+                Kick(b, t, 0.55f);
+            else
+                Snare(b, noise, t, 0.16f);
+            Hat(b, noise, t + 0.5 * kBeat, 0.05f);
+        }
+    }
+    return Finish("menu-music", b, 0.55f);
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::GameplayLoop() {
+    constexpr double kBeat = 60.0 / 120.0;
+    constexpr int kBars = 4;
+    Buffer b = Silence(kBars * 4 * kBeat);
+    Noise noise(0x6A3Eu);
+    struct Bar {
+        std::array<int, 3> chord;
+        int root;
+    };
+    const Bar bars[kBars] = {{{57, 60, 64}, 45}, {{57, 60, 65}, 41}, {{55, 60, 64}, 48}, {{55, 59, 62}, 43}};
+    // A call on the first and third bars, an answer on the second and fourth: {beat, note, length}.
+    struct Phrase {
+        double beat;
+        int note;
+        double length;
+    };
+    const Phrase call[] = {{0.0, 76, 0.7}, {0.75, 74, 0.7}, {1.5, 72, 0.5}, {2.0, 69, 1.5}};
+    const Phrase answer[] = {{0.0, 72, 0.7}, {0.75, 74, 0.7}, {1.5, 76, 1.0}, {2.5, 79, 1.0}};
+    const int bassOctave[] = {0, 0, 12, 0, 0, 0, 12, 0};
+    for (int bar = 0; bar < kBars; ++bar) {
+        const double t0 = bar * 4 * kBeat;
+        const Bar& c = bars[bar];
+        Pad(b, t0, 4 * kBeat, c.chord, 0.04f, {0.1, 1.5, 0.8, 0.2});
+        for (int beat = 0; beat < 4; ++beat) {
+            const double t = t0 + beat * kBeat;
+            for (int note : c.chord)
+                Play(b, Bright(),
+                     Note{.start = t + 0.5 * kBeat,
+                          .length = 0.3 * kBeat,
+                          .freq = Midi(note + 12),
+                          .amp = 0.055f,
+                          .env = {0.003, 0.06, 0.3, 0.03}});
+            Kick(b, t, 0.6f);
+            if (beat % 2 == 1) Snare(b, noise, t, 0.25f);
+            Hat(b, noise, t, 0.04f);
+            if (beat == 3 && bar % 2 == 1)
+                Hat(b, noise, t + 0.5 * kBeat, 0.06f, 0.18);  // open hat into the next phrase
+            else
+                Hat(b, noise, t + 0.5 * kBeat, 0.07f);
+        }
+        for (int i = 0; i < 8; ++i)
+            Play(b, Bass(),
+                 Note{.start = t0 + i * 0.5 * kBeat,
+                      .length = 0.45 * kBeat,
+                      .freq = Midi(c.root + bassOctave[i]),
+                      .amp = 0.28f,
+                      .env = {0.003, 0.12, 0.4, 0.03}});
+        for (const Phrase& p : bar % 2 == 0 ? std::span<const Phrase>(call) : std::span<const Phrase>(answer))
+            Play(b, Soft(),
+                 Note{.start = t0 + p.beat * kBeat,
+                      .length = p.length * kBeat,
+                      .freq = Midi(p.note),
+                      .amp = 0.12f,
+                      .env = {0.01, 0.3, 0.6, 0.06},
+                      .vibratoRate = 5.0,
+                      .vibratoDepth = 0.004});
+    }
+    return Finish("gameplay-music", b, 0.55f);
+}

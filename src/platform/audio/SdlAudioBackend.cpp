@@ -1,0 +1,173 @@
+#include "platform/audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/app/Debug.h"
+#include "platform/audio/AudioSource.h"
+
+namespace {
+
+constexpr int kInitialChannels = 16;
+constexpr int kChunkSamples = 1024;  // about 23 ms of latency at 44.1 kHz
+bool gOpen = false;
+
+void PutU16(std::vector<uint8_t>& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v & 0xff));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>((v >> shift) & 0xff));
+}
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+    out.insert(out.end(), tag, tag + 4);
+}
+
+// A clip as an in-memory WAVE file: SDL_mixer's loader then converts it to whatever rate and
+// channel count the device was opened with.
+std::vector<uint8_t> WaveImage(const AudioClip& clip) {
+    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * sizeof(int16_t));
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
+    PutTag(out, "RIFF");
+    PutU32(out, 36 + dataBytes);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    PutU32(out, 16);
+    PutU16(out, 1);  // PCM
+    PutU16(out, 1);  // mono
+    PutU32(out, AudioClip::kSampleRate);
+    PutU32(out, AudioClip::kSampleRate * 2);  // bytes per second
+    PutU16(out, 2);                           // bytes per frame
+    PutU16(out, 16);                          // bits per sample
+    PutTag(out, "data");
+    PutU32(out, dataBytes);
+    for (int16_t s : clip.samples) PutU16(out, static_cast<uint16_t>(s));
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) {
+    std::string why;
+    if (gOpen) {
+        why = "the sound device is already open";
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+    } else if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kChunkSamples) != 0) {
+        why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        gOpen = true;
+        std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(frequency, channels));
+        backend->_channelCount = Mix_AllocateChannels(kInitialChannels);
+        for (int ch = backend->_channelCount - 1; ch >= 0; --ch) backend->_freeChannels.push_back(ch);
+        return backend;
+    }
+    if (error) *error = why.empty() ? "unknown SDL audio error" : why;
+    return nullptr;
+}
+
+SdlAudioBackend::SdlAudioBackend(int frequency, int deviceChannels)
+    : _frequency(frequency), _deviceChannels(deviceChannels) {}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    // Nothing may still be mixing a chunk once it is freed.
+    Mix_HaltChannel(-1);
+    for (auto& [clip, cached] : _chunks)
+        if (cached.chunk) Mix_FreeChunk(cached.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gOpen = false;
+}
+
+int SdlAudioBackend::MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+int SdlAudioBackend::ChannelOf(const AudioSource& source) const {
+    const auto it = _channels.find(&source);
+    return it == _channels.end() ? -1 : it->second;
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    if (const auto it = _chunks.find(clip.get()); it != _chunks.end()) return it->second.chunk;
+    const std::vector<uint8_t> image = WaveImage(*clip);
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())))
+        chunk = Mix_LoadWAV_RW(rw, 1);
+    // A clip that cannot be converted stays silent; it is remembered so the warning comes once.
+    if (!chunk) Debug::LogWarning("Sound " + clip->name + " cannot be played: " + Mix_GetError());
+    _chunks.emplace(clip.get(), CachedChunk{clip, chunk});
+    return chunk;
+}
+
+int SdlAudioBackend::AcquireChannel(AudioSource& source) {
+    if (const int ch = ChannelOf(source); ch >= 0) return ch;
+    if (_freeChannels.empty()) {
+        const int grown = Mix_AllocateChannels(std::max(kInitialChannels, _channelCount * 2));
+        for (int ch = grown - 1; ch >= _channelCount; --ch) _freeChannels.push_back(ch);
+        _channelCount = std::max(_channelCount, grown);
+        if (_freeChannels.empty()) return -1;
+    }
+    const int ch = _freeChannels.back();
+    _freeChannels.pop_back();
+    _channels.emplace(&source, ch);
+    return ch;
+}
+
+void SdlAudioBackend::Play(AudioSource& source) {
+    if (!source.clip || source.clip->samples.empty()) {
+        Stop(source);
+        return;
+    }
+    Mix_Chunk* chunk = ChunkFor(source.clip);
+    if (!chunk) return;
+    const int ch = AcquireChannel(source);
+    if (ch < 0) return;
+    Mix_Volume(ch, MixVolume(source.volume()));
+    // Playing on a paused channel unpauses it, so the listener pause is put back afterwards.
+    if (Mix_PlayChannel(ch, chunk, source.loop ? -1 : 0) < 0) return;
+    if (listenerPaused()) Mix_Pause(ch);
+}
+
+void SdlAudioBackend::Pause(AudioSource& source) {
+    if (const int ch = ChannelOf(source); ch >= 0) Mix_Pause(ch);
+}
+
+void SdlAudioBackend::Resume(AudioSource& source) {
+    if (const int ch = ChannelOf(source); ch >= 0 && !listenerPaused()) Mix_Resume(ch);
+}
+
+void SdlAudioBackend::Stop(AudioSource& source) {
+    if (const int ch = ChannelOf(source); ch >= 0) Mix_HaltChannel(ch);
+}
+
+void SdlAudioBackend::SetVolume(AudioSource& source) {
+    if (const int ch = ChannelOf(source); ch >= 0) Mix_Volume(ch, MixVolume(source.volume()));
+}
+
+void SdlAudioBackend::Release(AudioSource& source) {
+    const auto it = _channels.find(&source);
+    if (it == _channels.end()) return;
+    Mix_HaltChannel(it->second);
+    _freeChannels.push_back(it->second);
+    _channels.erase(it);
+}
+
+void SdlAudioBackend::ListenerPauseChanged() {
+    if (listenerPaused()) {
+        Mix_Pause(-1);
+        return;
+    }
+    // Sources the game paused itself stay paused.
+    for (const auto& [source, ch] : _channels)
+        if (source->isPlaying()) Mix_Resume(ch);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+
+// The game's set of synthesized clips. Shared() makes it once per process, on first use, and every
+// engine and scene load after that reuses the same clips (sources hold them by shared pointer).
+struct SoundBank {
+    std::shared_ptr<const AudioClip> click;
+    std::shared_ptr<const AudioClip> ballThrow;
+    std::shared_ptr<const AudioClip> cheer;
+    std::shared_ptr<const AudioClip> win;
+    std::shared_ptr<const AudioClip> loss;
+    std::shared_ptr<const AudioClip> zip;
+    std::shared_ptr<const AudioClip> menuMusic;  // loops
+    std::shared_ptr<const AudioClip> gameMusic;  // loops
+
+    // Synthesizes a fresh bank (the benchmark and the determinism test use this).
+    [[nodiscard]] static SoundBank Synthesize();
+    // The process-wide bank. Thread-safe.
+    [[nodiscard]] static const SoundBank& Shared();
+
+    [[nodiscard]] std::array<std::shared_ptr<const AudioClip>, 8> all() const {
+        return {click, ballThrow, cheer, win, loss, zip, menuMusic, gameMusic};
+    }
+};
