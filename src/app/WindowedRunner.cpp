@@ -23,8 +23,8 @@ bool WriteShot(const GlRenderer& renderer, const std::filesystem::path& file) {
 std::filesystem::path F12File(Engine& engine, const std::string& dataDir) {
     const DateTime now = engine.clock().Now();
     char name[64];
-    std::snprintf(name, sizeof name, "screenshot-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
-                  now.Hour(), now.Minute(), now.Second());
+    std::snprintf(name, sizeof name, "screenshot-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(),
+                  now.Day(), now.Hour(), now.Minute(), now.Second());
     std::filesystem::path file = std::filesystem::path(dataDir) / (std::string(name) + ".png");
     for (int n = 2; std::filesystem::exists(file); ++n)
         file = std::filesystem::path(dataDir) / (std::string(name) + "-" + std::to_string(n) + ".png");
@@ -70,8 +70,8 @@ int WindowedRunner::Run(const LaunchOptions& options) {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            const auto change = SdlInputTranslator::Translate(event, renderer.letterbox(), window->windowToDrawable(),
-                                                              engine.input());
+            const auto change = SdlInputTranslator::Translate(event, renderer.letterbox(),
+                                                              window->windowToDrawable(), engine.input());
             if (change.quit) engine.RequestQuit();
             if (change.minimized) engine.SetApplicationPaused(true);
             if (change.restored) engine.SetApplicationPaused(false);

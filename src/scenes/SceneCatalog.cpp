@@ -6,6 +6,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SoundRig.h"
+#include "scenes/art/LevelStage.h"
 
 namespace {
 // The consent gate: the dialogue starts up and the menu camera off until the player answers.
@@ -29,6 +30,9 @@ void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
         SoundRig::Place(s);
         PlaceConsent(s);
     });
-    scenes.Register(kLevel, "GamePlay", [](Scene& s) { SoundRig::Place(s); });
+    scenes.Register(kLevel, "GamePlay", [](Scene& s) {
+        SoundRig::Place(s);
+        LevelStage::Place(s);
+    });
     scenes.Register(kSpinWheel, "SpinWheel", [](Scene& s) { SoundRig::Place(s); });
 }

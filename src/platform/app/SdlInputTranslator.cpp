@@ -8,24 +8,35 @@ glm::vec2 ToReference(int x, int y, const Letterbox& box, glm::vec2 windowToDraw
 KeyCode ToKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_F12: return KeyCode::F12;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        default: return KeyCode::Other;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_F12:
+            return KeyCode::F12;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        default:
+            return KeyCode::Other;
     }
 }
 }  // namespace
 
 SdlInputTranslator::WindowChange SdlInputTranslator::Translate(const SDL_Event& e, const Letterbox& box,
-                                                               glm::vec2 windowToDrawable, InputState& input) {
+                                                               glm::vec2 windowToDrawable,
+                                                               InputState& input) {
     WindowChange change;
     switch (e.type) {
-        case SDL_QUIT: change.quit = true; break;
+        case SDL_QUIT:
+            change.quit = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT)
                 input.QueuePointerDown(ToReference(e.button.x, e.button.y, box, windowToDrawable));
@@ -44,17 +55,29 @@ SdlInputTranslator::WindowChange SdlInputTranslator::Translate(const SDL_Event& 
                 if (key != KeyCode::Other) input.QueueKeyDown(key);
             }
             break;
-        case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
+        case SDL_TEXTINPUT:
+            input.QueueText(e.text.text);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: change.quit = true; break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: change.resized = true; break;
-                case SDL_WINDOWEVENT_MINIMIZED: change.minimized = true; break;
-                case SDL_WINDOWEVENT_RESTORED: change.restored = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    change.quit = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    change.resized = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    change.minimized = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    change.restored = true;
+                    break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return change;
 }

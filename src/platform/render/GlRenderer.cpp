@@ -108,7 +108,8 @@ struct Draw {
 GlRenderer::GlRenderer(std::string fontDirectory) : _context(GlContextToken::Make()) {
     _lit = std::make_unique<GlProgram>(kLitVertex, kLitFragment, _error);
     if (_error.empty()) _shadow = std::make_unique<GlProgram>(kLitVertex, kShadowFragment, _error);
-    if (_error.empty()) _background = std::make_unique<GlProgram>(kBackgroundVertex, kBackgroundFragment, _error);
+    if (_error.empty())
+        _background = std::make_unique<GlProgram>(kBackgroundVertex, kBackgroundFragment, _error);
     _text = std::make_unique<GlTextCache>(_context, std::move(fontDirectory));
     if (_error.empty()) _painter = std::make_unique<UiPainter>(_context, *_text, _error);
     _shadowQuad = Mesh::Plane({1.f, 1.f});
@@ -131,7 +132,9 @@ void GlRenderer::SetDrawableSize(glm::ivec2 size) {
 }
 
 void GlRenderer::DrawBackground(const glm::vec4& bottom, const glm::vec4& top) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn at the far plane after the opaque world, so it only fills what nothing covers.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     _background->Use();
@@ -155,7 +158,6 @@ void GlRenderer::Render(Engine& engine) {
 
     Camera* camera = Camera::main();
     if (camera) {
-        DrawBackground(camera->backgroundColor, camera->backgroundTopColor);
         DrawScene(engine, camera);
     } else {
         // No camera (a menu before its camera is switched on): the UI over a quiet backdrop.
@@ -248,6 +250,9 @@ void GlRenderer::DrawScene(Engine& engine, Camera* camera) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Draw& d : opaque) drawMesh(d);
+    glDisable(GL_CULL_FACE);
+    DrawBackground(camera->backgroundColor, camera->backgroundTopColor);
+    _lit->Use();
 
     // Blob shadows lie on the ground over the opaque world and under everything transparent.
     if (!shadows.empty()) {
@@ -267,7 +272,9 @@ void GlRenderer::DrawScene(Engine& engine, Camera* camera) {
             const float height = pos.y - ground;
             if (height < -0.05f) continue;
             const float lift = std::clamp(height / 4.f, 0.f, 1.f);
-            const float size = 2.f * d.renderer->blobShadowRadius * (1.f - 0.45f * lift);
+            const float scale =
+                std::max(glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[2])));
+            const float size = 2.f * d.renderer->blobShadowRadius * scale * (1.f - 0.45f * lift);
             const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.f), {pos.x, ground + 0.005f, pos.z}),
                                            glm::vec3(size, 1.f, size));
             glUniformMatrix4fv(sModel, 1, GL_FALSE, glm::value_ptr(m));

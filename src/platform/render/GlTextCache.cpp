@@ -79,7 +79,8 @@ const GlTextCache::Image* GlTextCache::Get(const std::string& text, int pixelSiz
                     &pixels[size_t(y) * rgba->w * 4]);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    image.texture = std::make_unique<GlTexture>(_context, image.width, image.height, pixels.data(), true, false, false);
+    image.texture =
+        std::make_unique<GlTexture>(_context, image.width, image.height, pixels.data(), true, false, false);
     return &(_images[key] = std::move(image));
 }
 
@@ -97,5 +98,6 @@ int GlTextCache::LineSkip(int pixelSize, bool bold) {
 
 void GlTextCache::EndFrame() {
     ++_frame;
-    std::erase_if(_images, [this](const auto& entry) { return _frame - entry.second.lastUsed > kKeepFrames; });
+    std::erase_if(_images,
+                  [this](const auto& entry) { return _frame - entry.second.lastUsed > kKeepFrames; });
 }

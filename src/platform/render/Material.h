@@ -17,10 +17,10 @@ public:
     std::shared_ptr<Texture> mainTexture;
     glm::vec2 mainTextureScale{1.f};  // texture repeats across the surface (tiling)
     glm::vec2 mainTextureOffset{0.f};
-    glm::vec3 emission{0.f};  // added after lighting: lamps, glowing signs
-    float specular = 0.f;     // strength of a soft highlight: polished wood, a leather ball
-    bool unlit = false;       // colour as is: sky, markings that must read flat, effects
-    bool doubleSided = false; // seen from both sides: nets, flags, cards
+    glm::vec3 emission{0.f};   // added after lighting: lamps, glowing signs
+    float specular = 0.f;      // strength of a soft highlight: polished wood, a leather ball
+    bool unlit = false;        // colour as is: sky, markings that must read flat, effects
+    bool doubleSided = false;  // seen from both sides: nets, flags, cards
     // Blended with what is behind (alpha of colour x texture), drawn after the opaque objects,
     // far to near, without writing depth.
     bool transparent = false;

@@ -8,7 +8,8 @@
 
 // Draws a mesh with a material at its object's world transform while it is enabled and its
 // object is active in the hierarchy. With castBlobShadow, a soft round shadow of
-// blobShadowRadius (metres) lies on the ground under the object: it shrinks and fades as the
+// blobShadowRadius (in the object's own units, so it follows its scale) lies on the ground
+// under the object: it shrinks and fades as the
 // object rises, the way a ball's or a player's shadow reads in a casual game.
 class MeshRenderer : public Behaviour {
 public:

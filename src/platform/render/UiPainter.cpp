@@ -154,7 +154,8 @@ glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 rect, const Tex
                        : style.hAlign == HAlign::Right ? GlTextCache::Align::Right
                                                        : GlTextCache::Align::Center;
     int wrap = 0;
-    if (style.wrap && _text.MeasureWidth(text, px, style.bold) > rect.z * s) wrap = std::max(1, int(rect.z * s));
+    if (style.wrap && _text.MeasureWidth(text, px, style.bold) > rect.z * s)
+        wrap = std::max(1, int(rect.z * s));
     const GlTextCache::Image* image = _text.Get(text, px, style.bold, wrap, align);
     if (!image) {
         const float x = style.hAlign == HAlign::Left    ? rect.x
@@ -202,8 +203,9 @@ void UiPainter::PopClip() {
 
 void UiPainter::ApplyClip() {
     glEnable(GL_SCISSOR_TEST);
-    glm::vec4 r = _clips.empty() ? glm::vec4(0.f, 0.f, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
-                                 : _clips.back();
+    glm::vec4 r = _clips.empty()
+                      ? glm::vec4(0.f, 0.f, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
+                      : _clips.back();
     const glm::vec2 a = _box.ToDrawable({r.x, r.y});
     const glm::vec2 b = _box.ToDrawable({r.x + r.z, r.y + r.w});
     const int x0 = int(std::floor(a.x)), x1 = int(std::ceil(b.x));

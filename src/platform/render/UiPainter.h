@@ -25,8 +25,8 @@ public:
         float radius = 0.f;
         float borderWidth = 0.f;
         glm::vec4 borderColor{0.f, 0.f, 0.f, 1.f};
-        float softness = 0.f;  // blur of the edge in reference pixels
-        GLuint texture = 0;    // 0: plain colour
+        float softness = 0.f;              // blur of the edge in reference pixels
+        GLuint texture = 0;                // 0: plain colour
         glm::vec4 uv{0.f, 0.f, 1.f, 1.f};  // u0, v0 (bottom), u1, v1 (top)
     };
     enum class HAlign { Left, Center, Right };

@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GameSession.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/SdlGlWindow.h"
+
+namespace {
+
+// One whole frame of the shooting level drawn at 540x960 in an offscreen GL context (the
+// software renderer when there is no GPU): game logic, the 3D pass, the UI and the ad overlay,
+// finished on the GPU side.
+void BM_RenderLevelFrame(benchmark::State& state) {
+    // No display needed: the offscreen driver makes a GL context without one.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    auto window = SdlGlWindow::Open({}, error);
+    if (!window) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    GlRenderer renderer;
+    if (!renderer.ok()) {
+        state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    renderer.SetDrawableSize(window->drawableSize());
+    const auto dataDir = std::filesystem::temp_directory_path() / "hoopshot-render-bench";
+    std::filesystem::remove_all(dataDir);
+    LaunchOptions options;
+    options.dataDir = dataDir.string();
+    options.scene = 1;
+    GameSession session(options);
+    session.setupEngine = [&](Engine& e) {
+        e.AddService(std::make_unique<SilentAudioBackend>());
+        e.SetRenderer(&renderer);
+    };
+    if (!session.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // Uploads and glyph rasterising happen once; measure the frames after them.
+    for (int i = 0; i < 5; ++i) session.Frame(1.0 / 60.0);
+    glFinish();
+    for (auto _ : state) {
+        session.Frame(1.0 / 60.0);
+        glFinish();
+    }
+    state.counters["drawCalls"] = renderer.stats().drawCalls;
+    session.Finish();
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "scenes/art/CourtArt.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/art/ArtNoise.h"
+
+namespace {
+constexpr float kPi = glm::pi<float>();
+
+SceneObject& Shape(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
+                   std::shared_ptr<Material> mat, glm::vec3 position, glm::vec3 scale = glm::vec3(1.f)) {
+    SceneObject& o = parent.CreateChild(name);
+    o.transform().localPosition = position;
+    o.transform().localScale = scale;
+    o.AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
+    return o;
+}
+
+// Painted lines lie flat on the floor as thin strips; a strip from a to b (x, z) of width w.
+void Strip(Mesh& lines, glm::vec2 a, glm::vec2 b, float w, float y) {
+    static const auto quad = Mesh::Plane({1.f, 1.f});
+    const glm::vec2 d = b - a;
+    const float len = glm::length(d);
+    if (len <= 0.f) return;
+    const float angle = std::atan2(d.x, d.y);
+    glm::mat4 m = glm::translate(glm::mat4(1.f), {(a.x + b.x) * 0.5f, y, (a.y + b.y) * 0.5f});
+    m = glm::rotate(m, angle, {0.f, 1.f, 0.f});
+    m = glm::scale(m, {w, 1.f, len + w * 0.5f});
+    lines.Append(*quad, m);
+}
+
+void Arc(Mesh& lines, glm::vec2 centre, float radius, float from, float to, float w, float y,
+         int segments = 40) {
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = glm::mix(from, to, float(i) / segments),
+                    a1 = glm::mix(from, to, float(i + 1) / segments);
+        Strip(lines, centre + radius * glm::vec2(std::sin(a0), std::cos(a0)),
+              centre + radius * glm::vec2(std::sin(a1), std::cos(a1)), w, y);
+    }
+}
+
+// The markings of a half court and a bit of the other half, basket at the origin.
+std::shared_ptr<Mesh> CourtLines(float y) {
+    auto lines = std::make_shared<Mesh>();
+    const float w = 0.06f, b = CourtArt::kBaselineZ, halfWidth = 7.5f, mid = b - 14.f;
+    Strip(*lines, {-halfWidth, b}, {halfWidth, b}, w, y);
+    Strip(*lines, {-halfWidth, b}, {-halfWidth, mid - 4.f}, w, y);
+    Strip(*lines, {halfWidth, b}, {halfWidth, mid - 4.f}, w, y);
+    Strip(*lines, {-halfWidth, mid}, {halfWidth, mid}, w, y);
+    Arc(*lines, {0.f, mid}, 1.8f, -kPi * 0.5f, -kPi * 1.5f, w, y);
+    // The lane and the free-throw circle.
+    const float ft = CourtArt::kFreeThrowZ;
+    Strip(*lines, {-2.45f, b}, {-2.45f, ft}, w, y);
+    Strip(*lines, {2.45f, b}, {2.45f, ft}, w, y);
+    Strip(*lines, {-2.45f, ft}, {2.45f, ft}, w, y);
+    Arc(*lines, {0.f, ft}, 1.8f, kPi * 0.5f, kPi * 1.5f, w, y);
+    // The three-point line: straight in the corners, then the arc round the basket.
+    const float r = 6.75f, corner = 6.6f;
+    const float meet = -std::sqrt(r * r - corner * corner);
+    Strip(*lines, {-corner, b}, {-corner, meet}, w, y);
+    Strip(*lines, {corner, b}, {corner, meet}, w, y);
+    const float a = std::asin(corner / r);
+    Arc(*lines, {0.f, 0.f}, r, kPi + a, kPi - a, w, y, 60);
+    // The small restricted-area arc under the basket.
+    Arc(*lines, {0.f, 0.f}, 1.25f, kPi * 0.5f, kPi * 1.5f, w, y, 24);
+    return lines;
+}
+
+std::shared_ptr<Texture> WoodTexture() {
+    static auto t = Texture::Generate(256, 256, [](float u, float v) {
+        // Eight planks across, staggered joints, grain along the planks.
+        const float plank = std::floor(u * 8.f);
+        const float along = v + ArtNoise::Hash(int(plank), 0, 11u) * 0.7f;
+        const float joint = std::fmod(along * 2.f, 1.f);
+        const float tone = ArtNoise::Hash(int(plank), int(std::floor(along * 2.f)), 13u);
+        const float grain = ArtNoise::Fractal({u * 8.f * 6.f, v * 3.f}, 3, 17u, 48);
+        glm::vec3 c = glm::mix(glm::vec3(0.80f, 0.58f, 0.36f), glm::vec3(0.90f, 0.69f, 0.45f), tone);
+        c *= 0.9f + 0.18f * grain;
+        const float seam = std::max(ArtNoise::Line(std::fmod(u * 8.f, 1.f), 0.012f, 0.02f),
+                                    ArtNoise::Line(joint, 0.004f, 0.006f));
+        c = glm::mix(c, glm::vec3(0.45f, 0.3f, 0.18f), 0.6f * seam);
+        return glm::vec4(c, 1.f);
+    });
+    return t;
+}
+
+std::shared_ptr<Texture> AsphaltTexture() {
+    static auto t = Texture::Generate(256, 256, [](float u, float v) {
+        const float n = ArtNoise::Fractal({u * 32.f, v * 32.f}, 3, 23u, 32);
+        const float speck = ArtNoise::Hash(int(u * 256.f), int(v * 256.f), 29u);
+        float g = 0.3f + 0.12f * n + (speck > 0.93f ? 0.1f : 0.f);
+        return glm::vec4(g, g, g * 1.04f, 1.f);
+    });
+    return t;
+}
+
+std::shared_ptr<Texture> CrowdTexture() {
+    static auto t = Texture::Generate(256, 64, [](float u, float v) {
+        // Rows of seated fans: a head and a shirt of a random colour per seat.
+        const int col = int(u * 32.f), row = int(v * 4.f);
+        const glm::vec2 cell(std::fmod(u * 32.f, 1.f), std::fmod(v * 4.f, 1.f));
+        const float h = ArtNoise::Hash(col, row, 31u);
+        const glm::vec3 seat(0.16f, 0.18f, 0.26f);
+        if (h < 0.12f) return glm::vec4(seat, 1.f);  // an empty seat
+        static const glm::vec3 shirts[] = {{0.85f, 0.2f, 0.2f},   {0.95f, 0.8f, 0.2f}, {0.2f, 0.45f, 0.85f},
+                                           {0.95f, 0.95f, 0.95f}, {0.25f, 0.7f, 0.4f}, {0.9f, 0.45f, 0.15f}};
+        const glm::vec3 shirt = shirts[int(h * 97.f) % 6];
+        const glm::vec2 headCentre(0.5f, 0.7f);
+        if (glm::length((cell - headCentre) * glm::vec2(1.f, 1.3f)) < 0.2f)
+            return glm::vec4(glm::mix(glm::vec3(0.9f, 0.7f, 0.55f), glm::vec3(0.4f, 0.25f, 0.15f), h), 1.f);
+        if (cell.y < 0.55f && std::abs(cell.x - 0.5f) < 0.32f) return glm::vec4(shirt, 1.f);
+        return glm::vec4(seat, 1.f);
+    });
+    return t;
+}
+
+std::shared_ptr<Texture> FenceTexture() {
+    static auto t = [] {
+        auto tex = Texture::Generate(64, 64, [](float u, float v) {
+            // Chain-link diamonds: two sets of diagonal wires.
+            const float a = std::fmod(u * 4.f + v * 4.f, 1.f), b = std::fmod(u * 4.f - v * 4.f + 8.f, 1.f);
+            const float wire =
+                std::max(ArtNoise::Line(a - 0.5f, 0.05f, 0.04f), ArtNoise::Line(b - 0.5f, 0.05f, 0.04f));
+            return glm::vec4(0.72f, 0.75f, 0.78f, wire);
+        });
+        return tex;
+    }();
+    return t;
+}
+
+std::shared_ptr<Texture> WindowsTexture() {
+    static auto t = Texture::Generate(64, 128, [](float u, float v) {
+        const int col = int(u * 6.f), row = int(v * 16.f);
+        const glm::vec2 cell(std::fmod(u * 6.f, 1.f), std::fmod(v * 16.f, 1.f));
+        const bool window = cell.x > 0.2f && cell.x < 0.8f && cell.y > 0.25f && cell.y < 0.8f;
+        if (!window) return glm::vec4(1.f);
+        const float lit = ArtNoise::Hash(col, row, 37u);
+        return lit > 0.6f ? glm::vec4(1.25f, 1.15f, 0.8f, 1.f) : glm::vec4(0.55f, 0.65f, 0.8f, 1.f);
+    });
+    return t;
+}
+}  // namespace
+
+SceneObject& CourtArt::BuildIndoor(SceneObject& parent) {
+    SceneObject& root = parent.CreateChild("IndoorCourt");
+    static const auto box = Mesh::Box();
+    auto wood = Material::Create(glm::vec4(1.f), WoodTexture(), "Wood");
+    wood->mainTextureScale = {5.f, 5.f};
+    wood->specular = 0.22f;
+    Shape(root, "Floor", Mesh::Plane({40.f, 40.f}), wood, {0.f, 0.f, -8.f});
+    Shape(root, "Lane", Mesh::Plane({4.9f, kBaselineZ - kFreeThrowZ}),
+          Material::Create(ArtNoise::Rgb(40, 90, 170)), {0.f, 0.004f, (kBaselineZ + kFreeThrowZ) * 0.5f});
+    auto paint = Material::Create(ArtNoise::Rgb(250, 250, 248), nullptr, "Lines");
+    Shape(root, "Lines", CourtLines(0.008f), paint, glm::vec3(0.f));
+    // The run-off beyond the baseline in the team colour.
+    Shape(root, "Apron", Mesh::Plane({40.f, 4.5f}), Material::Create(ArtNoise::Rgb(40, 90, 170)),
+          {0.f, 0.003f, kBaselineZ + 2.3f});
+
+    // Stands rising behind the baseline and along both sides, full of fans.
+    auto crowd = Material::Create(glm::vec4(1.f), CrowdTexture(), "Crowd");
+    crowd->mainTextureScale = {4.f, 1.f};
+    auto riser = Material::Create(ArtNoise::Rgb(28, 32, 48), nullptr, "Riser");
+    for (int step = 0; step < 6; ++step) {
+        const float y = 0.6f + step * 0.75f, z = 5.2f + step * 0.9f;
+        Shape(root, "Riser", box, riser, {0.f, y * 0.5f, z}, {40.f, y, 0.9f});
+        Shape(root, "Fans", Mesh::Quad({40.f, 0.75f}), crowd, {0.f, y + 0.37f, z - 0.46f});
+    }
+    for (float side : {-1.f, 1.f})
+        for (int step = 0; step < 5; ++step) {
+            const float y = 0.6f + step * 0.75f, x = side * (10.f + step * 0.9f);
+            SceneObject& r = Shape(root, "SideRiser", box, riser, {x, y * 0.5f, -6.f}, {0.9f, y, 26.f});
+            (void)r;
+            SceneObject& fans = Shape(root, "SideFans", Mesh::Quad({26.f, 0.75f}), crowd,
+                                      {x - side * 0.46f, y + 0.37f, -6.f});
+            fans.transform().SetLocalEulerAngles({0.f, side * 90.f, 0.f});
+        }
+    // The arena walls and a banner over the stands.
+    auto wall = Material::Create(ArtNoise::Rgb(30, 36, 62), nullptr, "Wall");
+    Shape(root, "BackWall", box, wall, {0.f, 8.f, 11.5f}, {44.f, 16.f, 0.5f});
+    for (float side : {-1.f, 1.f})
+        Shape(root, "SideWall", box, wall, {side * 15.5f, 8.f, -6.f}, {0.5f, 16.f, 40.f});
+    auto banner = Material::Create(glm::vec4(1.f),
+                                   Texture::Generate(256, 32,
+                                                     [](float u, float v) {
+                                                         const float stripe = std::fmod(u * 12.f, 1.f);
+                                                         glm::vec4 c = stripe < 0.5f
+                                                                           ? ArtNoise::Rgb(235, 70, 45)
+                                                                           : ArtNoise::Rgb(250, 190, 40);
+                                                         if (v < 0.15f || v > 0.85f)
+                                                             c = ArtNoise::Rgb(250, 250, 250);
+                                                         return c;
+                                                     }),
+                                   "Banner");
+    banner->unlit = true;
+    Shape(root, "Banner", box, banner, {0.f, 6.1f, 10.9f}, {30.f, 0.8f, 0.1f});
+    // Roof lamps: bright emissive panels high above the court.
+    auto lamp = Material::Create(ArtNoise::Rgb(255, 250, 230), nullptr, "Lamp");
+    lamp->unlit = true;
+    for (int i = -2; i <= 2; ++i) Shape(root, "Lamp", box, lamp, {i * 4.f, 11.f, 6.f}, {2.2f, 0.2f, 1.2f});
+    return root;
+}
+
+SceneObject& CourtArt::BuildOutdoor(SceneObject& parent) {
+    SceneObject& root = parent.CreateChild("OutdoorCourt");
+    static const auto box = Mesh::Box();
+    auto asphalt = Material::Create(glm::vec4(1.f), AsphaltTexture(), "Asphalt");
+    asphalt->mainTextureScale = {10.f, 10.f};
+    Shape(root, "Ground", Mesh::Plane({80.f, 80.f}), asphalt, {0.f, 0.f, -10.f});
+    Shape(root, "Court", Mesh::Plane({15.f, 17.f}),
+          Material::Create(ArtNoise::Rgb(46, 120, 92), nullptr, "Court"), {0.f, 0.003f, kBaselineZ - 8.5f});
+    Shape(root, "Lane", Mesh::Plane({4.9f, kBaselineZ - kFreeThrowZ}),
+          Material::Create(ArtNoise::Rgb(196, 80, 52)), {0.f, 0.005f, (kBaselineZ + kFreeThrowZ) * 0.5f});
+    Shape(root, "Lines", CourtLines(0.008f), Material::Create(ArtNoise::Rgb(245, 245, 240), nullptr, "Lines"),
+          glm::vec3(0.f));
+
+    // A chain-link fence round the court on steel posts.
+    auto fence = Material::Create(glm::vec4(1.f), FenceTexture(), "Fence");
+    fence->transparent = true;
+    fence->doubleSided = true;
+    fence->mainTextureScale = {24.f, 4.f};
+    auto post = Material::Create(ArtNoise::Rgb(90, 96, 104), nullptr, "Post");
+    const float fenceZ = 5.f, fenceH = 4.f;
+    Shape(root, "FenceBack", Mesh::Quad({24.f, fenceH}), fence, {0.f, fenceH * 0.5f, fenceZ});
+    for (float side : {-1.f, 1.f}) {
+        SceneObject& f =
+            Shape(root, "FenceSide", Mesh::Quad({24.f, fenceH}), fence, {side * 12.f, fenceH * 0.5f, -7.f});
+        f.transform().SetLocalEulerAngles({0.f, 90.f, 0.f});
+    }
+    static const auto postMesh = Mesh::Cylinder(0.05f, 1.f, 8);
+    for (int i = -4; i <= 4; ++i)
+        Shape(root, "Post", postMesh, post, {i * 3.f, fenceH * 0.5f, fenceZ}, {1.f, fenceH, 1.f});
+    Shape(root, "Rail", box, post, {0.f, fenceH, fenceZ}, {24.f, 0.08f, 0.08f});
+
+    // The city beyond: blocks with lit windows, and a row of trees.
+    auto windows = Material::Create(glm::vec4(1.f), WindowsTexture(), "Windows");
+    for (int i = 0; i < 11; ++i) {
+        const float h = 8.f + 14.f * ArtNoise::Hash(i, 1, 41u), w = 5.f + 4.f * ArtNoise::Hash(i, 2, 41u);
+        const float x = -30.f + i * 6.f;
+        auto tint = std::make_shared<Material>(*windows);
+        const float t = ArtNoise::Hash(i, 3, 41u);
+        tint->color = glm::mix(ArtNoise::Rgb(170, 180, 205), ArtNoise::Rgb(215, 190, 170), t);
+        tint->mainTextureScale = {w / 5.f, h / 10.f};
+        Shape(root, "Building", box, tint, {x, h * 0.5f, 26.f + 6.f * t}, {w, h, 4.f});
+    }
+    auto trunk = Material::Create(ArtNoise::Rgb(100, 70, 45), nullptr, "Trunk");
+    auto leaves = Material::Create(ArtNoise::Rgb(60, 140, 70), nullptr, "Leaves");
+    static const auto trunkMesh = Mesh::Cylinder(0.2f, 1.f, 8);
+    static const auto crown = Mesh::Sphere(1.f, 12, 8);
+    for (int i = 0; i < 9; ++i) {
+        const float x = -20.f + i * 5.f + 1.5f * ArtNoise::Hash(i, 4, 43u);
+        const float z = 10.f + 3.f * ArtNoise::Hash(i, 5, 43u), s = 1.4f + 0.8f * ArtNoise::Hash(i, 6, 43u);
+        Shape(root, "Trunk", trunkMesh, trunk, {x, 1.2f, z}, {1.f, 2.4f, 1.f});
+        Shape(root, "Crown", crown, leaves, {x, 2.4f + s, z}, glm::vec3(s * 1.3f, s, s * 1.3f));
+    }
+    return root;
+}
+
+void CourtArt::DressCamera(Camera& camera, bool indoor) {
+    if (indoor) {
+        camera.backgroundColor = ArtNoise::Rgb(30, 34, 58);
+        camera.backgroundTopColor = ArtNoise::Rgb(12, 14, 28);
+    } else {
+        camera.backgroundColor = ArtNoise::Rgb(190, 225, 250);
+        camera.backgroundTopColor = ArtNoise::Rgb(70, 140, 225);
+    }
+}
+
+SceneObject& CourtArt::AddLight(SceneObject& parent, bool indoor) {
+    SceneObject& o = parent.CreateChild(indoor ? "ArenaLight" : "Sun");
+    o.transform().SetLocalEulerAngles(indoor ? glm::vec3(62.f, 20.f, 0.f) : glm::vec3(48.f, -35.f, 0.f));
+    Light& light = o.AddComponent<Light>();
+    if (indoor) {
+        light.color = {1.f, 0.96f, 0.9f};
+        light.intensity = 0.85f;
+        light.ambientColor = {0.5f, 0.5f, 0.56f};
+    } else {
+        light.color = {1.f, 0.95f, 0.85f};
+        light.intensity = 0.95f;
+        light.ambientColor = {0.5f, 0.56f, 0.66f};
+    }
+    return o;
+}

@@ -1,0 +1,103 @@
+#include "scenes/art/KitArt.h"
+
+#include <array>
+#include <cmath>
+
+#include "scenes/art/ArtNoise.h"
+
+namespace {
+struct Kit {
+    glm::vec4 body, trim, number;
+    int shirtNumber;
+};
+
+const std::array<Kit, 6> kKits = {{
+    {ArtNoise::Rgb(220, 45, 50), ArtNoise::Rgb(250, 250, 250), ArtNoise::Rgb(250, 250, 250), 23},
+    {ArtNoise::Rgb(35, 95, 200), ArtNoise::Rgb(250, 200, 40), ArtNoise::Rgb(250, 250, 250), 7},
+    {ArtNoise::Rgb(245, 245, 245), ArtNoise::Rgb(30, 150, 80), ArtNoise::Rgb(30, 150, 80), 11},
+    {ArtNoise::Rgb(250, 190, 30), ArtNoise::Rgb(110, 40, 150), ArtNoise::Rgb(110, 40, 150), 24},
+    {ArtNoise::Rgb(30, 30, 36), ArtNoise::Rgb(230, 60, 60), ArtNoise::Rgb(250, 250, 250), 30},
+    {ArtNoise::Rgb(40, 180, 190), ArtNoise::Rgb(20, 40, 90), ArtNoise::Rgb(250, 250, 250), 3},
+}};
+
+int Wrap(int id, int n) {
+    return ((id % n) + n) % n;
+}
+
+// The cloth of a shirt mapped around the torso: u runs round the body with the chest at
+// u = 0.25 and the back at u = 0.75; v runs from the waist (0) to the collar (1).
+std::shared_ptr<Texture> PaintShirt(int id) {
+    const Kit& k = kKits[id];
+    return Texture::Generate(
+        256, 128,
+        [&](float u, float v) {
+            glm::vec4 c = k.body;
+            // Side panels under the arms and trim at the collar and the hem.
+            const float side = std::min(std::abs(u - 0.0f), std::min(std::abs(u - 0.5f), std::abs(u - 1.f)));
+            if (side < 0.045f) c = k.trim;
+            if (v > 0.9f || v < 0.06f) c = k.trim;
+            // The number, big on the back and small on the chest.
+            auto number = [&](float centreU, float width, float bottom, float height) {
+                const int tens = k.shirtNumber / 10, ones = k.shirtNumber % 10;
+                const float x = (u - (centreU - width * 0.5f)) / width, y = (v - bottom) / height;
+                if (y < 0.f || y >= 1.f || x < 0.f || x >= 1.f) return false;
+                if (tens == 0) return ArtNoise::DigitPixel(ones, (x - 0.25f) * 2.f, y);
+                return x < 0.47f ? ArtNoise::DigitPixel(tens, x / 0.47f, y)
+                                 : ArtNoise::DigitPixel(ones, (x - 0.53f) / 0.47f, y);
+            };
+            if (number(0.75f, 0.2f, 0.28f, 0.48f) || number(0.25f, 0.07f, 0.55f, 0.18f)) c = k.number;
+            // Woven cloth: a faint fine texture.
+            const float weave = ArtNoise::Value({u * 128.f, v * 64.f}, 3u, 128);
+            return glm::vec4(glm::vec3(c) * (0.93f + 0.09f * weave), 1.f);
+        },
+        "Shirt" + std::to_string(id));
+}
+
+std::shared_ptr<Texture> PaintShorts(int id) {
+    const Kit& k = kKits[id];
+    return Texture::Generate(
+        128, 64,
+        [&](float u, float v) {
+            glm::vec4 c = k.body;
+            const float side = std::min(std::abs(u - 0.0f), std::min(std::abs(u - 0.5f), std::abs(u - 1.f)));
+            if (side < 0.035f) c = k.trim;
+            if (v > 0.88f) c = glm::mix(k.body, glm::vec4(0.f, 0.f, 0.f, 1.f), 0.25f);  // waistband
+            const float weave = ArtNoise::Value({u * 64.f, v * 32.f}, 5u, 64);
+            return glm::vec4(glm::vec3(c) * (0.92f + 0.1f * weave), 1.f);
+        },
+        "Shorts" + std::to_string(id));
+}
+}  // namespace
+
+std::shared_ptr<Texture> KitArt::Shirt(int id) {
+    static std::array<std::shared_ptr<Texture>, kShirtCount> cache;
+    const int k = Wrap(id, kShirtCount);
+    if (!cache[k]) cache[k] = PaintShirt(k);
+    return cache[k];
+}
+
+std::shared_ptr<Texture> KitArt::Shorts(int id) {
+    static std::array<std::shared_ptr<Texture>, kShortsCount> cache;
+    const int k = Wrap(id, kShortsCount);
+    if (!cache[k]) cache[k] = PaintShorts(k);
+    return cache[k];
+}
+
+glm::vec4 KitArt::ShoeColor(int id) {
+    static const std::array<glm::vec4, kShoeCount> kColors = {
+        ArtNoise::Rgb(245, 245, 245), ArtNoise::Rgb(30, 30, 34), ArtNoise::Rgb(230, 60, 50),
+        ArtNoise::Rgb(60, 200, 120)};
+    return kColors[Wrap(id, kShoeCount)];
+}
+
+std::vector<std::shared_ptr<Texture>> KitArt::Shirts() {
+    std::vector<std::shared_ptr<Texture>> out;
+    for (int i = 0; i < kShirtCount; ++i) out.push_back(Shirt(i));
+    return out;
+}
+
+std::vector<std::shared_ptr<Texture>> KitArt::AllShorts() {
+    std::vector<std::shared_ptr<Texture>> out;
+    for (int i = 0; i < kShortsCount; ++i) out.push_back(Shorts(i));
+    return out;
+}
