@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "menu/MenuLinks.h"
 #include "scenes/AdContent.h"
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
@@ -23,9 +24,12 @@ public:
     [[nodiscard]] const std::string& source() const { return _source; }
     // The ad manager's and the test network's configuration ("ads").
     [[nodiscard]] const AdContent& ads() const { return _ads; }
+    // The menus' outgoing addresses ("links").
+    [[nodiscard]] const MenuLinks& links() const { return _links; }
 
 private:
     nlohmann::json _doc;
     std::string _source;
     AdContent _ads;
+    MenuLinks _links;
 };
