@@ -9,6 +9,8 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
@@ -73,6 +75,20 @@ bool GameSession::Start(std::string& error) {
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
     auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
     locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
+    // Presses the UI does not catch go to the collider under the pointer (the menu's player model).
+    router.SetPointerTargetFinder([&e](glm::vec2 point) -> SceneObject* {
+        Camera* camera = Camera::main();
+        PhysicsWorld* world = PhysicsWorld::Of(e);
+        if (!camera || !world) return nullptr;
+        const Camera::Ray ray = camera->ScreenPointToRay(point);
+        const std::optional<RaycastHit> hit = world->PointerRaycast(ray.origin, ray.direction);
+        return hit ? hit->object.Get() : nullptr;
+    });
+    if (_options.autoplaySkill)
+        _menuAutoplayer = std::make_unique<MenuAutoplayer>(_options.seed.value_or(std::random_device{}()),
+                                                           [this](const std::string& name) {
+                                                               return locator ? locator(name) : std::nullopt;
+                                                           });
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
         return locator ? locator(name) : std::nullopt;
@@ -87,6 +103,7 @@ bool GameSession::Start(std::string& error) {
 
 void GameSession::BeforeFrame() {
     if (_script) _script->Feed(*_engine, _engine->time().realtimeSinceStartup);
+    if (_menuAutoplayer) _menuAutoplayer->Feed(*_engine);
 }
 
 void GameSession::Frame(double unscaledDeltaTime) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/LaunchOptions.h"
+#include "app/MenuAutoplayer.h"
 #include "app/ScriptPlayer.h"
 #include "platform/engine/Engine.h"
 #include "scenes/GameContent.h"
@@ -45,4 +46,5 @@ private:
     std::optional<GameContent> _content;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<ScriptPlayer> _script;
+    std::unique_ptr<MenuAutoplayer> _menuAutoplayer;
 };
