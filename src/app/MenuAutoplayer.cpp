@@ -79,7 +79,7 @@ void MenuAutoplayer::Feed(Engine& engine) {
             engine.input().QueuePointerDown({r.x + r.width / 2, r.y + r.height / 2});
             engine.input().QueuePointerUp({r.x + r.width / 2, r.y + r.height / 2});
         }
-        _nextActionAt = now + kPauseBetweenActions;
+        _nextActionAt = now + kAfterAdWait;
         return;
     }
     _nextActionAt = now + kPauseBetweenActions;

@@ -17,7 +17,7 @@ class Engine;
 // level after the one it pressed last (the first card the first time). It acts as a finger
 // would: presses and releases at the centres of the objects on screen, found by name, one
 // action at a time with a short pause between them, and it waits while a full-screen ad or the
-// loading overlay covers the menu.
+// loading overlay covers the menu, and a little longer after an ad.
 class MenuAutoplayer {
 public:
     // Finds the screen centre of a shown UI object by name.
@@ -25,6 +25,10 @@ public:
 
     static constexpr double kPauseBetweenActions = 0.4;
     static constexpr double kSnapWait = 1.2;
+    // A player looks at the menu for a moment before the first press (the app-open ad comes
+    // up meanwhile), and after a full-screen ad closes (the next one loads meanwhile).
+    static constexpr double kFirstActionAt = 6.0;
+    static constexpr double kAfterAdWait = 2.0;
 
     MenuAutoplayer(uint64_t seed, Locator locate);
 
@@ -48,7 +52,7 @@ private:
     std::deque<Step> _steps;
     Locator _locate;
     std::mt19937_64 _rng;
-    double _nextActionAt = 0.0;
+    double _nextActionAt = kFirstActionAt;
     int _levelsStarted = 0;
     int _menuVisit = -1;
     bool _claimedThisVisit = false;

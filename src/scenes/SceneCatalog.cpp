@@ -3,6 +3,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/GameContent.h"
+#include "scenes/LevelBadge.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SoundRig.h"
@@ -16,6 +17,7 @@ void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
     scenes.Register(kLevel, "GamePlay", [](Scene& s) {
         SoundRig::Place(s);
         LevelStage::Place(s);
+        LevelBadge::Place(s);
     });
     scenes.Register(kSpinWheel, "SpinWheel", [](Scene& s) { SoundRig::Place(s); });
 }
