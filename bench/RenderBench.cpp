@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "app/GameSession.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
 
@@ -36,10 +35,8 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     options.dataDir = dataDir.string();
     options.scene = 1;
     GameSession session(options);
-    session.setupEngine = [&](Engine& e) {
-        e.AddService(std::make_unique<SilentAudioBackend>());
-        e.SetRenderer(&renderer);
-    };
+    options.headless = false;
+    session.setupEngine = [&](Engine& e) { e.SetRenderer(&renderer); };
     if (!session.Start(error)) {
         state.SkipWithError(error.c_str());
         return;

@@ -10,6 +10,7 @@ packages=(
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libglm-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  libgl1-mesa-dri libegl-mesa0
 )
 
 missing=()

@@ -19,7 +19,9 @@ int32_t NextIndex(int32_t index, size_t length) {
     return next > static_cast<int32_t>(length) - 1 ? 0 : next;
 }
 
-std::string ErrorText(const std::optional<AdError>& error) { return error ? error->message : std::string(); }
+std::string ErrorText(const std::optional<AdError>& error) {
+    return error ? error->message : std::string();
+}
 }  // namespace
 
 AdNetwork* AdsManager::network() const {
@@ -107,7 +109,8 @@ void AdsManager::CreateBannerView(AdSize adSize, AdPosition adPos) {
 }
 
 void AdsManager::HandleBannerLoaded() {
-    Debug::Log("Banner view loaded an ad with response : " + (_bannerView ? _bannerView->responseInfo() : ""));
+    Debug::Log("Banner view loaded an ad with response : " +
+               (_bannerView ? _bannerView->responseInfo() : ""));
     IsBannerAdFail = false;
 }
 
@@ -117,7 +120,9 @@ void AdsManager::HandleBannerLoadFailed(const AdError& error) {
     RetryBanner();
 }
 
-void AdsManager::HandleBannerOpened() { Debug::Log("Banner view full screen content opened."); }
+void AdsManager::HandleBannerOpened() {
+    Debug::Log("Banner view full screen content opened.");
+}
 
 void AdsManager::HandleBannerClosed() {
     Debug::Log("Banner view full screen content closed.");
@@ -284,11 +289,13 @@ void AdsManager::LoadInterstitialAd() {
     Ref<AdsManager> self(this);
     net->LoadInterstitialAd(currentInterstitialID, AdRequest{},
                             [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-                                if (AdsManager* m = self.Get()) m->HandleInterstitialLoad(std::move(ad), error);
+                                if (AdsManager* m = self.Get())
+                                    m->HandleInterstitialLoad(std::move(ad), error);
                             });
 }
 
-void AdsManager::HandleInterstitialLoad(std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error) {
+void AdsManager::HandleInterstitialLoad(std::shared_ptr<FullScreenAd> ad,
+                                        const std::optional<AdError>& error) {
     if (!ad || error) {
         IsInterAdNull = true;
         IntersitialSuccess = false;
@@ -308,7 +315,9 @@ void AdsManager::HandleInterstitialLoad(std::shared_ptr<FullScreenAd> ad, const 
     ad->OnAdFullScreenContentFailed.AddListener(*this, &AdsManager::HandleInterstitialFailed);
 }
 
-void AdsManager::HandleInterstitialClicked() { Debug::Log("Interstitial ad was clicked."); }
+void AdsManager::HandleInterstitialClicked() {
+    Debug::Log("Interstitial ad was clicked.");
+}
 
 void AdsManager::HandleInterstitialOpened() {
     IsIntersitialShowing = true;
@@ -432,9 +441,13 @@ void AdsManager::HandleRewardedPaid(const AdValue& value) {
     Debug::Log("Rewarded ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
 }
 
-void AdsManager::HandleRewardedImpression() { Debug::Log("Rewarded ad recorded an impression."); }
+void AdsManager::HandleRewardedImpression() {
+    Debug::Log("Rewarded ad recorded an impression.");
+}
 
-void AdsManager::HandleRewardedClicked() { Debug::Log("Rewarded ad was clicked."); }
+void AdsManager::HandleRewardedClicked() {
+    Debug::Log("Rewarded ad was clicked.");
+}
 
 void AdsManager::HandleRewardedOpened() {
     RewardedAdsSuccess = true;
@@ -542,11 +555,17 @@ void AdsManager::HandleAppOpenPaid(const AdValue& value) {
     Debug::Log("App open ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
 }
 
-void AdsManager::HandleAppOpenImpression() { Debug::Log("App open ad recorded an impression."); }
+void AdsManager::HandleAppOpenImpression() {
+    Debug::Log("App open ad recorded an impression.");
+}
 
-void AdsManager::HandleAppOpenClicked() { Debug::Log("App open ad was clicked."); }
+void AdsManager::HandleAppOpenClicked() {
+    Debug::Log("App open ad was clicked.");
+}
 
-void AdsManager::HandleAppOpenOpened() { Debug::Log("App open ad full screen content opened."); }
+void AdsManager::HandleAppOpenOpened() {
+    Debug::Log("App open ad full screen content opened.");
+}
 
 void AdsManager::HandleAppOpenClosed() {
     Debug::Log("App open ad full screen content closed.");

@@ -1,8 +1,12 @@
 #include "ads/AnalyticsEvent.h"
 
-std::string AnalyticsEvent::OutDoorSelected(int levelNo) { return kOutDoorSelected + std::to_string(levelNo); }
+std::string AnalyticsEvent::OutDoorSelected(int levelNo) {
+    return kOutDoorSelected + std::to_string(levelNo);
+}
 
-std::string AnalyticsEvent::HomeButton(int levels) { return kHomeButton + std::to_string(levels); }
+std::string AnalyticsEvent::HomeButton(int levels) {
+    return kHomeButton + std::to_string(levels);
+}
 
 std::string AnalyticsEvent::LevelFail(int inDoorBtn, int levels) {
     return (inDoorBtn == 1 ? kIndoorLevelFail : kOutdoorLevelFail) + std::to_string(levels);

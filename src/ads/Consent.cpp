@@ -22,7 +22,9 @@ void Consent::No() {
     InitializeSDK(false);
 }
 
-void Consent::Link(const std::string& link) { Application::OpenURL(link); }
+void Consent::Link(const std::string& link) {
+    Application::OpenURL(link);
+}
 
 void Consent::InitializeSDK(bool) {
     if (SceneObject* dialogue = Dialogue.Get()) dialogue->SetActive(false);

@@ -6,7 +6,9 @@
 #include "platform/engine/SceneObject.h"
 
 namespace {
-AnalyticsSdk* Sdk() { return Engine::HasCurrent() ? Engine::Current().Service<AnalyticsSdk>() : nullptr; }
+AnalyticsSdk* Sdk() {
+    return Engine::HasCurrent() ? Engine::Current().Service<AnalyticsSdk>() : nullptr;
+}
 }  // namespace
 
 void FbAnalytics::Awake() {

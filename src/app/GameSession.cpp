@@ -9,9 +9,8 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RaycastHit.h"
-#include "platform/render/Camera.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
 #include "platform/ui/UiPointerRouter.h"
@@ -67,23 +66,25 @@ bool GameSession::Start(std::string& error) {
     // The store reports a damaged file on stderr itself; the log gets the same line.
     e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
-    e.AddService(std::make_unique<PhysicsWorld>());
     e.AddService(OpenAudio(_options.headless));
-    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, _options.seed.value_or(std::random_device{}())));
+    e.AddService(std::make_unique<PhysicsWorld>());
+    const uint64_t adSeed = _options.seed.value_or(std::random_device{}());
+    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, adSeed));
     e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
     auto& router = e.AddService(std::make_unique<UiPointerRouter>(e));
-    locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
-    // Presses the UI does not catch go to the collider under the pointer (the menu's player model).
-    router.SetPointerTargetFinder([&e](glm::vec2 point) -> SceneObject* {
+    // A press the UI does not catch goes to the collider (or 2D hit area) under it, seen from
+    // the active camera.
+    router.SetPointerTargetFinder([&e](glm::vec2 screenPoint) -> SceneObject* {
         Camera* camera = Camera::main();
-        PhysicsWorld* world = PhysicsWorld::Of(e);
-        if (!camera || !world) return nullptr;
-        const Camera::Ray ray = camera->ScreenPointToRay(point);
-        const std::optional<RaycastHit> hit = world->PointerRaycast(ray.origin, ray.direction);
+        PhysicsWorld* physics = PhysicsWorld::Of(e);
+        if (!camera || !physics) return nullptr;
+        const Camera::Ray ray = camera->ScreenPointToRay(screenPoint);
+        const auto hit = physics->PointerRaycast(ray.origin, ray.direction, camera->farClipPlane);
         return hit ? hit->object.Get() : nullptr;
     });
+    locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
     if (_options.autoplaySkill)
         _menuAutoplayer = std::make_unique<MenuAutoplayer>(_options.seed.value_or(std::random_device{}()),
                                                            [this](const std::string& name) {
@@ -96,7 +97,8 @@ bool GameSession::Start(std::string& error) {
 
     if (setupEngine) setupEngine(e);
     SceneCatalog::Register(e.scenes(), *_content);
-    if (_options.scene != SceneCatalog::kMainMenu) LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
+    if (_options.scene != SceneCatalog::kMainMenu)
+        LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
     e.scenes().LoadSceneNow(_options.scene);
     return true;
 }

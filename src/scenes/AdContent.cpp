@@ -34,7 +34,8 @@ bool ReadBool(const nlohmann::json& v, const std::string& where, bool& out, std:
     return true;
 }
 
-bool ReadFormat(const nlohmann::json& section, const std::string& where, AdContent::Format& f, std::string& error) {
+bool ReadFormat(const nlohmann::json& section, const std::string& where, AdContent::Format& f,
+                std::string& error) {
     if (!section.is_object()) {
         error = where + ": expected an object";
         return false;
@@ -100,7 +101,9 @@ std::optional<AdContent> AdContent::Read(const nlohmann::json& document, std::st
         else if (key == "network")
             ok = c.network.ApplyJson(value, at, error);
         else {
-            error = at + ": unknown field (known: test, banner, bigBanner, interstitial, rewarded, appOpen, network)";
+            error =
+                at +
+                ": unknown field (known: test, banner, bigBanner, interstitial, rewarded, appOpen, network)";
             ok = false;
         }
         if (!ok) return std::nullopt;

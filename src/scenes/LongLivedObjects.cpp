@@ -13,6 +13,10 @@ void LongLivedObjects::Place(Scene& scene, const AdContent& ads) {
     scene.CreateObject("FbAnalytics").AddComponent<FbAnalytics>();
 }
 
-void LongLivedObjects::Place(Scene& scene, const GameContent& content) { Place(scene, content.ads()); }
+void LongLivedObjects::Place(Scene& scene, const GameContent& content) {
+    Place(scene, content.ads());
+}
 
-void LongLivedObjects::Place(Scene& scene) { Place(scene, AdContent()); }
+void LongLivedObjects::Place(Scene& scene) {
+    Place(scene, AdContent());
+}

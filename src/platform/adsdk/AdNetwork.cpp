@@ -8,7 +8,9 @@ AdNetwork::AdNetwork(Engine& engine) : _engine(engine), _link(std::make_shared<A
     _link->network = this;
 }
 
-AdNetwork::~AdNetwork() { _link->network = nullptr; }
+AdNetwork::~AdNetwork() {
+    _link->network = nullptr;
+}
 
 void AdNetwork::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
     if (_initialized) {
@@ -108,13 +110,17 @@ void AdNetwork::AnswerBannerLoad(BannerView& view, bool fill, const std::string&
     auto self = view.shared_from_this();
     if (!fill) {
         AdError error{kErrorNoFill, errorMessage};
-        _engine.Post([self, error] { self->OnBannerAdLoadFailed.Invoke(error); });
+        _engine.Post([self, error] {
+            if (!self->destroyed()) self->OnBannerAdLoadFailed.Invoke(error);
+        });
         return;
     }
     view.NetworkSetAd("Test creative " + std::to_string(_nextCreative++) + " (banner " +
                       std::to_string(view.size().width) + "x" + std::to_string(view.size().height) + ", " +
                       view.unitId() + ")");
     _engine.Post([self] {
+        // A view destroyed meanwhile raises nothing more.
+        if (self->destroyed()) return;
         self->OnBannerAdLoaded.Invoke();
         self->OnAdImpressionRecorded.Invoke();
     });
@@ -178,14 +184,15 @@ std::vector<AdNetwork::BannerOnScreen> AdNetwork::visibleBanners() const {
     std::vector<BannerOnScreen> out;
     for (const auto& weak : _banners)
         if (auto view = weak.lock(); view && view->displayed())
-            out.push_back({view->unitId(), view->size(), view->position(), view->rect(), view->responseInfo()});
+            out.push_back(
+                {view->unitId(), view->size(), view->position(), view->rect(), view->responseInfo()});
     return out;
 }
 
 std::optional<AdNetwork::FullScreenOnScreen> AdNetwork::fullScreen() const {
     if (!_showing) return std::nullopt;
-    return FullScreenOnScreen{_showing->kind(),       _showing->unitId(), FullScreenTimeLeft(),
-                              FullScreenCloseAvailable(), kCloseRect,     _rewardGranted};
+    return FullScreenOnScreen{_showing->kind(),           _showing->unitId(), FullScreenTimeLeft(),
+                              FullScreenCloseAvailable(), kCloseRect,         _rewardGranted};
 }
 
 bool AdNetwork::PressClose() {

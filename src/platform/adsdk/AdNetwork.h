@@ -48,7 +48,7 @@ public:
         double timeLeft;      // until it closes itself, or until its close control appears
         bool closeAvailable;  // the close control is shown and a press on it closes the ad
         AdRect closeRect;
-        bool rewardEarned;    // rewarded ads: the reward has been reported
+        bool rewardEarned;  // rewarded ads: the reward has been reported
     };
 
     // The close control of a full-screen ad: the top-right corner.

@@ -19,22 +19,32 @@ AdRect AdRect::Anchored(AdSize size, AdPosition position) {
     const float h = static_cast<float>(size.height);
     const float centreX = (screenW - w) / 2.f;
     switch (position) {
-        case AdPosition::Top: return {centreX, 0.f, w, h};
-        case AdPosition::Bottom: return {centreX, screenH - h, w, h};
-        case AdPosition::TopLeft: return {0.f, 0.f, w, h};
-        case AdPosition::TopRight: return {screenW - w, 0.f, w, h};
-        case AdPosition::BottomLeft: return {0.f, screenH - h, w, h};
-        case AdPosition::BottomRight: return {screenW - w, screenH - h, w, h};
-        case AdPosition::Center: return {centreX, (screenH - h) / 2.f, w, h};
+        case AdPosition::Top:
+            return {centreX, 0.f, w, h};
+        case AdPosition::Bottom:
+            return {centreX, screenH - h, w, h};
+        case AdPosition::TopLeft:
+            return {0.f, 0.f, w, h};
+        case AdPosition::TopRight:
+            return {screenW - w, 0.f, w, h};
+        case AdPosition::BottomLeft:
+            return {0.f, screenH - h, w, h};
+        case AdPosition::BottomRight:
+            return {screenW - w, screenH - h, w, h};
+        case AdPosition::Center:
+            return {centreX, (screenH - h) / 2.f, w, h};
     }
     return {centreX, 0.f, w, h};
 }
 
 const char* FullScreenKindName(FullScreenKind kind) {
     switch (kind) {
-        case FullScreenKind::Interstitial: return "interstitial";
-        case FullScreenKind::Rewarded: return "rewarded";
-        case FullScreenKind::AppOpen: return "app open";
+        case FullScreenKind::Interstitial:
+            return "interstitial";
+        case FullScreenKind::Rewarded:
+            return "rewarded";
+        case FullScreenKind::AppOpen:
+            return "app open";
     }
     return "full screen";
 }

@@ -61,7 +61,13 @@ struct InitializationStatus {
 };
 
 // The engine's screen orientation values, as the app-open load takes them.
-enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+enum class ScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4
+};
 
 enum class FullScreenKind { Interstitial, Rewarded, AppOpen };
 

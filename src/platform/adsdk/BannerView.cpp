@@ -2,7 +2,8 @@
 
 #include "platform/adsdk/AdNetwork.h"
 
-BannerView::BannerView(std::shared_ptr<AdNetworkLink> link, std::string unitId, AdSize size, AdPosition position)
+BannerView::BannerView(std::shared_ptr<AdNetworkLink> link, std::string unitId, AdSize size,
+                       AdPosition position)
     : _link(std::move(link)), _unitId(std::move(unitId)), _size(size), _position(position) {}
 
 void BannerView::LoadAd(const AdRequest&) {
@@ -10,7 +11,9 @@ void BannerView::LoadAd(const AdRequest&) {
     _link->network->HandleBannerLoad(*this);
 }
 
-void BannerView::Destroy() { _destroyed = true; }
+void BannerView::Destroy() {
+    _destroyed = true;
+}
 
 void BannerView::NetworkSetAd(std::string responseInfo) {
     _hasAd = true;

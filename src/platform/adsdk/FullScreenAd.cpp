@@ -4,11 +4,18 @@
 
 FullScreenAd::FullScreenAd(std::shared_ptr<AdNetworkLink> link, FullScreenKind kind, std::string unitId,
                            std::string responseInfo)
-    : _link(std::move(link)), _kind(kind), _unitId(std::move(unitId)), _responseInfo(std::move(responseInfo)) {}
+    : _link(std::move(link)),
+      _kind(kind),
+      _unitId(std::move(unitId)),
+      _responseInfo(std::move(responseInfo)) {}
 
-bool FullScreenAd::CanShowAd() const { return _state == State::Ready && _link->network; }
+bool FullScreenAd::CanShowAd() const {
+    return _state == State::Ready && _link->network;
+}
 
-void FullScreenAd::Show() { Show({}); }
+void FullScreenAd::Show() {
+    Show({});
+}
 
 void FullScreenAd::Show(std::function<void(const Reward&)> onUserEarnedReward) {
     if (!_link->network) return;

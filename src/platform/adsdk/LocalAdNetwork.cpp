@@ -54,9 +54,12 @@ void LocalAdNetwork::OnBannerLoad(BannerView& view) {
 
 double LocalAdNetwork::ShownSeconds(FullScreenKind kind) const {
     switch (kind) {
-        case FullScreenKind::Interstitial: return _config.interstitialSeconds;
-        case FullScreenKind::Rewarded: return _config.rewardedSeconds;
-        case FullScreenKind::AppOpen: return _config.appOpenSeconds;
+        case FullScreenKind::Interstitial:
+            return _config.interstitialSeconds;
+        case FullScreenKind::Rewarded:
+            return _config.rewardedSeconds;
+        case FullScreenKind::AppOpen:
+            return _config.appOpenSeconds;
     }
     return _config.interstitialSeconds;
 }

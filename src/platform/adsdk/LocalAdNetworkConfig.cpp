@@ -24,11 +24,14 @@ bool Share(const std::string& key, const std::string& value, double& out, std::s
     return true;
 }
 
-bool Seconds(const std::string& key, const std::string& value, double& out, bool positive, std::string& error) {
+bool Seconds(const std::string& key, const std::string& value, double& out, bool positive,
+             std::string& error) {
     double v = 0;
     if (!ParseNumber(value, v) || v < 0.0 || (positive && v == 0.0) || v > 3600.0) {
-        error = key + (positive ? " must be a number of seconds above 0" : " must be a number of seconds, 0 or more") +
-                " (at most 3600), got '" + value + "'";
+        error =
+            key +
+            (positive ? " must be a number of seconds above 0" : " must be a number of seconds, 0 or more") +
+            " (at most 3600), got '" + value + "'";
         return false;
     }
     out = v;
@@ -88,7 +91,8 @@ bool LocalAdNetworkConfig::ApplyOptions(const std::string& text, std::string& er
     return true;
 }
 
-bool LocalAdNetworkConfig::ApplyJson(const nlohmann::json& section, const std::string& where, std::string& error) {
+bool LocalAdNetworkConfig::ApplyJson(const nlohmann::json& section, const std::string& where,
+                                     std::string& error) {
     if (!section.is_object()) {
         error = where + ": expected an object";
         return false;

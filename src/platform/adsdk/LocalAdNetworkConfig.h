@@ -35,5 +35,6 @@ struct LocalAdNetworkConfig {
     // Applies one key; value as text for options, as JSON for the content file.
     bool Set(const std::string& key, const std::string& value, std::string& error);
 
-    static constexpr const char* kKeys = "fill, latency, init, showfail, interstitial, rewarded, appopen, autoclose";
+    static constexpr const char* kKeys =
+        "fill, latency, init, showfail, interstitial, rewarded, appopen, autoclose";
 };

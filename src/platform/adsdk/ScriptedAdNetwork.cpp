@@ -5,9 +5,12 @@
 namespace {
 ScriptedAdNetwork::Format FormatOf(FullScreenKind kind) {
     switch (kind) {
-        case FullScreenKind::Interstitial: return ScriptedAdNetwork::Format::Interstitial;
-        case FullScreenKind::Rewarded: return ScriptedAdNetwork::Format::Rewarded;
-        case FullScreenKind::AppOpen: return ScriptedAdNetwork::Format::AppOpen;
+        case FullScreenKind::Interstitial:
+            return ScriptedAdNetwork::Format::Interstitial;
+        case FullScreenKind::Rewarded:
+            return ScriptedAdNetwork::Format::Rewarded;
+        case FullScreenKind::AppOpen:
+            return ScriptedAdNetwork::Format::AppOpen;
     }
     return ScriptedAdNetwork::Format::Interstitial;
 }
@@ -29,9 +32,15 @@ void ScriptedAdNetwork::OnLoad(const PendingLoad& load) {
     const Format format = FormatOf(load.kind);
     _loads.push_back({format, load.unitId, load.orientation});
     switch (AnswerFor(format)) {
-        case Answer::Fill: AnswerLoad(load.id, true, ""); break;
-        case Answer::NoFill: AnswerLoad(load.id, false, "No fill."); break;
-        case Answer::Hold: _held.push_back({format, load.id, {}}); break;
+        case Answer::Fill:
+            AnswerLoad(load.id, true, "");
+            break;
+        case Answer::NoFill:
+            AnswerLoad(load.id, false, "No fill.");
+            break;
+        case Answer::Hold:
+            _held.push_back({format, load.id, {}});
+            break;
     }
 }
 
@@ -39,9 +48,15 @@ void ScriptedAdNetwork::OnBannerLoad(BannerView& view) {
     _loads.push_back({Format::Banner, view.unitId(), ScreenOrientation::Unknown});
     _bannerLoads.push_back({view.unitId(), view.size(), view.position()});
     switch (AnswerFor(Format::Banner)) {
-        case Answer::Fill: AnswerBannerLoad(view, true, ""); break;
-        case Answer::NoFill: AnswerBannerLoad(view, false, "No fill."); break;
-        case Answer::Hold: _held.push_back({Format::Banner, 0, view.weak_from_this()}); break;
+        case Answer::Fill:
+            AnswerBannerLoad(view, true, "");
+            break;
+        case Answer::NoFill:
+            AnswerBannerLoad(view, false, "No fill.");
+            break;
+        case Answer::Hold:
+            _held.push_back({Format::Banner, 0, view.weak_from_this()});
+            break;
     }
 }
 
@@ -80,4 +95,6 @@ std::vector<std::string> ScriptedAdNetwork::loadedUnits(Format format) const {
     return out;
 }
 
-size_t ScriptedAdNetwork::loadCount(Format format) const { return loadedUnits(format).size(); }
+size_t ScriptedAdNetwork::loadCount(Format format) const {
+    return loadedUnits(format).size();
+}

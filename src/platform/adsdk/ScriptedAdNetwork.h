@@ -64,7 +64,7 @@ protected:
 private:
     struct Held {
         Format format;
-        uint64_t loadId = 0;                // full-screen loads
+        uint64_t loadId = 0;               // full-screen loads
         std::weak_ptr<BannerView> banner;  // banner loads
     };
     [[nodiscard]] Answer AnswerFor(Format format) const;

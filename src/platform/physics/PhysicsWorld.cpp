@@ -203,10 +203,18 @@ struct PhysicsWorld::Impl {
         AddStandalone(r);
     }
 
+    // A sleeping body does not notice the floor going from under it; wake them all (a level
+    // has few) when a static collider moves or leaves.
+    void WakeBodies() {
+        for (auto& b : bodies)
+            if (b->body && !b->kinematic) b->body->activate(true);
+    }
+
     void Unplace(ColliderRecord& r) {
         if (r.object) {
             world.removeCollisionObject(r.object.get());
             r.object.reset();
+            if (!r.trigger) WakeBodies();
         }
         if (BodyRecord* b = r.body) {
             r.body = nullptr;
@@ -351,6 +359,7 @@ struct PhysicsWorld::Impl {
         r.rotation = rotation;
         r.object->setWorldTransform(ToBt(position, rotation));
         world.updateSingleAabb(r.object.get());
+        if (!r.trigger) WakeBodies();
     }
 
     // Takes in everything game code changed since the last step.

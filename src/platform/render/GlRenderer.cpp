@@ -165,6 +165,8 @@ void GlRenderer::Render(Engine& engine) {
     }
 
     _painter->Begin(_box, _drawable);
+    _ui.Draw(engine, *_painter);
+    _ads.Draw(engine, *_painter);
     _painter->End();
     _stats.drawCalls += _painter->drawCalls();
     _text->EndFrame();

@@ -6,11 +6,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/AdOverlayPass.h"
 #include "platform/render/GlResources.h"
 #include "platform/render/GlTextCache.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/UiPainter.h"
+#include "platform/render/UiPass.h"
 
 class Camera;
 
@@ -53,6 +55,8 @@ private:
     std::unique_ptr<GlProgram> _lit, _shadow, _background;
     std::unique_ptr<GlTextCache> _text;
     std::unique_ptr<UiPainter> _painter;
+    UiPass _ui;
+    AdOverlayPass _ads;
     std::shared_ptr<Mesh> _shadowQuad;
     std::shared_ptr<Texture> _white;
     GLuint _emptyVao = 0;

@@ -152,7 +152,7 @@ SceneObject& CourtArt::BuildIndoor(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("IndoorCourt");
     static const auto box = Mesh::Box();
     auto wood = Material::Create(glm::vec4(1.f), WoodTexture(), "Wood");
-    wood->mainTextureScale = {5.f, 5.f};
+    wood->mainTextureScale = {14.f, 14.f};
     wood->specular = 0.22f;
     Shape(root, "Floor", Mesh::Plane({40.f, 40.f}), wood, {0.f, 0.f, -8.f});
     Shape(root, "Lane", Mesh::Plane({4.9f, kBaselineZ - kFreeThrowZ}),

@@ -278,4 +278,32 @@ TEST(Rigidbody, SettingsAndVelocityTakeEffectWhetherSetBeforeOrAfterJoining) {
     EXPECT_NEAR(rider->transform().position().y, 0.7f + PhysicsFixture::kBallRadius, 0.02f);
 }
 
+TEST(Rigidbody, SleepingBallWakesWhenItsFloorLeavesOrMoves) {
+    enum class Change { Disable, Deactivate, Lower };
+    for (Change change : {Change::Disable, Change::Deactivate, Change::Lower}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        PhysicsFixture f;
+        SceneObject *floor = nullptr, *ball = nullptr;
+        f.world.Load([&](Scene& s) {
+            floor = &PhysicsFixture::Floor(s);
+            ball = &PhysicsFixture::Ball(s, {0.f, 0.5f, 0.f});
+        });
+        f.world.Step(4.0);
+        ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+        switch (change) {
+            case Change::Disable:
+                floor->GetComponent<BoxCollider>()->SetEnabled(false);
+                break;
+            case Change::Deactivate:
+                floor->SetActive(false);
+                break;
+            case Change::Lower:
+                floor->transform().localPosition.y -= 1.f;
+                break;
+        }
+        f.world.Step(1.0);
+        EXPECT_LT(ball->transform().position().y, -0.5f);
+    }
+}
+
 }  // namespace

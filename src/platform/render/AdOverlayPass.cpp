@@ -1,0 +1,112 @@
+#include "platform/render/AdOverlayPass.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/UiPainter.h"
+
+namespace {
+glm::vec4 ToRect(const AdRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+const char* KindName(FullScreenKind kind) {
+    switch (kind) {
+        case FullScreenKind::Interstitial:
+            return "Interstitial";
+        case FullScreenKind::Rewarded:
+            return "Rewarded video";
+        case FullScreenKind::AppOpen:
+            return "App open";
+    }
+    return "Ad";
+}
+}  // namespace
+
+void AdOverlayPass::Draw(Engine& engine, UiPainter& painter) {
+    AdNetwork* network = engine.Service<AdNetwork>();
+    if (!network) return;
+    for (const AdNetwork::BannerOnScreen& banner : network->visibleBanners()) {
+        const glm::vec4 r = ToRect(banner.rect);
+        UiPainter::Box box;
+        box.rect = r;
+        box.color = {0.98f, 0.98f, 1.f, 1.f};
+        box.bottomColor = {0.88f, 0.9f, 0.96f, 1.f};
+        box.borderWidth = 1.5f;
+        box.borderColor = {0.55f, 0.6f, 0.7f, 1.f};
+        painter.DrawBox(box);
+        UiPainter::Box badge;
+        badge.rect = {r.x + 6.f, r.y + 6.f, 26.f, 16.f};
+        badge.color = {0.98f, 0.75f, 0.2f, 1.f};
+        badge.radius = 3.f;
+        painter.DrawBox(badge);
+        UiPainter::TextStyle small;
+        small.fontSize = 11;
+        small.bold = true;
+        small.color = {0.2f, 0.15f, 0.05f, 1.f};
+        small.wrap = false;
+        painter.DrawText("Ad", badge.rect, small);
+        UiPainter::TextStyle label;
+        label.fontSize = std::clamp(int(r.w * 0.32f), 10, 22);
+        label.bold = true;
+        label.color = {0.2f, 0.25f, 0.35f, 1.f};
+        label.wrap = false;
+        painter.DrawText("Test Ad  " + std::to_string(int(r.z)) + "x" + std::to_string(int(r.w)), r, label);
+    }
+
+    const auto full = network->fullScreen();
+    if (!full) return;
+    UiPainter::Box veil;
+    veil.rect = {0.f, 0.f, 540.f, 960.f};
+    veil.color = {0.09f, 0.11f, 0.2f, 1.f};
+    veil.bottomColor = {0.2f, 0.12f, 0.3f, 1.f};
+    painter.DrawBox(veil);
+    UiPainter::Box card;
+    card.rect = {50.f, 260.f, 440.f, 420.f};
+    card.color = {1.f, 1.f, 1.f, 1.f};
+    card.bottomColor = {0.92f, 0.93f, 0.98f, 1.f};
+    card.radius = 24.f;
+    painter.DrawBox(card);
+    UiPainter::TextStyle title;
+    title.fontSize = 40;
+    title.bold = true;
+    title.color = {0.15f, 0.2f, 0.35f, 1.f};
+    painter.DrawText("Test Ad", {50.f, 300.f, 440.f, 60.f}, title);
+    UiPainter::TextStyle body;
+    body.fontSize = 24;
+    body.color = {0.35f, 0.4f, 0.5f, 1.f};
+    painter.DrawText(KindName(full->kind), {50.f, 370.f, 440.f, 40.f}, body);
+    const int secondsLeft = int(std::ceil(std::max(0.0, full->timeLeft)));
+    std::string status;
+    if (full->kind == FullScreenKind::Rewarded)
+        status = full->rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(secondsLeft) + " s";
+    else if (!full->closeAvailable)
+        status = "Closes in " + std::to_string(secondsLeft) + " s";
+    else
+        status = "Tap X to close";
+    UiPainter::Box pill;
+    pill.rect = {150.f, 560.f, 240.f, 56.f};
+    pill.color = full->rewardEarned ? glm::vec4(0.2f, 0.75f, 0.4f, 1.f) : glm::vec4(0.25f, 0.45f, 0.95f, 1.f);
+    pill.radius = 28.f;
+    painter.DrawBox(pill);
+    UiPainter::TextStyle pillText = body;
+    pillText.bold = true;
+    pillText.color = glm::vec4(1.f);
+    pillText.wrap = false;
+    painter.DrawText(status, pill.rect, pillText);
+
+    if (full->closeAvailable) {
+        UiPainter::Box close;
+        close.rect = ToRect(full->closeRect);
+        close.color = {0.f, 0.f, 0.f, 0.55f};
+        close.radius = close.rect.z * 0.5f;
+        close.borderWidth = 2.f;
+        close.borderColor = {1.f, 1.f, 1.f, 0.9f};
+        painter.DrawBox(close);
+        UiPainter::TextStyle x = pillText;
+        x.fontSize = 26;
+        painter.DrawText("X", close.rect, x);
+    }
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/render/SdlGlWindow.h"
+#include "support/RunBinary.h"
+#include "support/TestWorld.h"
+
+// stb_image reads the screenshots back; its implementation lives in this test only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    [[nodiscard]] glm::vec3 At(int x, int y) const {
+        const uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
+        return glm::vec3(p[0], p[1], p[2]);
+    }
+    // How many distinct colours (quantised) a region holds: a blank or flat area has one or two.
+    [[nodiscard]] size_t Variety(int x0, int y0, int x1, int y1) const {
+        std::set<int> colours;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2) {
+                const glm::vec3 c = At(x, y) / 16.f;
+                colours.insert(int(c.r) * 256 + int(c.g) * 16 + int(c.b));
+            }
+        return colours.size();
+    }
+};
+
+Picture Load(const fs::path& file) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 3);
+    if (data) {
+        p.rgb.assign(data, data + size_t(p.width) * p.height * 3);
+        stbi_image_free(data);
+    }
+    return p;
+}
+
+// Runs the real game in a window without a display; skips when this machine cannot make a GL
+// context at all.
+struct WindowedSmoke : ::testing::Test {
+    TestWorld world;  // for its temporary directory
+    const std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        if (!SdlGlWindow::Open({}, error)) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
+    }
+    RunResult Shoot(const fs::path& png, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args{
+            "--scene",      "1",         "--frames",   "30",
+            "--seed",       "3",         "--data-dir", (world.dataDir() / "data").string(),
+            "--screenshot", png.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunHoopshot(args, env);
+    }
+};
+
+TEST_F(WindowedSmoke, TheLevelScreenshotShowsTheCourtAndHoopAndRepeatsExactly) {
+    const fs::path a = world.dataDir() / "a.png", b = world.dataDir() / "b.png";
+    const RunResult first = Shoot(a);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const Picture pic = Load(a);
+    ASSERT_EQ(pic.width, 540);
+    ASSERT_EQ(pic.height, 960);
+
+    EXPECT_GT(pic.Variety(0, 0, 540, 960), 40u) << "the frame is blank or flat";
+    // The backboard: a bright, nearly white panel above the middle of the screen.
+    int white = 0;
+    for (int y = 250; y < 500; y += 2)
+        for (int x = 150; x < 390; x += 2) {
+            const glm::vec3 c = pic.At(x, y);
+            if (c.r > 220 && c.g > 220 && c.b > 220) ++white;
+        }
+    EXPECT_GT(white, 400) << "no backboard where the hoop belongs";
+    // The court fills the bottom of the screen and the sky the top: the camera looks the right way.
+    const glm::vec3 sky = pic.At(20, 20), court = pic.At(270, 930);
+    EXPECT_GT(sky.b, sky.r + 60.f) << "no sky at the top";
+    EXPECT_GT(glm::length(court - sky), 80.f) << "sky at the bottom of the screen";
+
+    const RunResult second = Shoot(b);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(ReadBytes(a), ReadBytes(b)) << "two runs of the same frames drew different pictures";
+}
+
+TEST_F(WindowedSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const fs::path blocker = world.dataDir() / "file";
+    std::ofstream(blocker) << "x";
+    const RunResult r = Shoot(blocker / "shot.png");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/analyticssdk/LocalAnalytics.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+TEST(LocalAnalytics, ReportsItsConfiguredStatusAfterTheDelayOnTheMainLoop) {
+    struct Case {
+        DependencyStatus status;
+    } cases[] = {{DependencyStatus::Available}, {DependencyStatus::UnavailableMissing}};
+    for (const Case& c : cases) {
+        TestWorld world;
+        auto& sdk = world.engine().AddService(
+            std::make_unique<LocalAnalytics>(world.engine(), LocalAnalytics::Config{0.5, c.status}));
+        std::optional<DependencyStatus> got;
+        sdk.CheckAndFixDependencies([&](DependencyStatus s) { got = s; });
+        world.Step(0.45);
+        EXPECT_FALSE(got);
+        world.Step(0.1);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(*got, c.status);
+    }
+}
+
+TEST(LocalAnalytics, RecordsEventsAndShowsThemInTheLog) {
+    TestWorld world;
+    auto& sdk = world.engine().AddService(std::make_unique<LocalAnalytics>(world.engine()));
+    sdk.LogEvent("Menu_Start");
+    sdk.LogEvent("Pause_Game");
+    EXPECT_EQ(sdk.events(), (std::vector<std::string>{"Menu_Start", "Pause_Game"}));
+    EXPECT_TRUE(world.log().Contains("Analytics event: Menu_Start"));
+    EXPECT_TRUE(world.log().Contains("Analytics event: Pause_Game"));
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/render/Camera.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SdlGlWindow.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFixture.h"
+
+namespace {
+
+using namespace ui_fixture;
+
+// A real GL context without a display (the offscreen video driver); the tests skip where this
+// machine cannot make one.
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        _window = SdlGlWindow::Open({}, error);
+        if (!_window) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
+        _renderer = std::make_unique<GlRenderer>();
+        ASSERT_TRUE(_renderer->ok()) << _renderer->error();
+        _renderer->SetDrawableSize({540, 960});
+        world.engine().SetRenderer(_renderer.get());
+    }
+    void TearDown() override { world.engine().SetRenderer(nullptr); }
+
+    Screenshot Draw() {
+        world.Frame();
+        return _renderer->Capture();
+    }
+    static glm::ivec3 At(const Screenshot& s, int x, int y) {
+        const uint8_t* p = &s.pixels[(size_t(y) * s.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    UiWorld world;
+    std::unique_ptr<SdlGlWindow> _window;
+    std::unique_ptr<GlRenderer> _renderer;
+};
+
+TEST_F(GlRendererTest, DrawsTheActiveCamerasViewOfLitMeshesOverItsBackground) {
+    Ref<MeshRenderer> cube;
+    world.Load([&](Scene& s) {
+        SceneObject& cam = s.CreateObject("Cam");
+        cam.transform().localPosition = {0.f, 0.f, -5.f};
+        cam.AddComponent<Camera>().SetBackground({0.f, 0.f, 1.f, 1.f});
+        SceneObject& o = s.CreateObject("Cube");
+        o.transform().localPosition = {1.f, 0.f, 0.f};  // to the right of the view's centre
+        cube = o.AddComponent<MeshRenderer>(Mesh::Box(), Material::Create({1.f, 0.f, 0.f, 1.f}));
+        cube->material->unlit = true;
+    });
+    Screenshot shot = Draw();
+    ASSERT_EQ(shot.width, 540);
+    EXPECT_EQ(At(shot, 20, 20), glm::ivec3(0, 0, 255)) << "background";
+    EXPECT_EQ(At(shot, 400, 480), glm::ivec3(255, 0, 0)) << "the cube, right of centre, not mirrored";
+    EXPECT_EQ(At(shot, 140, 480), glm::ivec3(0, 0, 255)) << "nothing left of centre";
+
+    cube->material->mainTexture = Texture::Solid({0.f, 1.f, 0.f, 1.f});
+    shot = Draw();
+    EXPECT_EQ(At(shot, 400, 480), glm::ivec3(0, 0, 0)) << "red tint times a green texture";
+    cube->SetEnabled(false);
+    EXPECT_EQ(At(Draw(), 400, 480), glm::ivec3(0, 0, 255)) << "a disabled renderer is not drawn";
+}
+
+TEST_F(GlRendererTest, TheResizedWindowKeepsThePortraitLayoutBetweenBars) {
+    world.Load([&](Scene& s) {
+        s.CreateObject("Cam").AddComponent<Camera>().SetBackground({1.f, 1.f, 1.f, 1.f});
+    });
+    _renderer->SetDrawableSize({1000, 960});  // wider than the layout: bars left and right
+    const Letterbox& box = _renderer->letterbox();
+    EXPECT_FLOAT_EQ(box.width, 540.f);
+    EXPECT_FLOAT_EQ(box.x, 230.f);
+    EXPECT_EQ(box.ToReference({230.f + 270.f, 480.f}), glm::vec2(270.f, 480.f));
+    const Screenshot shot = Draw();
+    EXPECT_EQ(shot.width, 540) << "the capture holds the layout, not the bars";
+    EXPECT_EQ(At(shot, 0, 0), glm::ivec3(255, 255, 255));
+}
+
+TEST_F(GlRendererTest, DrawsTheCanvasWithControlStatesTextMasksAndTheCaret) {
+    Ref<Button> button;
+    Ref<InputField> field;
+    Ref<Image> fillBar;
+    int clicks = 0;
+    world.Load([&](Scene& s) {
+        Canvas& canvas = MakeCanvas(s, "Canvas");
+        SceneObject& root = canvas.gameObject();
+        Box(root, "Red", {20, 20, 100, 60}).AddComponent<Image>().color = {1.f, 0.f, 0.f, 1.f};
+        button = MakeButton(root, "Play", {200, 400, 140, 60}, clicks);
+        button->GetComponent<Image>()->color = {0.2f, 0.8f, 0.2f, 1.f};
+        Text& label = Box(root, "Label", {20, 600, 500, 60}).AddComponent<Text>();
+        label.text = "Goals 3 / 5";
+        label.fontSize = 40;
+        label.color = {0.f, 0.f, 0.f, 1.f};
+        label.alignment = TextAnchor::MiddleLeft;
+        SceneObject& mask = Box(root, "Mask", {300, 20, 50, 50});
+        mask.AddComponent<RectMask2D>();
+        Box(mask, "Wide", {0, 0, 200, 50}).AddComponent<Image>().color = {0.f, 0.f, 1.f, 1.f};
+        fillBar = Box(root, "Bar", {20, 700, 200, 20}).AddComponent<Image>();
+        fillBar->fillAmount = 0.5f;
+        SceneObject& f = Box(root, "Name", {20, 800, 300, 60});
+        f.AddComponent<Image>().color = {1.f, 1.f, 1.f, 1.f};
+        field = f.AddComponent<InputField>();
+        Text& typed = Box(f, "Text", {0, 0, 300, 60}).AddComponent<Text>();
+        typed.color = {0.f, 0.f, 0.f, 1.f};
+        typed.alignment = TextAnchor::MiddleLeft;
+        field->textComponent = &typed;
+    });
+    Screenshot shot = Draw();
+    EXPECT_EQ(At(shot, 70, 50), glm::ivec3(255, 0, 0)) << "an image at its rect";
+    const glm::ivec3 normal = At(shot, 270, 430);
+    EXPECT_GT(normal.g, 150);
+    EXPECT_EQ(At(shot, 320, 45), glm::ivec3(0, 0, 255)) << "inside the mask";
+    EXPECT_NE(At(shot, 400, 45), glm::ivec3(0, 0, 255)) << "the mask clips its children";
+    EXPECT_EQ(At(shot, 60, 710), glm::ivec3(255, 255, 255)) << "the filled part of a bar";
+    EXPECT_NE(At(shot, 180, 710), glm::ivec3(255, 255, 255)) << "the empty part of a bar";
+    int dark = 0;
+    for (int y = 600; y < 660; ++y)
+        for (int x = 20; x < 300; ++x) dark += At(shot, x, y).r < 80;
+    EXPECT_GT(dark, 300) << "the label's letters";
+
+    world.Down({270.f, 430.f});  // held: the pressed tint
+    shot = _renderer->Capture();
+    EXPECT_LT(At(shot, 270, 430).g, normal.g - 20) << "pressed looks darker";
+    world.Up({270.f, 430.f});
+    EXPECT_EQ(clicks, 1);
+    button->interactable = false;
+    shot = Draw();
+    const glm::ivec3 off = At(shot, 270, 430);
+    EXPECT_NE(off, normal) << "not interactable looks different";
+
+    field->ActivateInputField();
+    field->SetText("Ann");
+    // The caret blinks; over a second of frames it shows right after the text at least once.
+    bool caret = false;
+    for (int i = 0; i < 60 && !caret; ++i) {
+        shot = Draw();
+        for (int x = 60; x < 140 && !caret; ++x)
+            caret = At(shot, x, 830).r < 60 && At(shot, x + 3, 830).r > 200;
+    }
+    EXPECT_TRUE(caret) << "no caret after the typed text";
+}
+
+}  // namespace
