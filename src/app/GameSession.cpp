@@ -95,6 +95,9 @@ bool GameSession::Start(std::string& error) {
         return locator ? locator(name) : std::nullopt;
     });
 
+    if (_options.autoplaySkill)
+        _autoplayer = std::make_unique<Autoplayer>(*_options.autoplaySkill, _options.seed.value_or(std::random_device{}()));
+
     if (setupEngine) setupEngine(e);
     SceneCatalog::Register(e.scenes(), *_content);
     if (_options.scene != SceneCatalog::kMainMenu)
@@ -106,6 +109,7 @@ bool GameSession::Start(std::string& error) {
 void GameSession::BeforeFrame() {
     if (_script) _script->Feed(*_engine, _engine->time().realtimeSinceStartup);
     if (_menuAutoplayer) _menuAutoplayer->Feed(*_engine);
+    if (_autoplayer) _autoplayer->BeforeFrame(*_engine);
 }
 
 void GameSession::Frame(double unscaledDeltaTime) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplayer.h"
 #include "app/LaunchOptions.h"
 #include "app/MenuAutoplayer.h"
 #include "app/ScriptPlayer.h"
@@ -47,4 +48,5 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<ScriptPlayer> _script;
     std::unique_ptr<MenuAutoplayer> _menuAutoplayer;
+    std::unique_ptr<Autoplayer> _autoplayer;
 };

@@ -30,6 +30,12 @@ std::optional<GameContent> GameContent::Parse(const std::string& text, const std
         return std::nullopt;
     }
     c._links = std::move(*links);
+    auto levels = LevelContent::Read(c._doc, why);
+    if (!levels) {
+        error = source + ": " + why;
+        return std::nullopt;
+    }
+    c._levels = std::move(*levels);
     return c;
 }
 

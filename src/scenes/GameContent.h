@@ -8,6 +8,7 @@
 
 #include "menu/MenuLinks.h"
 #include "scenes/AdContent.h"
+#include "scenes/LevelContent.h"
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
@@ -26,10 +27,13 @@ public:
     [[nodiscard]] const AdContent& ads() const { return _ads; }
     // The menus' outgoing addresses ("links").
     [[nodiscard]] const MenuLinks& links() const { return _links; }
+    // The shooting levels ("levels").
+    [[nodiscard]] const LevelContent& levels() const { return _levels; }
 
 private:
     nlohmann::json _doc;
     std::string _source;
     AdContent _ads;
     MenuLinks _links;
+    LevelContent _levels;
 };
