@@ -39,7 +39,8 @@ void MenuAutoplayer::PlayLevelSelection(Engine& engine) {
     SceneObject* barObject = engine.scenes().Find("MenuCanvas/LevelSelection/LevelScrollbar");
     Scrollbar* bar = barObject ? barObject->GetComponent<Scrollbar>() : nullptr;
     const int n = MainMenuScene::kLevelCards;
-    const int target = _levelsStarted == 0 && !Prefs::HasKey("_Level") ? 0 : (Preferences::Instance().Level() + 1) % n;
+    const int target =
+        _levelsStarted == 0 && !Prefs::HasKey("_Level") ? 0 : (Preferences::Instance().Level() + 1) % n;
     const int centred = bar ? static_cast<int>(std::lround(bar->value() * (n - 1))) : target;
     const bool settled = !bar || std::abs(bar->value() - static_cast<float>(centred) / (n - 1)) < 0.01f;
     if (centred != target) {

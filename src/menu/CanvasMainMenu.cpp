@@ -20,7 +20,9 @@
 #include "scenes/SceneCatalog.h"
 
 namespace {
-int32_t CashBalance() { return GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey); }
+int32_t CashBalance() {
+    return GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey);
+}
 
 void AddCash(int32_t amount) {
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, CashBalance() + amount);
@@ -34,7 +36,9 @@ void LogEvent(const std::string& name) {
     if (FbAnalytics* log = FbAnalytics::Instance.Get()) log->LogEvent(name);
 }
 
-AdsManager* Ads() { return AdsManager::Instance.Get(); }
+AdsManager* Ads() {
+    return AdsManager::Instance.Get();
+}
 }  // namespace
 
 void CanvasMainMenu::Click() {
@@ -57,10 +61,13 @@ void CanvasMainMenu::OpenAddress(const std::string& address) {
 }
 
 void CanvasMainMenu::TopBanner() {
-    if (AdsManager* ads = Ads()) ads->ShowBannerAd(AdSize::AnchoredAdaptivePortraitFullWidth(), AdPosition::Top);
+    if (AdsManager* ads = Ads())
+        ads->ShowBannerAd(AdSize::AnchoredAdaptivePortraitFullWidth(), AdPosition::Top);
 }
 
-void CanvasMainMenu::Awake() { instance = this; }
+void CanvasMainMenu::Awake() {
+    instance = this;
+}
 
 void CanvasMainMenu::Start() {
     // Nothing to release before the menu shows: the art is built by code with the scene and
@@ -81,7 +88,8 @@ void CanvasMainMenu::Start() {
 void CanvasMainMenu::Update() {
     if (Text* cash = Cash.Get()) cash->text = std::to_string(CashBalance());
     if (Text* gold = Gold.Get())
-        gold->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGoldKey));
+        gold->text =
+            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGoldKey));
 }
 
 void CanvasMainMenu::buy() {
@@ -112,9 +120,13 @@ void CanvasMainMenu::rewardAds() {
     }
 }
 
-void CanvasMainMenu::UserReward() { AddCash(kRewardedAdCash); }
+void CanvasMainMenu::UserReward() {
+    AddCash(kRewardedAdCash);
+}
 
-void CanvasMainMenu::Givecash() { AddCash(kGiftCash); }
+void CanvasMainMenu::Givecash() {
+    AddCash(kGiftCash);
+}
 
 void CanvasMainMenu::GiveCashReward(int cash) {
     Click();
@@ -188,7 +200,9 @@ void CanvasMainMenu::privacy() {
     OpenAddress(links.privacy);
 }
 
-void CanvasMainMenu::privacyurl() { privacy(); }
+void CanvasMainMenu::privacyurl() {
+    privacy();
+}
 
 void CanvasMainMenu::RateUs() {
     Click();

@@ -41,9 +41,11 @@ void LevelSelection::inDoorenv() {
 }
 
 void LevelSelection::UnlockLevels() {
-    if (Prefs::GetInt("UnlockLevels") == 1) Preferences::Instance().SetUnlockLevel(static_cast<int>(Levels.size()));
+    if (Prefs::GetInt("UnlockLevels") == 1)
+        Preferences::Instance().SetUnlockLevel(static_cast<int>(Levels.size()));
 }
 
 void LevelSelection::OnEnable() {
-    if (Application::isDevelopmentBuild()) Preferences::Instance().SetUnlockLevel(static_cast<int>(Levels.size()));
+    if (Application::isDevelopmentBuild())
+        Preferences::Instance().SetUnlockLevel(static_cast<int>(Levels.size()));
 }

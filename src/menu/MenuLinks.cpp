@@ -5,7 +5,9 @@
 namespace {
 constexpr size_t kMaxAddressLength = 2048;
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 }  // namespace
 
 bool MenuLinks::IsSafeAddress(const std::string& address, std::string& why) {
@@ -25,15 +27,15 @@ bool MenuLinks::IsSafeAddress(const std::string& address, std::string& why) {
     for (const unsigned char c : address) {
         // Nothing that could end the address early or be read as something else by the
         // browser launcher: no blanks, quotes, angle brackets, backslashes or controls.
-        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\' || c == '`' ||
-            c >= 0x80) {
+        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\' ||
+            c == '`' || c >= 0x80) {
             why = "contains a character that is not allowed in an address";
             return false;
         }
     }
     const size_t hostEnd = address.find_first_of("/?#", schemeEnd);
-    const std::string host = address.substr(schemeEnd, hostEnd == std::string::npos ? std::string::npos
-                                                                                     : hostEnd - schemeEnd);
+    const std::string host =
+        address.substr(schemeEnd, hostEnd == std::string::npos ? std::string::npos : hostEnd - schemeEnd);
     if (host.empty() || host.find('@') != std::string::npos) {
         why = "expected a host name after the scheme";
         return false;
@@ -58,7 +60,8 @@ std::string MenuLinks::PercentEncode(const std::string& text) {
     return out;
 }
 
-std::string MenuLinks::WithQuery(const std::string& address, const std::string& key, const std::string& value) {
+std::string MenuLinks::WithQuery(const std::string& address, const std::string& key,
+                                 const std::string& value) {
     const char joint = address.find('?') == std::string::npos ? '?' : '&';
     return address + joint + PercentEncode(key) + '=' + PercentEncode(value);
 }

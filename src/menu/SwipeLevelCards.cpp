@@ -23,7 +23,8 @@ void SwipeLevelCards::Update() {
         if (bar) scrollPosition = bar->value();
     } else if (bar) {
         for (int i = 0; i < n; ++i)
-            if (InRange(scrollPosition, pos[i], d / 2.f)) bar->SetValue(bar->value() + (pos[i] - bar->value()) * kStep);
+            if (InRange(scrollPosition, pos[i], d / 2.f))
+                bar->SetValue(bar->value() + (pos[i] - bar->value()) * kStep);
     }
 
     for (int i = 0; i < n; ++i) {

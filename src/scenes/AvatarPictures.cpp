@@ -43,13 +43,15 @@ std::shared_ptr<Sprite> Paint(int id) {
             glm::vec3 c = look.badge * (1.1f - 0.3f * (p.y / s));
             const float shoulders = Disc(p, {s / 2, s * 1.02f}, s * 0.38f);
             c = glm::mix(c, look.jersey, shoulders);
-            const float neck = (std::abs(p.x - s / 2) < s * 0.07f && p.y > s * 0.5f && p.y < s * 0.7f) ? 1.f : 0.f;
+            const float neck =
+                (std::abs(p.x - s / 2) < s * 0.07f && p.y > s * 0.5f && p.y < s * 0.7f) ? 1.f : 0.f;
             c = glm::mix(c, look.skin * 0.9f, neck);
             const float hair = Disc(p, {s / 2, s * 0.39f}, s * 0.21f);
             c = glm::mix(c, look.hair, hair);
             const float face = Disc(p, {s / 2, s * 0.44f}, s * 0.18f);
             c = glm::mix(c, look.skin, face);
-            const float eyes = std::max(Disc(p, {s * 0.44f, s * 0.43f}, 2.f), Disc(p, {s * 0.56f, s * 0.43f}, 2.f));
+            const float eyes =
+                std::max(Disc(p, {s * 0.44f, s * 0.43f}, 2.f), Disc(p, {s * 0.56f, s * 0.43f}, 2.f));
             c = glm::mix(c, glm::vec3(0.1f), eyes * face);
             c = glm::clamp(c, 0.f, 1.f);
             uint8_t* px = &sprite->pixels[(size_t(y) * AvatarPictures::kSize + x) * 4];

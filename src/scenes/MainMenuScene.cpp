@@ -177,15 +177,18 @@ Stage BuildStage(Scene& s) {
     area.size = {1.1f, 1.9f, 0.8f};
     CharacterArt::Parts model = CharacterArt::Build(menuPlayer, CharacterArt::RosterLook(0), "PlayerModel");
     // Facing the camera.
-    if (model.root) model.root->transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
+    if (model.root)
+        model.root->transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
     auto& rotate = menuPlayer.AddComponent<Rotate>();
     rotate.Characters = model.root;
     st.menuPlayer = &menuPlayer;
 
     // The character display of the customization screens.
     SceneObject& characters = s.CreateObject("Characters");
-    CharacterArt::Parts shown = CharacterArt::Build(characters, CharacterArt::RosterLook(1), "ShownCharacter");
-    if (shown.root) shown.root->transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
+    CharacterArt::Parts shown =
+        CharacterArt::Build(characters, CharacterArt::RosterLook(1), "ShownCharacter");
+    if (shown.root)
+        shown.root->transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
     characters.SetActive(false);
     st.characters = &characters;
 
@@ -210,7 +213,8 @@ void BuildTopBar(SceneObject& canvas, CanvasMainMenu& menu, AvatarSelection& pro
     SceneObject& badge = Box(bar, "ProfileBadge", {12, 12, 72, 72});
     profile.MainImage = &Paint(badge, kWhite, false);
     profile.MainImage->sprite = AvatarPictures::All().front();
-    profile.userNameText = &Label(bar, "UserNameText", {92, 20, 170, 56}, "", 24, kWhite, true, TextAnchor::MiddleLeft);
+    profile.userNameText =
+        &Label(bar, "UserNameText", {92, 20, 170, 56}, "", 24, kWhite, true, TextAnchor::MiddleLeft);
 
     SceneObject& cashBox = Box(bar, "CashBox", {270, 22, 130, 52});
     Paint(cashBox, {0.f, 0.f, 0.f, 0.35f}, false);
@@ -226,29 +230,40 @@ void BuildMainButtons(SceneObject& canvas, CanvasMainMenu& menu) {
     SceneObject& main = Fill(canvas, "MainMenu");
     menu.mainMenu = &main;
     Label(main, "GameTitle", {0, 110, 540, 70}, "HOOPSHOT", 54, kOrange, true);
-    MakeButton(main, "FreeCashButton", {404, 190, 124, 56}, "+200 AD", kGreen, Call(menu, &CanvasMainMenu::rewardAds), 20);
-    MakeButton(main, "PlayButton", {120, 636, 300, 92}, "PLAY", kOrange, Call(menu, &CanvasMainMenu::CustomToMode), 40);
+    MakeButton(main, "FreeCashButton", {404, 190, 124, 56}, "+200 AD", kGreen,
+               Call(menu, &CanvasMainMenu::rewardAds), 20);
+    MakeButton(main, "PlayButton", {120, 636, 300, 92}, "PLAY", kOrange,
+               Call(menu, &CanvasMainMenu::CustomToMode), 40);
 
     const float w = 118, gap = 10, y1 = 748;
-    MakeButton(main, "CustomizeButton", {14, y1, w, 84}, "SHOP", kBlue, Call(menu, &CanvasMainMenu::customBtn), 22);
-    MakeButton(main, "DailyRewardButton", {14 + (w + gap), y1, w, 84}, "DAILY", kBlue,
-               [] {
-                   if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-                   if (Daily* daily = Daily::instance.Get()) {
-                       SetOwnedActive(daily->MenuPlayer, false);
-                       SetOwnedActive(daily->dailyBonusUIObject, true);
-                   }
-               },
-               22);
-    MakeButton(main, "SpinWheelButton", {14 + 2 * (w + gap), y1, w, 84}, "SPIN", kBlue, Call(menu, &CanvasMainMenu::SpinWheel), 22);
-    MakeButton(main, "BagButton", {14 + 3 * (w + gap), y1, w, 84}, "BAG", kBlue, Call(menu, &CanvasMainMenu::OpenBag), 22);
+    MakeButton(main, "CustomizeButton", {14, y1, w, 84}, "SHOP", kBlue,
+               Call(menu, &CanvasMainMenu::customBtn), 22);
+    MakeButton(
+        main, "DailyRewardButton", {14 + (w + gap), y1, w, 84}, "DAILY", kBlue,
+        [] {
+            if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+            if (Daily* daily = Daily::instance.Get()) {
+                SetOwnedActive(daily->MenuPlayer, false);
+                SetOwnedActive(daily->dailyBonusUIObject, true);
+            }
+        },
+        22);
+    MakeButton(main, "SpinWheelButton", {14 + 2 * (w + gap), y1, w, 84}, "SPIN", kBlue,
+               Call(menu, &CanvasMainMenu::SpinWheel), 22);
+    MakeButton(main, "BagButton", {14 + 3 * (w + gap), y1, w, 84}, "BAG", kBlue,
+               Call(menu, &CanvasMainMenu::OpenBag), 22);
 
     const float sw = 96, sgap = 9, y2 = 850;
-    MakeButton(main, "SettingsButton", {14, y2, sw, 64}, "SET", kGrey, Call(menu, &CanvasMainMenu::settingbtn), 20);
-    MakeButton(main, "RateUsButton", {14 + (sw + sgap), y2, sw, 64}, "RATE", kGrey, Call(menu, &CanvasMainMenu::RateUs), 20);
-    MakeButton(main, "MoreGamesButton", {14 + 2 * (sw + sgap), y2, sw, 64}, "MORE", kGrey, Call(menu, &CanvasMainMenu::MoreGames), 20);
-    MakeButton(main, "PrivacyButton", {14 + 3 * (sw + sgap), y2, sw, 64}, "POLICY", kGrey, Call(menu, &CanvasMainMenu::privacy), 18);
-    MakeButton(main, "ExitButton", {14 + 4 * (sw + sgap), y2, sw, 64}, "EXIT", kRed, Call(menu, &CanvasMainMenu::ExitPanel), 20);
+    MakeButton(main, "SettingsButton", {14, y2, sw, 64}, "SET", kGrey,
+               Call(menu, &CanvasMainMenu::settingbtn), 20);
+    MakeButton(main, "RateUsButton", {14 + (sw + sgap), y2, sw, 64}, "RATE", kGrey,
+               Call(menu, &CanvasMainMenu::RateUs), 20);
+    MakeButton(main, "MoreGamesButton", {14 + 2 * (sw + sgap), y2, sw, 64}, "MORE", kGrey,
+               Call(menu, &CanvasMainMenu::MoreGames), 20);
+    MakeButton(main, "PrivacyButton", {14 + 3 * (sw + sgap), y2, sw, 64}, "POLICY", kGrey,
+               Call(menu, &CanvasMainMenu::privacy), 18);
+    MakeButton(main, "ExitButton", {14 + 4 * (sw + sgap), y2, sw, 64}, "EXIT", kRed,
+               Call(menu, &CanvasMainMenu::ExitPanel), 20);
 }
 
 void BuildModeSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelection& levels) {
@@ -275,20 +290,23 @@ void BuildModeSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelectio
                                     m->checkPrice();
                                 });
     Label(indoor.gameObject(), "IndoorName", {0, 170, 208, 40}, "INDOOR", 28, kWhite, true);
-    Label(indoor.gameObject(), "IndoorPrice", {0, 206, 208, 32}, "$ " + std::to_string(CanvasMainMenu::kIndoorPrice), 22, kGold, true);
+    Label(indoor.gameObject(), "IndoorPrice", {0, 206, 208, 32},
+          "$ " + std::to_string(CanvasMainMenu::kIndoorPrice), 22, kGold, true);
     menu.inDoorBtn = &indoor.gameObject();
 
-    MakeButton(*card, "CareerButton", {90, 370, 300, 90}, "CAREER", kOrange, Call(menu, &CanvasMainMenu::CarrerBtn), 36);
+    MakeButton(*card, "CareerButton", {90, 370, 300, 90}, "CAREER", kOrange,
+               Call(menu, &CanvasMainMenu::CarrerBtn), 36);
     MakeButton(*card, "ModeCustomizeButton", {90, 480, 300, 64}, "CUSTOMIZE", kBlue,
                Call(menu, &CanvasMainMenu::ModeSelctionToCustomize), 24);
-    MakeButton(*card, "ModeBackButton", {90, 564, 300, 64}, "BACK", kGrey,
-               [m = Ref<CanvasMainMenu>(menu)] {
-                   if (!m) return;
-                   m->ClosePanel(*m->modeSelection);
-                   SetOwnedActive(m->mainMenu, true);
-                   if (Daily* daily = Daily::instance.Get()) SetOwnedActive(daily->MenuPlayer, true);
-               },
-               24);
+    MakeButton(
+        *card, "ModeBackButton", {90, 564, 300, 64}, "BACK", kGrey,
+        [m = Ref<CanvasMainMenu>(menu)] {
+            if (!m) return;
+            m->ClosePanel(*m->modeSelection);
+            SetOwnedActive(m->mainMenu, true);
+            if (Daily* daily = Daily::instance.Get()) SetOwnedActive(daily->MenuPlayer, true);
+        },
+        24);
     mode.SetActive(false);
 }
 
@@ -298,7 +316,8 @@ void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelecti
     menu.levelSelection = &panel;
     levels.dailLevelSelection = &panel;
     Label(panel, "LevelSelectionTitle", {0, 150, 540, 60}, "SELECT LEVEL", 40, kGold, true);
-    Label(panel, "LevelSelectionHint", {0, 210, 540, 40}, "Swipe to choose, tap to play", 22, {0.8f, 0.85f, 1.f, 1.f});
+    Label(panel, "LevelSelectionHint", {0, 210, 540, 40}, "Swipe to choose, tap to play", 22,
+          {0.8f, 0.85f, 1.f, 1.f});
 
     // The strip: a viewport as wide as the screen, content wide enough for card i to sit in the
     // middle of the viewport at scroll value i / (n - 1).
@@ -307,19 +326,24 @@ void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelecti
     Paint(viewport, {0.f, 0.f, 0.f, 0.f});
     auto& scroll = viewport.AddComponent<ScrollRect>();
     const int n = MainMenuScene::kLevelCards;
-    SceneObject& content = Box(viewport, "LevelCards", {0, 0, 540 + (n - 1) * MainMenuScene::kCardSpacing, 320});
+    SceneObject& content =
+        Box(viewport, "LevelCards", {0, 0, 540 + (n - 1) * MainMenuScene::kCardSpacing, 320});
     scroll.content = &RectTransform::Of(content);
 
     for (int i = 0; i < n; ++i) {
         const float centre = 270.f + i * MainMenuScene::kCardSpacing;
-        Button& card = MakeButton(content, "LevelCard" + std::to_string(i + 1),
-                                  {centre - MainMenuScene::kCardWidth / 2, 10, MainMenuScene::kCardWidth, 300}, "",
-                                  i % 2 == 0 ? kOrange : kBlue, [l = Ref<LevelSelection>(levels), i] {
-                                      if (l) l->PressLevel(i);
-                                  });
-        Label(card.gameObject(), "LevelWord", {0, 40, MainMenuScene::kCardWidth, 40}, "LEVEL", 28, kWhite, true);
-        Label(card.gameObject(), "LevelNumber", {0, 90, MainMenuScene::kCardWidth, 120}, std::to_string(i + 1), 96, kWhite, true);
-        Label(card.gameObject(), "LevelPlay", {0, 230, MainMenuScene::kCardWidth, 40}, "TAP TO PLAY", 20, kWhite);
+        Button& card =
+            MakeButton(content, "LevelCard" + std::to_string(i + 1),
+                       {centre - MainMenuScene::kCardWidth / 2, 10, MainMenuScene::kCardWidth, 300}, "",
+                       i % 2 == 0 ? kOrange : kBlue, [l = Ref<LevelSelection>(levels), i] {
+                           if (l) l->PressLevel(i);
+                       });
+        Label(card.gameObject(), "LevelWord", {0, 40, MainMenuScene::kCardWidth, 40}, "LEVEL", 28, kWhite,
+              true);
+        Label(card.gameObject(), "LevelNumber", {0, 90, MainMenuScene::kCardWidth, 120},
+              std::to_string(i + 1), 96, kWhite, true);
+        Label(card.gameObject(), "LevelPlay", {0, 230, MainMenuScene::kCardWidth, 40}, "TAP TO PLAY", 20,
+              kWhite);
         card.transform().localScale = {i == 0 ? 1.f : SwipeLevelCards::kOtherCardScale,
                                        i == 0 ? 1.f : SwipeLevelCards::kOtherCardScale, 0.f};
         levels.Levels.push_back(&card);
@@ -363,16 +387,28 @@ void BuildSettings(SceneObject& canvas, CanvasMainMenu& menu, SoundsManager& sou
         offIndicator = &off;
     };
     Ref<SoundsManager> sm(sounds);
-    row("Sound", 100, "SOUND", [sm] {
-        if (!sm) return;
-        sm->ButtonClick();
-        if (Prefs::GetInt("Sound") == 1) sm->soundOn(); else sm->soundoff();
-    }, sounds.soundOnn, sounds.soundOff);
-    row("Click", 190, "CLICKS", [sm] {
-        if (!sm) return;
-        if (Prefs::GetInt("ClickSound") == 1) sm->soundclickon(); else sm->soundclickoff();
-        sm->ButtonClick();
-    }, sounds.soundClickOn, sounds.soundClickOff);
+    row(
+        "Sound", 100, "SOUND",
+        [sm] {
+            if (!sm) return;
+            sm->ButtonClick();
+            if (Prefs::GetInt("Sound") == 1)
+                sm->soundOn();
+            else
+                sm->soundoff();
+        },
+        sounds.soundOnn, sounds.soundOff);
+    row(
+        "Click", 190, "CLICKS",
+        [sm] {
+            if (!sm) return;
+            if (Prefs::GetInt("ClickSound") == 1)
+                sm->soundclickon();
+            else
+                sm->soundclickoff();
+            sm->ButtonClick();
+        },
+        sounds.soundClickOn, sounds.soundClickOff);
     MakeButton(*card, "SettingsCloseButton", {120, 310, 200, 70}, "CLOSE", kOrange,
                Call(menu, &CanvasMainMenu::settingbtnClose), 28);
     settings.SetActive(false);
@@ -383,8 +419,10 @@ void BuildExitDialog(SceneObject& canvas, CanvasMainMenu& menu) {
     // The centred banner sits in the middle of the card, between the question and the answers.
     SceneObject& exit = Dialog(canvas, "ExitPanel", {40, 260, 460, 440}, "LEAVING ALREADY?", &card);
     Label(*card, "ExitQuestion", {0, 64, 460, 40}, "Do you want to exit the game?", 24);
-    MakeButton(*card, "ExitYesButton", {40, 340, 170, 72}, "YES", kRed, Call(menu, &CanvasMainMenu::ExitYesBtn), 30);
-    MakeButton(*card, "ExitNoButton", {250, 340, 170, 72}, "NO", kGreen, Call(menu, &CanvasMainMenu::ExitNoBtn), 30);
+    MakeButton(*card, "ExitYesButton", {40, 340, 170, 72}, "YES", kRed,
+               Call(menu, &CanvasMainMenu::ExitYesBtn), 30);
+    MakeButton(*card, "ExitNoButton", {250, 340, 170, 72}, "NO", kGreen,
+               Call(menu, &CanvasMainMenu::ExitNoBtn), 30);
     menu.exitPanel = &exit;
     exit.SetActive(false);
 }
@@ -393,11 +431,16 @@ void BuildPrivacyBox(SceneObject& canvas, CanvasMainMenu& menu) {
     SceneObject& box = Box(canvas, "PrivacyBox", {20, 620, 500, 240});
     Paint(box, kPanel);
     Label(box, "PrivacyTitle", {0, 12, 500, 40}, "YOUR PRIVACY", 28, kGold, true);
-    Label(box, "PrivacyText", {24, 56, 452, 80}, "We use your data to show ads and improve the game. Read our policy to learn more.", 20);
-    MakeButton(box, "PrivacyReadButton", {30, 156, 210, 64}, "READ POLICY", kBlue, Call(menu, &CanvasMainMenu::privacyurl), 22);
-    MakeButton(box, "PrivacyOkButton", {260, 156, 210, 64}, "OK", kGreen, [m = Ref<CanvasMainMenu>(menu)] {
-        if (m) m->PolicyPanelFalse(false);
-    }, 26);
+    Label(box, "PrivacyText", {24, 56, 452, 80},
+          "We use your data to show ads and improve the game. Read our policy to learn more.", 20);
+    MakeButton(box, "PrivacyReadButton", {30, 156, 210, 64}, "READ POLICY", kBlue,
+               Call(menu, &CanvasMainMenu::privacyurl), 22);
+    MakeButton(
+        box, "PrivacyOkButton", {260, 156, 210, 64}, "OK", kGreen,
+        [m = Ref<CanvasMainMenu>(menu)] {
+            if (m) m->PolicyPanelFalse(false);
+        },
+        26);
     menu.ConsetBox = &box;
 }
 
@@ -423,10 +466,13 @@ void BuildProfile(SceneObject& canvas, AvatarSelection& profile) {
         image.sprite = pictures[i];
         profile.avatarImages.push_back(&image);
     }
-    MakeButton(avatars, "AvatarNextButton", {140, 480, 200, 76}, "NEXT", kOrange, [p = Ref<AvatarSelection>(profile)] {
-        if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-        if (p) p->Save();
-    }, 30);
+    MakeButton(
+        avatars, "AvatarNextButton", {140, 480, 200, 76}, "NEXT", kOrange,
+        [p = Ref<AvatarSelection>(profile)] {
+            if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+            if (p) p->Save();
+        },
+        30);
 
     SceneObject& name = Box(panel, "NameStep", {30, 260, 480, 380});
     Paint(name, kPanel);
@@ -438,15 +484,18 @@ void BuildProfile(SceneObject& canvas, AvatarSelection& profile) {
     input.characterLimit = 16;
     input.textComponent = &Label(field, "NameText", {16, 0, 368, 72}, "", 30, {0.1f, 0.1f, 0.15f, 1.f}, true,
                                  TextAnchor::MiddleLeft);
-    input.placeholder = &Label(field, "NamePlaceholder", {16, 0, 368, 72}, "Your name", 30, {0.55f, 0.55f, 0.6f, 1.f},
-                               false, TextAnchor::MiddleLeft);
+    input.placeholder = &Label(field, "NamePlaceholder", {16, 0, 368, 72}, "Your name", 30,
+                               {0.55f, 0.55f, 0.6f, 1.f}, false, TextAnchor::MiddleLeft);
     profile.userInfo = &input;
-    MakeButton(name, "SaveNameButton", {140, 240, 200, 76}, "SAVE", kGreen, [p = Ref<AvatarSelection>(profile)] {
-        if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-        if (!p) return;
-        p->SaveName();
-        p->ShowProfile();
-    }, 30);
+    MakeButton(
+        name, "SaveNameButton", {140, 240, 200, 76}, "SAVE", kGreen,
+        [p = Ref<AvatarSelection>(profile)] {
+            if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+            if (!p) return;
+            p->SaveName();
+            p->ShowProfile();
+        },
+        30);
     name.SetActive(false);
 }
 
@@ -480,18 +529,22 @@ void BuildBag(SceneObject& canvas, CanvasMainMenu& menu, BagAnimation& bag) {
     panel.SetActive(false);
     bagObject.SetActive(false);
 
-    MakeButton(*card, "OpenBagButton", {130, 380, 200, 64}, "OPEN", kOrange, Call(bag, &BagAnimation::PlayBagAnimaiton), 28);
+    MakeButton(*card, "OpenBagButton", {130, 380, 200, 64}, "OPEN", kOrange,
+               Call(bag, &BagAnimation::PlayBagAnimaiton), 28);
     Button& reward = MakeButton(*card, "BagRewardButton", {30, 460, 190, 70}, "+200 AD", kGreen,
                                 Call(menu, &CanvasMainMenu::rewardAds), 24);
     PopIn(reward.gameObject(), 0.35f);
     menu.reward_Btn = &reward.gameObject();
-    Button& cash = MakeButton(*card, "BagCashButton", {240, 460, 190, 70}, "+50 CASH", kBlue,
-                              [m = Ref<CanvasMainMenu>(menu)] {
-                                  if (m) m->GiveCashReward(50);
-                              }, 24);
+    Button& cash = MakeButton(
+        *card, "BagCashButton", {240, 460, 190, 70}, "+50 CASH", kBlue,
+        [m = Ref<CanvasMainMenu>(menu)] {
+            if (m) m->GiveCashReward(50);
+        },
+        24);
     PopIn(cash.gameObject(), 0.35f);
     menu.cash_Btn = &cash.gameObject();
-    MakeButton(*card, "BagCloseButton", {380, 12, 64, 56}, "X", kRed, Call(menu, &CanvasMainMenu::CloseBag), 28);
+    MakeButton(*card, "BagCloseButton", {380, 12, 64, 56}, "X", kRed, Call(menu, &CanvasMainMenu::CloseBag),
+               28);
 }
 
 void BuildDailyReward(SceneObject& canvas, Daily& daily) {
@@ -502,8 +555,9 @@ void BuildDailyReward(SceneObject& canvas, Daily& daily) {
     Label(card, "DailyRewardTitle", {0, 16, 500, 50}, "7-DAY REWARD", 36, kGold, true);
     Label(card, "DailyRewardHint", {0, 64, 500, 32}, "Come back every day for more cash", 20);
     using Claim = void (Daily::*)();
-    const Claim claims[Daily::kDays] = {&Daily::GetReward_1, &Daily::GetReward_2, &Daily::GetReward_3, &Daily::GetReward_4,
-                                        &Daily::GetReward_5, &Daily::GetReward_6, &Daily::GetReward_7};
+    const Claim claims[Daily::kDays] = {&Daily::GetReward_1, &Daily::GetReward_2, &Daily::GetReward_3,
+                                        &Daily::GetReward_4, &Daily::GetReward_5, &Daily::GetReward_6,
+                                        &Daily::GetReward_7};
     for (int n = 1; n <= Daily::kDays; ++n) {
         // Four tiles on the first row, three on the second; the seventh, the big prize, is wider.
         const int i = n - 1;
@@ -533,17 +587,32 @@ void BuildDailyReward(SceneObject& canvas, Daily& daily) {
             c = &check;
         };
         switch (n) {
-            case 1: faces(daily.Off_1, daily.Active_1, daily.Check_1); break;
-            case 2: faces(daily.Off_2, daily.Active_2, daily.Check_2); break;
-            case 3: faces(daily.Off_3, daily.Active_3, daily.Check_3); break;
-            case 4: faces(daily.Off_4, daily.Active_4, daily.Check_4); break;
-            case 5: faces(daily.Off_5, daily.Active_5, daily.Check_5); break;
-            case 6: faces(daily.Off_6, daily.Active_6, daily.Check_6); break;
-            default: faces(daily.Off_7, daily.Active_7, daily.Check_7); break;
+            case 1:
+                faces(daily.Off_1, daily.Active_1, daily.Check_1);
+                break;
+            case 2:
+                faces(daily.Off_2, daily.Active_2, daily.Check_2);
+                break;
+            case 3:
+                faces(daily.Off_3, daily.Active_3, daily.Check_3);
+                break;
+            case 4:
+                faces(daily.Off_4, daily.Active_4, daily.Check_4);
+                break;
+            case 5:
+                faces(daily.Off_5, daily.Active_5, daily.Check_5);
+                break;
+            case 6:
+                faces(daily.Off_6, daily.Active_6, daily.Check_6);
+                break;
+            default:
+                faces(daily.Off_7, daily.Active_7, daily.Check_7);
+                break;
         }
         daily.Rewardbuttons.push_back(&b);
     }
-    MakeButton(card, "DailyCloseButton", {150, 560, 200, 72}, "CLOSE", kOrange, Call(daily, &Daily::ChangeCamera), 28);
+    MakeButton(card, "DailyCloseButton", {150, 560, 200, 72}, "CLOSE", kOrange,
+               Call(daily, &Daily::ChangeCamera), 28);
     daily.dailyBonusUIObject = &panelRoot;
     daily.dailyReaward = &panelRoot;
     panelRoot.SetActive(false);
@@ -552,8 +621,10 @@ void BuildDailyReward(SceneObject& canvas, Daily& daily) {
 void BuildCustomize(SceneObject& canvas, CanvasMainMenu& menu) {
     SceneObject& customize = Fill(canvas, "Customize");
     Label(customize, "CustomizeTitle", {0, 110, 540, 60}, "CUSTOMIZE", 40, kGold, true);
-    MakeButton(customize, "CustomizeBackButton", {20, 860, 160, 64}, "BACK", kGrey, Call(menu, &CanvasMainMenu::CutsomToMenu), 24);
-    MakeButton(customize, "CustomizePlayButton", {360, 860, 160, 64}, "PLAY", kOrange, Call(menu, &CanvasMainMenu::CustomToMode), 24);
+    MakeButton(customize, "CustomizeBackButton", {20, 860, 160, 64}, "BACK", kGrey,
+               Call(menu, &CanvasMainMenu::CutsomToMenu), 24);
+    MakeButton(customize, "CustomizePlayButton", {360, 860, 160, 64}, "PLAY", kOrange,
+               Call(menu, &CanvasMainMenu::CustomToMode), 24);
     menu.customize = &customize;
     customize.SetActive(false);
 }
@@ -580,18 +651,21 @@ void BuildConsent(Scene& s, SceneObject& camera, const MenuLinks& links) {
     auto& canvas = canvasObject.AddComponent<Canvas>();
     canvas.sortingOrder = 100;
     SceneObject* card = nullptr;
-    SceneObject& dialogue = Dialog(canvasObject, "ConsentDialog", {30, 240, 480, 480}, "BEFORE YOU PLAY", &card);
+    SceneObject& dialogue =
+        Dialog(canvasObject, "ConsentDialog", {30, 240, 480, 480}, "BEFORE YOU PLAY", &card);
     Label(*card, "ConsentText", {30, 80, 420, 150},
           "We and our partners use data from your device to show ads that may interest you and to improve "
           "Hoopshot. Do you agree?",
           22);
     auto& consent = s.CreateObject("Consent").AddComponent<Consent>();
-    MakeButton(*card, "ConsentPrivacyButton", {90, 246, 300, 56}, "PRIVACY POLICY", kBlue,
-               [c = Ref<Consent>(consent), address = links.privacy] {
-                   if (c) c->Link(address);
-               },
-               22);
-    MakeButton(*card, "ConsentYesButton", {40, 350, 180, 80}, "YES", kGreen, Call(consent, &Consent::Yes), 32);
+    MakeButton(
+        *card, "ConsentPrivacyButton", {90, 246, 300, 56}, "PRIVACY POLICY", kBlue,
+        [c = Ref<Consent>(consent), address = links.privacy] {
+            if (c) c->Link(address);
+        },
+        22);
+    MakeButton(*card, "ConsentYesButton", {40, 350, 180, 80}, "YES", kGreen, Call(consent, &Consent::Yes),
+               32);
     MakeButton(*card, "ConsentNoButton", {260, 350, 180, 80}, "NO", kGrey, Call(consent, &Consent::No), 32);
     consent.Dialogue = &dialogue;
     consent.MainMenuCamera = &camera;

@@ -18,8 +18,8 @@ namespace {
 class TempDir {
 public:
     TempDir() {
-        _path = std::filesystem::temp_directory_path() / ("hoopshot-menu-" + std::to_string(::getpid()) + "-" +
-                                                          std::to_string(_counter++));
+        _path = std::filesystem::temp_directory_path() /
+                ("hoopshot-menu-" + std::to_string(::getpid()) + "-" + std::to_string(_counter++));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
@@ -122,7 +122,8 @@ TEST(MainMenuFlowTest, DraggingTheMenuPlayerTurnsIt) {
 TEST(MainMenuFlowTest, HeadlessAutoplayGoesFromTheMenuToALevel) {
     TempDir dir;
     const std::string data = (dir.path() / "data").string();
-    const RunResult run = RunHoopshot({"--headless", "--autoplay", "--seconds", "90", "--seed", "7", "--log", "--data-dir", data});
+    const RunResult run = RunHoopshot(
+        {"--headless", "--autoplay", "--seconds", "90", "--seed", "7", "--log", "--data-dir", data});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The menus log no errors; the ad manager's own app-open schedule may report a missing ad.
     std::istringstream err(run.err);

@@ -60,7 +60,8 @@ TEST(CanvasMainMenuTest, StartUpFollowsCashAndPrivacy) {
         bool privacyBoxShown;
         bool menuPlayerShown;
     };
-    for (const Case c : {Case{100, 1, true, false, true}, Case{99, 0, false, true, false}, Case{0, 2, false, true, false}}) {
+    for (const Case c :
+         {Case{100, 1, true, false, true}, Case{99, 0, false, true, false}, Case{0, 2, false, true, false}}) {
         SCOPED_TRACE(testing::Message() << "cash " << c.cash << " privacy " << c.privacy);
         MenuWorld world;
         Prefs::SetInt("Levels", 4);
@@ -145,9 +146,12 @@ TEST(CanvasMainMenuTest, RateUsAddsThePercentEncodedIdentifier) {
         std::string store, identifier, expected;
     };
     const Case cases[] = {
-        {"https://store.example/details", "com.qox.hoopshot", "https://store.example/details?id=com.qox.hoopshot"},
-        {"https://store.example/details?hl=en", "com.qox.hoopshot", "https://store.example/details?hl=en&id=com.qox.hoopshot"},
-        {"https://store.example/details", "a b&c=d;$(rm)", "https://store.example/details?id=a%20b%26c%3Dd%3B%24%28rm%29"},
+        {"https://store.example/details", "com.qox.hoopshot",
+         "https://store.example/details?id=com.qox.hoopshot"},
+        {"https://store.example/details?hl=en", "com.qox.hoopshot",
+         "https://store.example/details?hl=en&id=com.qox.hoopshot"},
+        {"https://store.example/details", "a b&c=d;$(rm)",
+         "https://store.example/details?id=a%20b%26c%3Dd%3B%24%28rm%29"},
     };
     for (const Case& c : cases) {
         MenuWorld world;
@@ -165,8 +169,8 @@ TEST(CanvasMainMenuTest, UnsafeAddressesAreNotOpened) {
     MenuWorld world;
     MenuScene m = Build(world);
     world.Frame();
-    for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", "https://a b.example", "https://x.example/\"; rm -rf ~",
-                                "https://", "--help"}) {
+    for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", "https://a b.example",
+                                "https://x.example/\"; rm -rf ~", "https://", "--help"}) {
         m.menu->Url(address);
     }
     EXPECT_TRUE(world.opened.empty());

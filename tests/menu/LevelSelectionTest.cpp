@@ -42,7 +42,9 @@ void ReleaseAt(MenuWorld& world, Strip& st, float value) {
     world.engine().input().QueuePointerUp({10, 10});
 }
 
-glm::vec3 ScaleOf(const Strip& st, int i) { return st.strip->GetChild(i)->transform().localScale; }
+glm::vec3 ScaleOf(const Strip& st, int i) {
+    return st.strip->GetChild(i)->transform().localScale;
+}
 }  // namespace
 
 TEST(SwipeLevelCardsTest, FiveCardsReleasedAt03SnapToTheSecond) {
@@ -72,7 +74,8 @@ TEST(SwipeLevelCardsTest, NothingMovesWithoutAChosenCard) {
         int cards;
         float releasedAt;
     };
-    for (const Case c : {Case{"exactly at a midpoint", 5, 0.125f}, Case{"one card", 1, 0.4f}, Case{"no cards", 0, 0.4f}}) {
+    for (const Case c :
+         {Case{"exactly at a midpoint", 5, 0.125f}, Case{"one card", 1, 0.4f}, Case{"no cards", 0, 0.4f}}) {
         SCOPED_TRACE(c.what);
         MenuWorld world;
         Strip st = BuildStrip(world, c.cards);

@@ -104,7 +104,7 @@ TEST(AvatarSelectionTest, LaterStartsHideThePanelAndBadIndicesAreRefused) {
 
 TEST(RotateTest, DragTurnsAboutTheDownAxisOnly) {
     struct Case {
-        float dx, dy;  // pointer movement in reference pixels (0.1 axis unit each)
+        float dx, dy;   // pointer movement in reference pixels (0.1 axis unit each)
         float degrees;  // expected turn about (0, -1, 0)
     };
     for (const Case c : {Case{5, 0, 5}, Case{5, 5, 0}, Case{-10, 0, -10}, Case{0, -3, 3}}) {
@@ -175,14 +175,18 @@ TEST(MenuLinksTest, ReaderNamesTheBadField) {
         {R"({"links": {"privacy": "https://qox.example/p?a=1#top"}})", ""},
         {R"({"links": []})", "links: expected an object"},
         {R"({"links": {"store": 5}})", "links.store: expected an address text"},
-        {R"({"links": {"privacy": "ftp://qox.example"}})", "links.privacy: expected an address starting with https:// or http://"},
-        {R"({"links": {"developer": "https://qox.example/a b"}})", "links.developer: contains a character that is not allowed in an address"},
+        {R"({"links": {"privacy": "ftp://qox.example"}})",
+         "links.privacy: expected an address starting with https:// or http://"},
+        {R"({"links": {"developer": "https://qox.example/a b"}})",
+         "links.developer: contains a character that is not allowed in an address"},
         // Opened without a shell, so shell syntax in an address is only text.
         {R"j({"links": {"developer": "https://qox.example/$(id)"}})j", ""},
         {R"({"links": {"store": "https://store.example/details#x"}})",
          "links.store: the store address must not have a fragment (#), the id query is added to it"},
-        {R"({"links": {"shop": "https://qox.example"}})", "links.shop: unknown key (expected store, developer or privacy)"},
-        {R"({"links": {"privacy": "https:///path"}})", "links.privacy: expected a host name after the scheme"},
+        {R"({"links": {"shop": "https://qox.example"}})",
+         "links.shop: unknown key (expected store, developer or privacy)"},
+        {R"({"links": {"privacy": "https:///path"}})",
+         "links.privacy: expected a host name after the scheme"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

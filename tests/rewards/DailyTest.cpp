@@ -65,7 +65,9 @@ int Pressable(const Calendar& c) {
     return found;
 }
 
-int Cash() { return GameConfiguration::GetIntegerGameKeyValue("Cash"); }
+int Cash() {
+    return GameConfiguration::GetIntegerGameKeyValue("Cash");
+}
 }  // namespace
 
 TEST(DailyTest, FreshInstallOffersDayOne) {
@@ -81,8 +83,9 @@ TEST(DailyTest, FreshInstallOffersDayOne) {
 TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
     TestWorld world;
     Calendar c = Build(world);
-    void (Daily::*claims[])() = {&Daily::GetReward_1, &Daily::GetReward_2, &Daily::GetReward_3, &Daily::GetReward_4,
-                                 &Daily::GetReward_5, &Daily::GetReward_6, &Daily::GetReward_7};
+    void (Daily::*claims[])() = {&Daily::GetReward_1, &Daily::GetReward_2, &Daily::GetReward_3,
+                                 &Daily::GetReward_4, &Daily::GetReward_5, &Daily::GetReward_6,
+                                 &Daily::GetReward_7};
     const int amounts[] = {200, 300, 400, 500, 600, 700, 1000};
     int expectedCash = 0;
     for (int i = 0; i < Daily::kDays; ++i) {
@@ -97,7 +100,8 @@ TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
         EXPECT_EQ(c.daily->particle->playCount(), plays + 1);
         EXPECT_EQ(Pressable(c), i + 1 < Daily::kDays ? i + 1 : -1);
         EXPECT_EQ(world.log().Contains("Reward " + std::to_string(i + 1)), i > 0);
-        if (i + 1 < Daily::kDays) EXPECT_TRUE(c.off[i + 1]->activeSelf()) << "the next day stays locked until the next start";
+        if (i + 1 < Daily::kDays)
+            EXPECT_TRUE(c.off[i + 1]->activeSelf()) << "the next day stays locked until the next start";
     }
     EXPECT_EQ(Faces(c), "DDDDDDD");
 }
