@@ -85,6 +85,11 @@ bool GameSession::Start(std::string& error) {
         return hit ? hit->object.Get() : nullptr;
     });
     locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
+    if (_options.autoplaySkill)
+        _menuAutoplayer = std::make_unique<MenuAutoplayer>(_options.seed.value_or(std::random_device{}()),
+                                                           [this](const std::string& name) {
+                                                               return locator ? locator(name) : std::nullopt;
+                                                           });
 
     if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
         return locator ? locator(name) : std::nullopt;
@@ -103,6 +108,7 @@ bool GameSession::Start(std::string& error) {
 
 void GameSession::BeforeFrame() {
     if (_script) _script->Feed(*_engine, _engine->time().realtimeSinceStartup);
+    if (_menuAutoplayer) _menuAutoplayer->Feed(*_engine);
     if (_autoplayer) _autoplayer->BeforeFrame(*_engine);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/LaunchOptions.h"
+#include "app/MenuAutoplayer.h"
 #include "app/ScriptPlayer.h"
 #include "platform/engine/Engine.h"
 #include "scenes/GameContent.h"
@@ -46,5 +47,6 @@ private:
     std::optional<GameContent> _content;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<ScriptPlayer> _script;
+    std::unique_ptr<MenuAutoplayer> _menuAutoplayer;
     std::unique_ptr<Autoplayer> _autoplayer;
 };

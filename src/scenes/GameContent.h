@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "menu/MenuLinks.h"
 #include "scenes/AdContent.h"
 #include "scenes/LevelContent.h"
 
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] const std::string& source() const { return _source; }
     // The ad manager's and the test network's configuration ("ads").
     [[nodiscard]] const AdContent& ads() const { return _ads; }
+    // The menus' outgoing addresses ("links").
+    [[nodiscard]] const MenuLinks& links() const { return _links; }
     // The shooting levels ("levels").
     [[nodiscard]] const LevelContent& levels() const { return _levels; }
 
@@ -31,5 +34,6 @@ private:
     nlohmann::json _doc;
     std::string _source;
     AdContent _ads;
+    MenuLinks _links;
     LevelContent _levels;
 };
