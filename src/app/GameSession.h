@@ -36,7 +36,7 @@ public:
     [[nodiscard]] const GameContent& content() const { return *_content; }
 
     // Called in Start once the engine is made, before the first scene is built: the windowed
-    // runner adds its audio backend and renderer here.
+    // runner adds its renderer here.
     std::function<void(Engine&)> setupEngine;
 
     // Finds the screen centre of a UI object by name; set by the UI layer for "click".
