@@ -68,8 +68,9 @@ bool GameSession::Start(std::string& error) {
     if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     e.AddService(OpenAudio(_options.headless));
     e.AddService(std::make_unique<PhysicsWorld>());
-    const uint64_t adSeed = _options.seed.value_or(std::random_device{}());
-    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, adSeed));
+    // One seed for every random source of the run: --seed makes the whole run repeatable.
+    const uint64_t seed = _options.seed.value_or(std::random_device{}());
+    e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, seed));
     e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
@@ -85,10 +86,11 @@ bool GameSession::Start(std::string& error) {
         return hit ? hit->object.Get() : nullptr;
     });
     locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
-
-    if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), [this](const std::string& name) {
-        return locator ? locator(name) : std::nullopt;
-    });
+    if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), locator);
+    if (_options.autoplaySkill) {
+        _menuAutoplayer = std::make_unique<MenuAutoplayer>(seed, locator);
+        _autoplayer = std::make_unique<Autoplayer>(*_options.autoplaySkill, seed);
+    }
 
     if (setupEngine) setupEngine(e);
     SceneCatalog::Register(e.scenes(), *_content);
@@ -100,6 +102,8 @@ bool GameSession::Start(std::string& error) {
 
 void GameSession::BeforeFrame() {
     if (_script) _script->Feed(*_engine, _engine->time().realtimeSinceStartup);
+    if (_menuAutoplayer) _menuAutoplayer->Feed(*_engine);
+    if (_autoplayer) _autoplayer->BeforeFrame(*_engine);
 }
 
 void GameSession::Frame(double unscaledDeltaTime) {

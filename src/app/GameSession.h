@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplayer.h"
 #include "app/LaunchOptions.h"
+#include "app/MenuAutoplayer.h"
 #include "app/ScriptPlayer.h"
 #include "platform/engine/Engine.h"
 #include "scenes/GameContent.h"
@@ -34,7 +36,7 @@ public:
     [[nodiscard]] const GameContent& content() const { return *_content; }
 
     // Called in Start once the engine is made, before the first scene is built: the windowed
-    // runner adds its audio backend and renderer here.
+    // runner adds its renderer here.
     std::function<void(Engine&)> setupEngine;
 
     // Finds the screen centre of a UI object by name; set by the UI layer for "click".
@@ -45,4 +47,6 @@ private:
     std::optional<GameContent> _content;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<ScriptPlayer> _script;
+    std::unique_ptr<MenuAutoplayer> _menuAutoplayer;
+    std::unique_ptr<Autoplayer> _autoplayer;
 };

@@ -24,6 +24,18 @@ std::optional<GameContent> GameContent::Parse(const std::string& text, const std
         return std::nullopt;
     }
     c._ads = std::move(*ads);
+    auto links = MenuLinks::Read(c._doc, why);
+    if (!links) {
+        error = source + ": " + why;
+        return std::nullopt;
+    }
+    c._links = std::move(*links);
+    auto levels = LevelContent::Read(c._doc, why);
+    if (!levels) {
+        error = source + ": " + why;
+        return std::nullopt;
+    }
+    c._levels = std::move(*levels);
     return c;
 }
 

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "menu/MenuLinks.h"
 #include "scenes/AdContent.h"
+#include "scenes/LevelContent.h"
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
@@ -23,9 +25,15 @@ public:
     [[nodiscard]] const std::string& source() const { return _source; }
     // The ad manager's and the test network's configuration ("ads").
     [[nodiscard]] const AdContent& ads() const { return _ads; }
+    // The menus' outgoing addresses ("links").
+    [[nodiscard]] const MenuLinks& links() const { return _links; }
+    // The shooting levels ("levels").
+    [[nodiscard]] const LevelContent& levels() const { return _levels; }
 
 private:
     nlohmann::json _doc;
     std::string _source;
     AdContent _ads;
+    MenuLinks _links;
+    LevelContent _levels;
 };

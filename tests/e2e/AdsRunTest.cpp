@@ -67,8 +67,10 @@ TEST_F(AdsRunFixture, WithoutFillTheRetriesStopAtTheirBoundAndTheGameRunsOn) {
          {"current appopen incremented here: 1:attempts: 1",
           "current appopen incremented here: 2:attempts: 2",
           "current appopen incremented here: 3:attempts: 3",
-          "current appopen incremented here: 0:attempts: 4", "Max retry attempts reached. Returning."})
+          "current appopen incremented here: 0:attempts: 4"})
         EXPECT_EQ(Count(lines, line), 1u) << line << "\n" << run.out;
+    // Once for the app-open ad and once for the main menu's top banner, which has no fill either.
+    EXPECT_EQ(Count(lines, "Max retry attempts reached. Returning."), 2u) << run.out;
     EXPECT_EQ(Count(lines, "Loading the app open ad."), 5u) << "the first load and four reloads";
     EXPECT_EQ(Count(lines, "app open ad failed to load an ad with error : No fill."), 5u);
     EXPECT_EQ(lines.back(),

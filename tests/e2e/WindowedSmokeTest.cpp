@@ -71,6 +71,8 @@ struct WindowedSmoke : ::testing::Test {
         if (!SdlGlWindow::Open({}, error)) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
     }
     RunResult Shoot(const fs::path& png, const std::vector<std::string>& more = {}) {
+        // A fresh install plays indoors; the sky this test looks for is the outdoor court's.
+        RunHoopshot({"prefs", "set", "OutDoor", "1", "--data-dir", (world.dataDir() / "data").string()});
         std::vector<std::string> args{
             "--scene",      "1",         "--frames",   "30",
             "--seed",       "3",         "--data-dir", (world.dataDir() / "data").string(),

@@ -1,0 +1,149 @@
+#include "app/MenuAutoplayer.h"
+
+#include <cmath>
+
+#include "core/Preferences.h"
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Scrollbar.h"
+#include "rewards/Daily.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/SceneCatalog.h"
+
+MenuAutoplayer::MenuAutoplayer(uint64_t seed, Locator locate) : _locate(std::move(locate)), _rng(seed) {}
+
+bool MenuAutoplayer::Click(Engine& engine, const std::string& name) {
+    const std::optional<glm::vec2> at = _locate(name);
+    if (!at) return false;
+    engine.input().QueuePointerDown(*at);
+    engine.input().QueuePointerUp(*at);
+    return true;
+}
+
+void MenuAutoplayer::Swipe(Engine& engine, int cards) {
+    // One card of scroll is one card spacing of finger travel; dragging left moves on.
+    const float travel = static_cast<float>(cards) * MainMenuScene::kCardSpacing;
+    const glm::vec2 from{270.f + travel / 2.f, 460.f};
+    const glm::vec2 to{270.f - travel / 2.f, 460.f};
+    constexpr int kMoves = 8;
+    _steps.push_back({Step::Kind::Down, from});
+    for (int i = 1; i <= kMoves; ++i)
+        _steps.push_back({Step::Kind::Move, from + (to - from) * (static_cast<float>(i) / kMoves)});
+    _steps.push_back({Step::Kind::Up, to});
+}
+
+void MenuAutoplayer::PlayLevelSelection(Engine& engine) {
+    SceneObject* barObject = engine.scenes().Find("MenuCanvas/LevelSelection/LevelScrollbar");
+    Scrollbar* bar = barObject ? barObject->GetComponent<Scrollbar>() : nullptr;
+    const int n = MainMenuScene::kLevelCards;
+    const int target =
+        _levelsStarted == 0 && !Prefs::HasKey("_Level") ? 0 : (Preferences::Instance().Level() + 1) % n;
+    const int centred = bar ? static_cast<int>(std::lround(bar->value() * (n - 1))) : target;
+    const bool settled = !bar || std::abs(bar->value() - static_cast<float>(centred) / (n - 1)) < 0.01f;
+    if (centred != target) {
+        // At most two cards a swipe, as a thumb would.
+        const int step = std::clamp(target - centred, -2, 2);
+        Swipe(engine, step);
+        _nextActionAt = engine.time().realtimeSinceStartup + kSnapWait;
+        return;
+    }
+    if (!settled) return;
+    if (Click(engine, "LevelCard" + std::to_string(target + 1))) ++_levelsStarted;
+}
+
+void MenuAutoplayer::Feed(Engine& engine) {
+    Scene* scene = engine.scenes().activeScene();
+    if (!scene || scene->buildIndex() != SceneCatalog::kMainMenu) return;
+    if (engine.scenes().loadCount() != _menuVisit) {
+        _menuVisit = engine.scenes().loadCount();
+        _claimedThisVisit = false;
+    }
+    if (!_steps.empty()) {
+        const Step step = _steps.front();
+        _steps.pop_front();
+        InputState& input = engine.input();
+        if (step.kind == Step::Kind::Down) input.QueuePointerDown(step.at);
+        if (step.kind == Step::Kind::Move) input.QueuePointerMove(step.at);
+        if (step.kind == Step::Kind::Up) input.QueuePointerUp(step.at);
+        return;
+    }
+    const double now = engine.time().realtimeSinceStartup;
+    if (now < _nextActionAt) return;
+    // A full-screen ad covers the menu; the test network closes it by itself in headless runs,
+    // and a player would close it with its close control.
+    if (AdNetwork* ads = engine.Service<AdNetwork>(); ads && ads->fullScreen()) {
+        if (ads->fullScreen()->closeAvailable) {
+            const AdRect r = AdNetwork::kCloseRect;
+            engine.input().QueuePointerDown({r.x + r.width / 2, r.y + r.height / 2});
+            engine.input().QueuePointerUp({r.x + r.width / 2, r.y + r.height / 2});
+        }
+        _nextActionAt = now + kAfterAdWait;
+        return;
+    }
+    _nextActionAt = now + kPauseBetweenActions;
+
+    if (Shown("LoadingOverlay")) return;
+    if (Shown("ConsentYesButton")) {
+        Click(engine, "ConsentYesButton");
+        return;
+    }
+    if (Shown("AvatarNextButton")) {
+        if (Prefs::HasKey("avatar")) {
+            Click(engine, "AvatarNextButton");
+        } else {
+            std::uniform_int_distribution<int> pick(0, 5);
+            Click(engine, "Avatar" + std::to_string(pick(_rng)));
+        }
+        return;
+    }
+    if (Shown("SaveNameButton")) {
+        if (!_typedName) {
+            Click(engine, "NameInput");
+            engine.input().QueueText("Autoplayer");
+            _typedName = true;
+        } else {
+            Click(engine, "SaveNameButton");
+        }
+        return;
+    }
+    if (Shown("PrivacyOkButton")) {
+        Click(engine, "PrivacyOkButton");
+        return;
+    }
+    if (Shown("DailyCloseButton")) {
+        Daily* daily = Daily::instance.Get();
+        const int next = Prefs::GetInt("LastDay");
+        if (!_claimedThisVisit && daily && next < static_cast<int>(daily->Rewardbuttons.size()) &&
+            daily->Rewardbuttons[next] && daily->Rewardbuttons[next]->interactable) {
+            Click(engine, "Day" + std::to_string(next + 1));
+            _claimedThisVisit = true;
+            return;
+        }
+        Click(engine, "DailyCloseButton");
+        _claimedThisVisit = true;
+        return;
+    }
+    if (Shown("LevelCards")) {
+        PlayLevelSelection(engine);
+        return;
+    }
+    if (Shown("CareerButton")) {
+        Click(engine, "CareerButton");
+        return;
+    }
+    if (Shown("PlayButton")) {
+        // A day is worth claiming when its face says so (the first locked day each visit).
+        Daily* daily = Daily::instance.Get();
+        bool claimable = false;
+        if (daily)
+            for (int n = 1; n <= Daily::kDays; ++n) claimable = claimable || daily->DayState(n) == 1;
+        if (claimable && !_claimedThisVisit && Prefs::GetInt("LastDay") < Daily::kDays) {
+            Click(engine, "DailyRewardButton");
+            return;
+        }
+        Click(engine, "PlayButton");
+    }
+}

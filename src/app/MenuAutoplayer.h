@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+class Engine;
+
+// The built-in player's part in the main menu (scene 0): it answers the consent dialog, makes a
+// profile, dismisses the privacy box, claims a claimable seven-day reward, then goes through the
+// mode selection (outdoors) and the level selection to a level, swiping the card strip to the
+// level after the one it pressed last (the first card the first time). It acts as a finger
+// would: presses and releases at the centres of the objects on screen, found by name, one
+// action at a time with a short pause between them, and it waits while a full-screen ad or the
+// loading overlay covers the menu, and a little longer after an ad.
+class MenuAutoplayer {
+public:
+    // Finds the screen centre of a shown UI object by name.
+    using Locator = std::function<std::optional<glm::vec2>(const std::string&)>;
+
+    static constexpr double kPauseBetweenActions = 0.4;
+    static constexpr double kSnapWait = 1.2;
+    // A player looks at the menu for a moment before the first press (the app-open ad comes
+    // up meanwhile), and after a full-screen ad closes (the next one loads meanwhile).
+    static constexpr double kFirstActionAt = 6.0;
+    static constexpr double kAfterAdWait = 2.0;
+
+    MenuAutoplayer(uint64_t seed, Locator locate);
+
+    // Called before each frame; queues at most one action's input.
+    void Feed(Engine& engine);
+
+    // Levels pressed so far.
+    [[nodiscard]] int levelsStarted() const { return _levelsStarted; }
+
+private:
+    [[nodiscard]] bool Shown(const std::string& name) const { return _locate(name).has_value(); }
+    bool Click(Engine& engine, const std::string& name);
+    void Swipe(Engine& engine, int cards);
+    void PlayLevelSelection(Engine& engine);
+
+    // A finger's moves, fed one a frame so the strip sees the drag.
+    struct Step {
+        enum class Kind { Down, Move, Up } kind;
+        glm::vec2 at;
+    };
+    std::deque<Step> _steps;
+    Locator _locate;
+    std::mt19937_64 _rng;
+    double _nextActionAt = kFirstActionAt;
+    int _levelsStarted = 0;
+    int _menuVisit = -1;
+    bool _claimedThisVisit = false;
+    bool _typedName = false;
+};

@@ -1,0 +1,125 @@
+#include "gameplay/BallLauncher.h"
+
+#include <string>
+
+#include "core/GameConstant.h"
+#include "gameplay/ChanceCounter.h"
+#include "gameplay/GameUI.h"
+#include "gameplay/ShotBall.h"
+#include "platform/anim/Animator.h"
+#include "platform/app/Debug.h"
+#include "platform/app/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Slider.h"
+
+namespace {
+void show(const Ref<SceneObject>& o, bool visible) {
+    if (o) o->SetActive(visible);
+}
+}  // namespace
+
+BallLauncher::Grade BallLauncher::GradeOf(float v) {
+    if (v > 0.f && v < 5.f) return Grade::Early;
+    if (v > 5.f && v < 8.f) return Grade::Perfect;
+    if (v > 8.f && v < 15.f) return Grade::Late;
+    return Grade::None;
+}
+
+float BallLauncher::SpeedOf(Grade grade, float previousSpeed) {
+    switch (grade) {
+        case Grade::Early:
+            return kEarlySpeed;
+        case Grade::Perfect:
+            return kPerfectSpeed;
+        case Grade::Late:
+            return kLateSpeed;
+        case Grade::None:
+            break;
+    }
+    return previousSpeed;
+}
+
+void BallLauncher::Start() {
+    Instance = this;
+    InstantiateBall();
+    playerIndex = Prefs::GetInt(GameConstant::PlayerNo);
+    if (playerIndex >= 0 && playerIndex < static_cast<int>(playerMesh.size()) && playerMesh[playerIndex]) {
+        playerMesh[playerIndex]->SetActive(true);
+        player = playerMesh[playerIndex];
+    } else {
+        Debug::LogWarning("No player model for PlayerNo " + std::to_string(playerIndex));
+    }
+}
+
+void BallLauncher::SetThrowParameters(bool value) {
+    if (!player) return;
+    if (auto* animator = player->GetComponent<Animator>()) {
+        animator->SetBool("jump", value);
+        animator->SetBool("shoot", value);
+    }
+}
+
+void BallLauncher::InstantiateBall() {
+    show(Slider, true);
+    Debug::Log("Slider True");
+    instance.Reset();
+    spawnBall = true;
+    if (BallPrefeb) {
+        SceneObject& ball = BallPrefeb(gameObject().scene());
+        ball.AddComponent<ShotBall>();
+        instance = ball;
+        if (ballshootPoint) {
+            ball.transform().SetPosition(ballshootPoint->transform().position());
+            ball.transform().SetEulerAngles(ballshootPoint->transform().eulerAngles());
+        }
+    }
+    SetThrowParameters(false);
+    show(late, false);
+    show(perfect, false);
+    show(early, false);
+}
+
+void BallLauncher::Update() {
+    if (!Input::GetMouseButtonDown(0) || !spawnBall) return;
+
+    spawnBall = false;
+    show(Slider, false);
+    Debug::Log("SliderFalse");
+    SetThrowParameters(true);
+
+    const auto* meter = Slider ? Slider->GetComponent<::Slider>() : nullptr;
+    const Grade grade = GradeOf(meter ? meter->value() : 0.f);
+    switch (grade) {
+        case Grade::Early:
+            show(early, true);
+            break;
+        case Grade::Perfect:
+            show(perfect, true);
+            break;
+        case Grade::Late:
+            show(late, true);
+            break;
+        case Grade::None:
+            break;
+    }
+    ballSpeed = SpeedOf(grade, ballSpeed);
+
+    if (SceneObject* ball = instance.Get()) {
+        ball->transform().SetPosition(transform().position());
+        const glm::vec3 direction =
+            ballshootPoint ? ballshootPoint->transform().forward() : transform().forward();
+        if (auto* body = ball->GetComponent<Rigidbody>()) body->SetVelocity(direction * ballSpeed);
+    }
+    instance.Reset();
+
+    // Without a chance counter the launcher still throws, but nothing follows the throw.
+    if (!ChanceCounter::instance) return;
+    ChanceCounter::instance->ChanceDecrease();
+    if (ChanceCounter::instance->Chance != 0)
+        Invoke(&BallLauncher::InstantiateBall, kReloadSeconds);
+    else if (GameUI::instance)
+        GameUI::instance->GameOver();
+}

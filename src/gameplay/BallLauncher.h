@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+class Scene;
+class SceneObject;
+
+// Turns a tap into a throw. A ball waits at the shoot point while the timing meter sweeps; the
+// first press of the frame (read globally, on-screen buttons included) grades the meter value,
+// throws the ball from the launcher's position along the shoot point's forward direction at the
+// graded speed, and takes one ball from the chance counter. The next ball is ready 1 s of game
+// time later; after the last one the HUD is told that the round is over.
+class BallLauncher : public Behaviour {
+public:
+    enum class Grade { None, Early, Perfect, Late };
+
+    static constexpr float kEarlySpeed = 8.f;
+    static constexpr float kPerfectSpeed = 11.f;
+    static constexpr float kLateSpeed = 13.f;
+    static constexpr double kReloadSeconds = 1.0;
+
+    // The band of a meter value: (0,5) early, (5,8) perfect, (8,15) late; the bounds themselves
+    // and values outside 0..15 are no grade.
+    [[nodiscard]] static Grade GradeOf(float meterValue);
+    // The throw speed of a grade; None keeps the previous speed.
+    [[nodiscard]] static float SpeedOf(Grade grade, float previousSpeed);
+
+    static inline Ref<BallLauncher> Instance;
+
+    // Makes a ball (rigid body, sphere collider, tag "Ball") in the given scene.
+    std::function<SceneObject&(Scene&)> BallPrefeb;
+    Ref<SceneObject> ballshootPoint;
+    Ref<SceneObject> instance;  // the ball waiting to be thrown
+    // The meter's object: it carries the Slider whose value the meter animation sweeps.
+    Ref<SceneObject> Slider;
+    bool spawnBall = false;
+    Ref<SceneObject> player;
+    std::vector<Ref<SceneObject>> playerMesh;
+    Ref<SceneObject> early;
+    Ref<SceneObject> late;
+    Ref<SceneObject> perfect;
+
+    void Start() override;
+    void Update() override;
+
+    // Readies a new ball at the shoot point and starts the meter.
+    void InstantiateBall();
+
+private:
+    void SetThrowParameters(bool value);
+
+    float ballSpeed = 0.f;
+    int playerIndex = 0;
+};

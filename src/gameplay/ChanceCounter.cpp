@@ -1,0 +1,64 @@
+#include "gameplay/ChanceCounter.h"
+
+#include <string>
+
+#include "core/GameConstant.h"
+#include "gameplay/LevelManager.h"
+#include "platform/app/Debug.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Text.h"
+
+namespace {
+void show(const Ref<SceneObject>& o, bool visible) {
+    if (o) o->SetActive(visible);
+}
+}  // namespace
+
+void ChanceCounter::OnEnable() {
+    instance = this;
+    BallChance();
+}
+
+void ChanceCounter::BallChance() {
+    for (int i = 0; i < fixedNum && i < static_cast<int>(Ballpng.size()); ++i) show(Ballpng[i], true);
+}
+
+void ChanceCounter::Start() {
+    if (ChanceText) ChanceText->text = std::to_string(Chance);
+    if (fixedText) fixedText->text = "/" + std::to_string(fixedNum);
+    if (shooterPrefab) {
+        if (shootPoint) {
+            shooterPrefab->transform().SetPosition(shootPoint->transform().position());
+            shooterPrefab->transform().SetRotation(shootPoint->transform().rotation());
+        }
+        shooterPrefab->SetActive(false);
+    }
+    StartRoutine(OpeningCutScene());
+}
+
+Routine ChanceCounter::OpeningCutScene() {
+    show(shooterPrefab, false);
+    show(Canvas, false);
+    show(StartCutscne, true);
+    if (LevelManager::instance) {
+        const auto& players = LevelManager::instance->StartAnimPlayers;
+        const int player = Prefs::GetInt(GameConstant::PlayerNo);
+        if (player >= 0 && player < static_cast<int>(players.size()))
+            show(players[player], true);
+        else
+            Debug::LogWarning("No opening cut-scene character for PlayerNo " + std::to_string(player));
+    }
+    co_await WaitForSecondsRealtime(kOpeningCutSceneSeconds);
+    show(StartCutscne, false);
+    show(shooterPrefab, true);
+    show(Canvas, true);
+}
+
+void ChanceCounter::ChanceDecrease() {
+    Chance = Chance - 1;
+    // A revive can grant more balls than there are icons; those balls simply have no icon.
+    if (Chance >= 0 && Chance < static_cast<int>(Ballpng.size()) && Ballpng[Chance])
+        if (SceneObject* mark = Ballpng[Chance]->GetChild(0)) mark->SetActive(false);
+    if (ChanceText) ChanceText->text = std::to_string(Chance);
+}

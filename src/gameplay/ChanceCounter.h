@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+class SceneObject;
+class Text;
+
+// The balls of one level: it sets the round up when its level object is activated (labels,
+// ball icons, the shooter rig at the level's shoot point, the 10 s opening cut-scene on real
+// time) and takes one ball per throw.
+class ChanceCounter : public Behaviour {
+public:
+    static inline Ref<ChanceCounter> instance;
+
+    static constexpr double kOpeningCutSceneSeconds = 10.0;
+
+    Ref<Text> ChanceText;  // may be empty
+    Ref<Text> fixedText;
+    int fixedNum = 0;  // balls the level grants
+    int Chance = 0;    // balls left
+    // One icon per ball; each has an image and a first child, the mark of a ball still to throw.
+    std::vector<Ref<SceneObject>> Ballpng;
+    int toPot = 0;                   // goals the level demands
+    Ref<SceneObject> shooterPrefab;  // may be empty
+    Ref<SceneObject> shootPoint;
+    Ref<SceneObject> Canvas;
+    Ref<SceneObject> StartCutscne;
+    Ref<SceneObject> CompleteCutscne;
+    Ref<SceneObject> FailCutscne;
+
+    void OnEnable() override;
+    void Start() override;
+
+    // Takes one ball: empties the icon of the ball just used (from the highest index down).
+    void ChanceDecrease();
+    // Shows the first fixedNum ball icons.
+    void BallChance();
+
+private:
+    Routine OpeningCutScene();
+};

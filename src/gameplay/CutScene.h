@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+class SceneObject;
+
+// A cut-scene placed on its own: while it plays the shooter rig and the HUD are hidden; they
+// come back 11 s of real time after it started.
+class CutScene : public Behaviour {
+public:
+    Ref<SceneObject> shooterPrefab;
+    Ref<SceneObject> Canvas;
+
+    void OnEnable() override;
+    void Start() override;
+
+private:
+    Routine Play();
+};

@@ -1,0 +1,230 @@
+#include "gameplay/GameUI.h"
+
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "ads/AnalyticsEvent.h"
+#include "ads/FbAnalytics.h"
+#include "core/GameConfiguration.h"
+#include "core/GameConstant.h"
+#include "core/SoundsManager.h"
+#include "gameplay/BallLauncher.h"
+#include "gameplay/ChanceCounter.h"
+#include "gameplay/GoalArea.h"
+#include "gameplay/LevelManager.h"
+#include "platform/app/Debug.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr int kMenuScene = 0;
+constexpr int kLevelScene = 1;
+
+void show(const Ref<SceneObject>& o, bool visible) {
+    if (o) o->SetActive(visible);
+}
+
+void click() {
+    if (SoundsManager::instance) SoundsManager::instance->ButtonClick();
+}
+
+AdsManager* ads() {
+    return AdsManager::Instance.Get();
+}
+
+// The cut-scene character of the chosen player, or an empty reference when there is none.
+Ref<SceneObject> playerOf(const std::vector<Ref<SceneObject>>& players) {
+    const int index = Prefs::GetInt(GameConstant::PlayerNo);
+    if (index >= 0 && index < static_cast<int>(players.size())) return players[index];
+    Debug::LogWarning("No cut-scene character for PlayerNo " + std::to_string(index));
+    return {};
+}
+}  // namespace
+
+int GameUI::NextLevelIndex(int level) {
+    if (level >= 0 && level <= 3) return level + 1;
+    if (level == 5) return 1;
+    return 4;
+}
+
+void GameUI::LogEvent(const std::string& name) {
+    if (FbAnalytics::Instance) FbAnalytics::Instance->LogEvent(name);
+}
+
+ChanceCounter* GameUI::PlayedCounter() const {
+    if (!LevelManager::instance) return nullptr;
+    const auto& levels = LevelManager::instance->Levels;
+    if (_level < 0 || _level >= static_cast<int>(levels.size()) || !levels[_level]) return nullptr;
+    return levels[_level]->GetComponent<ChanceCounter>();
+}
+
+void GameUI::Start() {
+    // The engine keeps no asset cache to release: meshes and textures die with the objects
+    // that use them, so the menu's assets are already gone when this scene starts.
+    if (ads()) ads()->ShowBannerAd(AdSize::AnchoredAdaptivePortraitFullWidth(), AdPosition::Top);
+    instance = this;
+    _level = Prefs::GetInt("Levels");
+    const int levelCount =
+        LevelManager::instance ? static_cast<int>(LevelManager::instance->Levels.size()) : 0;
+    if (_level < 0 || _level >= levelCount) {
+        // A stored index beyond the levels (an edited save) plays the first level instead.
+        Debug::LogWarning("No level object for Levels " + std::to_string(_level) + "; playing level 0");
+        _level = 0;
+    }
+    if (levelCount > 0) show(LevelManager::instance->Levels[_level], true);
+    Score();
+}
+
+void GameUI::Score() {
+    if (const ChanceCounter* counter = PlayedCounter(); counter && toscore)
+        toscore->text = std::to_string(counter->toPot);
+}
+
+void GameUI::Update() {
+    if (goalArea && goalArea->score() != tempScore) {
+        tempScore = goalArea->score();
+        if (textScore) textScore->text = std::to_string(tempScore);
+    }
+}
+
+void GameUI::LevelCompleteCall() {
+    StartRoutine(LevelComplete());
+    LogEvent(AnalyticsEvent::LevelComplete(Prefs::GetInt("InDoorBtn"), Prefs::GetInt("Levels")));
+}
+
+Routine GameUI::LevelComplete() {
+    co_await WaitForSecondsRealtime(0.2);
+    if (ChanceCounter* counter = ChanceCounter::instance.Get()) {
+        show(counter->shooterPrefab, false);
+        if (LevelManager::instance) show(playerOf(LevelManager::instance->CompleteAnimPlayers), true);
+        show(counter->Canvas, false);
+        show(counter->CompleteCutscne, true);
+    }
+    co_await WaitForSecondsRealtime(5.0);
+    if (ChanceCounter::instance) show(ChanceCounter::instance->CompleteCutscne, false);
+    if (SoundsManager::instance) SoundsManager::instance->LevenWin();
+    show(levelComplPanel, true);
+    GiveCash(kLevelReward);
+    co_await WaitForSecondsRealtime(0.1);
+    if (ads()) ads()->ShowInterAd();
+}
+
+void GameUI::GiveCash(int cash) {
+    const std::string& key = GameConfiguration::gameCashKey;
+    GameConfiguration::SetIntegerGameKeyValue(key, GameConfiguration::GetIntegerGameKeyValue(key) + cash);
+}
+
+void GameUI::GameOver() {
+    StartRoutine(GraceCheck());
+    LogEvent(AnalyticsEvent::LevelFail(Prefs::GetInt("InDoorBtn"), Prefs::GetInt("Levels")));
+}
+
+Routine GameUI::GraceCheck() {
+    co_await WaitForSecondsRealtime(kGraceSeconds);
+    // The last ball may have scored the winning goal meanwhile.
+    if (ChanceCounter::instance && ChanceCounter::instance->CompleteCutscne &&
+        ChanceCounter::instance->CompleteCutscne->activeInHierarchy())
+        co_return;
+    if (revivePanel && revivePanel->activeSelf())
+        StartRoutine(LevelFailed());
+    else
+        show(revivePanel, true);
+}
+
+void GameUI::ReviveAd() {
+    click();
+    AdsManager* manager = ads();
+    if (!manager) return;
+    manager->rewardEvent = Event<>();
+    manager->rewardEvent.AddListener(*this, &GameUI::ReviveReward);
+    manager->ShowRewardedAd();
+}
+
+void GameUI::ReviveReward() {
+    ChanceCounter* counter = PlayedCounter();
+    if (!counter) return;
+    counter->Chance += 2;
+    show(revivePanel, false);
+    if (BallLauncher::Instance) {
+        show(BallLauncher::Instance->Slider, true);
+        BallLauncher::Instance->InstantiateBall();
+    }
+    for (size_t i = 0; i < counter->Ballpng.size(); ++i) {
+        SceneObject* icon = counter->Ballpng[i].Get();
+        if (!icon) continue;
+        const bool available = i < 2;
+        if (auto* image = icon->GetComponent<Image>()) image->SetEnabled(available);
+        if (SceneObject* mark = icon->GetChild(0)) mark->SetActive(available);
+    }
+}
+
+void GameUI::Failed() {
+    StartRoutine(LevelFailed());
+}
+
+Routine GameUI::LevelFailed() {
+    if (LevelManager::instance) show(playerOf(LevelManager::instance->FailAnimPlayers), true);
+    co_await WaitForSecondsRealtime(1.2);
+    if (ChanceCounter* counter = ChanceCounter::instance.Get()) {
+        show(counter->shooterPrefab, false);
+        show(counter->Canvas, false);
+        show(counter->FailCutscne, true);
+    }
+    co_await WaitForSecondsRealtime(5.0);
+    if (SoundsManager::instance) SoundsManager::instance->GameOver();
+    show(levelFailPanel, true);
+    Time::SetTimeScale(0.f);
+}
+
+void GameUI::PausePanel() {
+    click();
+    show(pausePanel, true);
+    StartRoutine(AdsDelay());
+    Time::SetTimeScale(0.f);
+    AudioListener::SetPause(true);
+    LogEvent(AnalyticsEvent::PauseGame);
+}
+
+Routine GameUI::AdsDelay() {
+    co_await WaitForSecondsRealtime(0.3);
+    if (ads()) ads()->ShowInterAd();
+}
+
+void GameUI::Resumebtn() {
+    click();
+    show(pausePanel, false);
+    Time::SetTimeScale(1.f);
+    AudioListener::SetPause(false);
+    LogEvent(AnalyticsEvent::ResumeGame);
+}
+
+void GameUI::NextBtn() {
+    Prefs::SetInt("Levels", NextLevelIndex(_level));
+    click();
+    Engine::Current().scenes().LoadScene(kLevelScene);
+    Time::SetTimeScale(1.f);
+}
+
+void GameUI::Reset() {
+    click();
+    Engine::Current().scenes().LoadScene(kLevelScene);
+    Time::SetTimeScale(1.f);
+    AudioListener::SetPause(false);
+    if (ads()) ads()->DestroyBannerAd();
+}
+
+void GameUI::HomeBtn() {
+    const int played = _level;
+    Prefs::SetInt("Levels", 0);
+    click();
+    Engine::Current().scenes().LoadScene(kMenuScene);
+    Time::SetTimeScale(1.f);
+    AudioListener::SetPause(false);
+    if (ads()) ads()->DestroyBannerAd();
+    LogEvent(AnalyticsEvent::HomeButton(played));
+}

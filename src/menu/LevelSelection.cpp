@@ -1,0 +1,51 @@
+#include "menu/LevelSelection.h"
+
+#include "ads/AdsManager.h"
+#include "ads/AnalyticsEvent.h"
+#include "ads/FbAnalytics.h"
+#include "core/Preferences.h"
+#include "core/SoundsManager.h"
+#include "platform/app/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "scenes/SceneCatalog.h"
+
+void LevelSelection::PressLevel(int levelNo) {
+    if (AdsManager* ads = AdsManager::Instance.Get()) {
+        ads->ShowInterAd();
+        ads->DestroyBannerAd();
+    }
+    if (SoundsManager* sm = SoundsManager::instance.Get(); sm && sm->buttonSound) sm->buttonSound->Play();
+    Preferences::Instance().SetLevel(levelNo);
+    // The level scene plays the level stored under "Levels", so the pressed card is what it plays.
+    Prefs::SetInt("Levels", levelNo);
+    if (SceneObject* overlay = loading.Get()) overlay->SetActive(true);
+    StartRoutine(LoadLevel());
+    FbAnalytics::LogEventToSdk(AnalyticsEvent::OutDoorSelected(levelNo));
+}
+
+Routine LevelSelection::LoadLevel() {
+    co_await WaitForSeconds(kLoadDelaySeconds);
+    Engine::Current().scenes().LoadScene(SceneCatalog::kLevel);
+}
+
+void LevelSelection::outDoorenv() {
+    Prefs::SetInt("OutDoor", 1);
+    Prefs::SetInt("InDoor", 0);
+}
+
+void LevelSelection::inDoorenv() {
+    Prefs::SetInt("InDoor", 1);
+    Prefs::SetInt("OutDoor", 0);
+}
+
+void LevelSelection::UnlockLevels() {
+    if (Prefs::GetInt("UnlockLevels") == 1)
+        Preferences::Instance().SetUnlockLevel(static_cast<int>(Levels.size()));
+}
+
+void LevelSelection::OnEnable() {
+    if (Application::isDevelopmentBuild())
+        Preferences::Instance().SetUnlockLevel(static_cast<int>(Levels.size()));
+}

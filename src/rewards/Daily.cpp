@@ -1,0 +1,143 @@
+#include "rewards/Daily.h"
+
+#include <string>
+
+#include "core/GameConfiguration.h"
+#include "core/SoundsManager.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/app/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Button.h"
+
+namespace {
+std::string DayKey(int n) {
+    return "Day_" + std::to_string(n);
+}
+
+void SetActive(Ref<SceneObject>& object, bool active) {
+    if (SceneObject* o = object.Get()) o->SetActive(active);
+}
+}  // namespace
+
+int& Daily::DayState(int n) {
+    switch (n) {
+        case 1:
+            return Day_1;
+        case 2:
+            return Day_2;
+        case 3:
+            return Day_3;
+        case 4:
+            return Day_4;
+        case 5:
+            return Day_5;
+        case 6:
+            return Day_6;
+        default:
+            return Day_7;
+    }
+}
+
+Daily::Faces Daily::FacesOf(int n) {
+    switch (n) {
+        case 1:
+            return {&Off_1, &Active_1, &Check_1};
+        case 2:
+            return {&Off_2, &Active_2, &Check_2};
+        case 3:
+            return {&Off_3, &Active_3, &Check_3};
+        case 4:
+            return {&Off_4, &Active_4, &Check_4};
+        case 5:
+            return {&Off_5, &Active_5, &Check_5};
+        case 6:
+            return {&Off_6, &Active_6, &Check_6};
+        default:
+            return {&Off_7, &Active_7, &Check_7};
+    }
+}
+
+void Daily::Start() {
+    instance = this;
+    for (int n = 1; n <= kDays; ++n) DayState(n) = Prefs::GetInt(DayKey(n));
+    LastDate = Prefs::GetInt("LastDate");
+    Reward();
+    if (LastDate == Engine::Current().clock().Now().Day()) return;
+    // The newly offered day is not stored: it is offered again on the next start until claimed.
+    for (int n = 1; n <= kDays; ++n) {
+        if (DayState(n) == 0) {
+            DayState(n) = 1;
+            break;
+        }
+    }
+    Reward();
+}
+
+void Daily::Reward() {
+    for (int n = 1; n <= kDays; ++n) {
+        const Faces f = FacesOf(n);
+        const int state = DayState(n);
+        // A state the game never stores leaves the faces as the scene set them.
+        if (state < 0 || state > 2) continue;
+        SetActive(*f.off, state == 0);
+        SetActive(*f.active, state == 1);
+        SetActive(*f.check, state == 2);
+    }
+    checkReward();
+}
+
+void Daily::checkReward() {
+    const int k = Prefs::GetInt("LastDay");
+    for (size_t i = 0; i < Rewardbuttons.size(); ++i) {
+        const bool next = static_cast<int>(i) == k;
+        if (Button* b = Rewardbuttons[i].Get()) b->interactable = next;
+        if (next) Debug::Log("rewardINDEX" + std::to_string(i));
+    }
+}
+
+void Daily::Claim(int n) {
+    Prefs::SetInt("LastDay", Prefs::GetInt("LastDay") + 1);
+    if (n >= 2) Debug::Log("Reward " + std::to_string(n));
+    const std::string& cash = GameConfiguration::gameCashKey;
+    GameConfiguration::SetIntegerGameKeyValue(
+        cash, GameConfiguration::GetIntegerGameKeyValue(cash) + kClaimCash[n - 1]);
+    DayState(n) = 2;
+    Prefs::SetInt(DayKey(n), 2);
+    Reward();
+    if (ParticleSystem* p = particle.Get()) p->Play();
+    if (SoundsManager* sm = SoundsManager::instance.Get(); sm && sm->buttonSound) sm->buttonSound->Play();
+}
+
+void Daily::GetReward_1() {
+    Claim(1);
+}
+void Daily::GetReward_2() {
+    Claim(2);
+}
+void Daily::GetReward_3() {
+    Claim(3);
+}
+void Daily::GetReward_4() {
+    Claim(4);
+}
+void Daily::GetReward_5() {
+    Claim(5);
+}
+void Daily::GetReward_6() {
+    Claim(6);
+}
+void Daily::GetReward_7() {
+    Claim(7);
+}
+
+void Daily::ChangeCamera() {
+    if (Daily* live = instance.Get()) SetActive(live->MenuPlayer, true);
+    SetActive(dailyBonusUIObject, false);
+}
+
+void Daily::SetBonus(int currentBonus) {
+    bonusIndex = currentBonus;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+class Button;
+class Camera;
+class Canvas;
+class ParticleSystem;
+class SceneObject;
+
+// The seven-day reward of the main menu. Each day pays its cash once, in order: the claim button
+// whose index equals the number of days claimed so far ("LastDay") is the only pressable one.
+// Each day shows one of three faces: locked (0), claimable (1, in memory only: every start of
+// the menu makes the first locked day claimable unless "LastDate" is today's day of the month)
+// or claimed (2, stored under "Day_1" ... "Day_7"). It also holds menu objects other screens
+// switch through `instance`: the menu's player model, the reward panel, the particle effect,
+// the menu canvas and cameras.
+class Daily : public Behaviour {
+public:
+    static constexpr int kDays = 7;
+    // Cash paid by the claim of day 1 ... day 7.
+    static constexpr std::array<int, kDays> kClaimCash{200, 300, 400, 500, 600, 700, 1000};
+
+    int LastDate = 0;
+    int Day_1 = 0, Day_2 = 0, Day_3 = 0, Day_4 = 0, Day_5 = 0, Day_6 = 0, Day_7 = 0;
+    Ref<SceneObject> Off_1, Active_1, Check_1;
+    Ref<SceneObject> Off_2, Active_2, Check_2;
+    Ref<SceneObject> Off_3, Active_3, Check_3;
+    Ref<SceneObject> Off_4, Active_4, Check_4;
+    Ref<SceneObject> Off_5, Active_5, Check_5;
+    Ref<SceneObject> Off_6, Active_6, Check_6;
+    Ref<SceneObject> Off_7, Active_7, Check_7;
+    Ref<SceneObject> dailyReaward;
+    std::vector<Ref<Button>> Rewardbuttons;
+    Ref<ParticleSystem> particle;
+    Ref<SceneObject> Camera;
+
+private:
+    int bonusIndex = 0;
+
+public:
+    Ref<::Canvas> canvas;
+    Ref<::Camera> cam;
+    Ref<SceneObject> firstcam;
+    static inline Ref<Daily> instance;
+    Ref<SceneObject> dailyBonusUIObject;
+    Ref<SceneObject> MenuPlayer;
+
+    void Start() override;
+
+    // Redraws the seven days, then enables the next claim button.
+    void Reward();
+    // Enables the claim button of the next day only.
+    void checkReward();
+    void GetReward_1();
+    void GetReward_2();
+    void GetReward_3();
+    void GetReward_4();
+    void GetReward_5();
+    void GetReward_6();
+    void GetReward_7();
+    // The panel's close button: shows the menu player again and closes the reward panel.
+    void ChangeCamera();
+    void SetBonus(int currentBonus);
+
+    // The state of day n (1..7).
+    [[nodiscard]] int& DayState(int n);
+    [[nodiscard]] int bonus() const { return bonusIndex; }
+
+private:
+    struct Faces {
+        Ref<SceneObject>* off;
+        Ref<SceneObject>* active;
+        Ref<SceneObject>* check;
+    };
+    [[nodiscard]] Faces FacesOf(int n);
+    void Claim(int n);
+};

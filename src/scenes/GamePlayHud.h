@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Ref.h"
+
+class Button;
+class GameUI;
+class Image;
+class ReviveEvent;
+class Scene;
+class SceneObject;
+class Text;
+
+// The shooting level's screens: the HUD canvas (goal counter and target, balls left with their
+// icons, cash, the player's badge, the timing meter and its grade labels, the pause button) and,
+// on a canvas above it, the pause, revive, win and loss panels with their buttons.
+class GamePlayHud {
+public:
+    // Names of the controls, for scripted clicks and the autoplayer.
+    static constexpr const char* kPauseButton = "PauseButton";
+    static constexpr const char* kResumeButton = "ResumeButton";
+    static constexpr const char* kReviveAdButton = "ReviveAdButton";
+    static constexpr const char* kReviveDeclineButton = "ReviveDeclineButton";
+    static constexpr const char* kNextButton = "NextButton";
+    static constexpr const char* kRetryButton = "RetryButton";
+    static constexpr const char* kHomeButton = "HomeButton";
+    // One sweep of the meter up to 15 and back down, in seconds of game time.
+    static constexpr float kMeterPeriod = 2.4f;
+
+    Ref<SceneObject> canvas;
+    Ref<Text> textScore, toscore, chanceText, fixedText;
+    std::vector<Ref<SceneObject>> ballIcons;
+    Ref<SceneObject> meter;
+    Ref<SceneObject> early, perfect, late;
+    Ref<SceneObject> pausePanel, revivePanel, levelComplPanel, levelFailPanel;
+    Ref<Button> pause, resume, pauseHome, reviveAd, reviveDecline, next, winHome, retry, failHome;
+
+    static GamePlayHud Build(Scene& scene, int ballIconCount);
+    // Binds the buttons to the HUD controller and the revive panel's decline handler.
+    void Bind(GameUI& ui, ReviveEvent& decline) const;
+};

@@ -1,0 +1,240 @@
+#include "scenes/GamePlayScene.h"
+
+#include <memory>
+#include <string>
+
+#include "gameplay/BallLauncher.h"
+#include "gameplay/ChanceCounter.h"
+#include "gameplay/GameUI.h"
+#include "gameplay/GoalArea.h"
+#include "gameplay/GoalHoop.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/PlayerAnimationController.h"
+#include "gameplay/ReviveEvent.h"
+#include "gameplay/Shooter.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/engine/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "scenes/CourtLayout.h"
+#include "scenes/GamePlayHud.h"
+#include "scenes/LevelContent.h"
+#include "scenes/PlayerModel.h"
+#include "scenes/SoundRig.h"
+#include "scenes/art/CourtArt.h"
+#include "scenes/art/HoopArt.h"
+
+namespace {
+SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 euler,
+                         float depth) {
+    // The backdrop of the place the player chose last (the sky outdoors, the arena's roof in).
+    const bool indoor = Prefs::GetInt("OutDoor") != 1;
+    SceneObject& object = parent.CreateChild(name);
+    object.transform().localPosition = position;
+    object.transform().SetLocalEulerAngles(euler);
+    auto& camera = object.AddComponent<Camera>();
+    camera.depth = depth;
+    camera.fieldOfView = 58.f;
+    CourtArt::DressCamera(camera, indoor);
+    return object;
+}
+
+// The floor every ball bounces on, whichever dress the court wears.
+void PlaceFloor(Scene& scene) {
+    SceneObject& floor = scene.CreateObject("CourtFloor");
+    auto& box = floor.AddComponent<BoxCollider>();
+    box.center = {0.f, -0.5f, 0.f};
+    box.size = {40.f, 1.f, 40.f};
+    box.bounciness = 0.6f;
+    box.friction = 0.5f;
+}
+
+// Pole, backboard, rim and the goal trigger under the ring.
+GoalArea& PlaceHoop(Scene& scene) {
+    const glm::vec3 ring = CourtLayout::RingCentre();
+    SceneObject& hoop = scene.CreateObject("Hoop");
+    const float boardFront = ring.z + CourtLayout::kBoardToRingCentre;
+
+    // The look: backboard, ring, net and pole, with the ring's centre on the ring point.
+    SceneObject& look = hoop.CreateChild("HoopArt");
+    HoopArt::PlaceRing(look, ring);
+    HoopArt::Build(look, HoopArt::LocalFloorY(look));
+
+    SceneObject& board = hoop.CreateChild("Backboard");
+    board.transform().localPosition = {0.f, ring.y - 0.15f + 0.535f, boardFront + 0.025f};
+    auto& boardBox = board.AddComponent<BoxCollider>();
+    boardBox.size = {1.83f, 1.07f, 0.05f};
+    boardBox.bounciness = 0.5f;
+
+    // The rim behaviour builds its ring 1.046 units wide at (0.088, 2.874, 1.109); scaled, it is
+    // a 0.2286 m rim whose centre sits at the ring point.
+    const float s = CourtLayout::HoopScale();
+    SceneObject& rim = hoop.CreateChild("Rim");
+    rim.transform().localScale = glm::vec3(s);
+    rim.transform().localPosition =
+        ring - s * glm::vec3(GoalHoop::kCentreX, GoalHoop::kRingHeight, GoalHoop::kCentreZ);
+    rim.AddComponent<GoalHoop>();
+
+    SceneObject& goal = hoop.CreateChild("GoalTrigger");
+    goal.transform().localPosition = ring - glm::vec3(0.f, 0.3f, 0.f);
+    auto& trigger = goal.AddComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {0.24f, 0.06f, 0.24f};
+    auto& area = goal.AddComponent<GoalArea>();
+    auto& stars = goal.CreateChild("Stars").AddComponent<ParticleSystem>();
+    stars.burstCount = 40;
+    stars.startSpeed = 3.f;
+    stars.startLifetime = 0.8f;
+    stars.gravityModifier = 0.3f;
+    area.psStar = &stars;
+    return area;
+}
+
+// A cut-scene: its own camera and one character per player character (all hidden; the round
+// shows the chosen one).
+std::vector<Ref<SceneObject>> PlaceCutScene(Scene& scene, SceneObject& cut, PlayerModel::Mood mood) {
+    // From behind the free-throw line, the hoop above the character.
+    PlaceCamera(cut, "CutSceneCamera", {0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f}, {7.f, -4.f, 0.f}, 1.f);
+    std::vector<Ref<SceneObject>> characters;
+    for (int c = 0; c < PlayerModel::kCharacters; ++c) {
+        SceneObject& model = PlayerModel::Build(cut, "Character" + std::to_string(c), c, mood);
+        model.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
+        model.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
+        model.SetActive(false);
+        characters.emplace_back(model);
+    }
+    return characters;
+}
+
+// The shooter of one level: characters, the launcher at the release point, the point where the
+// next ball waits (pitched so a perfect throw drops through the ring), the hands that hold it,
+// and the camera behind the shooter.
+SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content, const GamePlayHud& hud) {
+    SceneObject& rig = level.CreateChild("Shooter");
+    SceneObject& players = rig.CreateChild("Players");
+    std::vector<Ref<SceneObject>> models;
+    for (int c = 0; c < PlayerModel::kCharacters; ++c) {
+        SceneObject& model =
+            PlayerModel::Build(players, "Player" + std::to_string(c), c, PlayerModel::Mood::Play);
+        model.AddComponent<PlayerAnimationController>();
+        model.SetActive(false);
+        models.emplace_back(model);
+    }
+
+    const float pitch = CourtLayout::LaunchPitch(CourtLayout::ReleasePoint(content.shootPoint),
+                                                 CourtLayout::RingCentre(), BallLauncher::kPerfectSpeed)
+                            .value_or(45.f);
+    SceneObject& hold = rig.CreateChild("BallShootPoint");
+    hold.transform().localPosition = {0.f, CourtLayout::kHoldHeight, CourtLayout::kHoldForward};
+    hold.transform().SetLocalEulerAngles({-pitch, 0.f, 0.f});
+    SceneObject& hands = rig.CreateChild("Hands");
+    hands.transform().localPosition = {0.f, CourtLayout::kHoldHeight - CourtLayout::kBallRadius - 0.03f,
+                                       CourtLayout::kHoldForward};
+    hands.AddComponent<BoxCollider>().size = {0.3f, 0.05f, 0.3f};
+
+    SceneObject& launcherObject = rig.CreateChild("Launcher");
+    launcherObject.transform().localPosition = {0.f, CourtLayout::kReleaseHeight,
+                                                CourtLayout::kReleaseForward};
+    auto& launcher = launcherObject.AddComponent<BallLauncher>();
+    launcher.BallPrefeb = [](Scene& scene) -> SceneObject& { return GamePlayScene::MakeBall(scene); };
+    launcher.ballshootPoint = hold;
+    launcher.Slider = hud.meter;
+    launcher.playerMesh = models;
+    launcher.player = models.front();
+    launcher.early = hud.early;
+    launcher.perfect = hud.perfect;
+    launcher.late = hud.late;
+
+    PlaceCamera(rig, "ShooterCamera", {0.6f, 2.9f, -3.6f}, {7.f, 0.f, 0.f}, 0.f);
+    rig.SetActive(false);
+    return rig;
+}
+}  // namespace
+
+SceneObject& GamePlayScene::MakeBall(Scene& scene) {
+    SceneObject& ball = scene.CreateObject("Ball");
+    ball.tag = "Ball";
+    auto& body = ball.AddComponent<Rigidbody>();
+    body.mass = CourtLayout::kBallMass;
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.radius = CourtLayout::kBallRadius;
+    sphere.bounciness = 0.75f;
+    sphere.friction = 0.6f;
+    static const auto kLeather = Texture::Generate(64, 32, [](float u, float v) {
+        const bool seam = std::abs(std::fmod(u * 4.f, 1.f) - 0.5f) > 0.47f || std::abs(v - 0.5f) < 0.02f;
+        return seam ? glm::vec4(0.1f, 0.06f, 0.04f, 1.f) : glm::vec4(0.93f, 0.45f, 0.13f, 1.f);
+    });
+    auto material = Material::Create(glm::vec4(1.f), kLeather, "Ball");
+    material->specular = 0.3f;
+    auto& look = ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), material);
+    look.castBlobShadow = true;
+    look.blobShadowRadius = CourtLayout::kBallRadius;
+    return ball;
+}
+
+void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
+    SoundRig::Place(scene);
+
+    // Seen when no shooter or cut-scene camera is on (behind the panels).
+    PlaceCamera(scene.CreateObject("Cameras"), "CourtCamera", {0.f, 4.5f, -11.f}, {12.f, 0.f, 0.f}, -1.f);
+
+    PlaceFloor(scene);
+    SceneObject& places = scene.CreateObject("Environment");
+    auto& environment = places.AddComponent<Shooter>();
+    SceneObject& indoor = CourtArt::BuildIndoor(places);
+    CourtArt::AddLight(indoor, true);
+    SceneObject& outdoor = CourtArt::BuildOutdoor(places);
+    CourtArt::AddLight(outdoor, false);
+    environment.inDoorEnv = indoor;
+    environment.outDoorEnv = outdoor;
+    GoalArea& goalArea = PlaceHoop(scene);
+
+    SceneObject& cutScenes = scene.CreateObject("CutScenes");
+    SceneObject& start = cutScenes.CreateChild("StartCutscene");
+    SceneObject& complete = cutScenes.CreateChild("CompleteCutscene");
+    SceneObject& fail = cutScenes.CreateChild("FailCutscene");
+
+    const GamePlayHud hud = GamePlayHud::Build(scene, LevelContent::kMaxBalls);
+
+    SceneObject& managerObject = scene.CreateObject("LevelManager");
+    auto& manager = managerObject.AddComponent<LevelManager>();
+    manager.StartAnimPlayers = PlaceCutScene(scene, start, PlayerModel::Mood::Play);
+    manager.CompleteAnimPlayers = PlaceCutScene(scene, complete, PlayerModel::Mood::Cheer);
+    manager.FailAnimPlayers = PlaceCutScene(scene, fail, PlayerModel::Mood::Sad);
+    for (SceneObject* cut : {&start, &complete, &fail}) cut->SetActive(false);
+
+    for (size_t i = 0; i < content.levels.size(); ++i) {
+        const LevelContent::Level& level = content.levels[i];
+        SceneObject& object = managerObject.CreateChild("Level" + std::to_string(i));
+        SceneObject& shootPoint = object.CreateChild("ShootPoint");
+        shootPoint.transform().localPosition = {level.shootPoint.x, 0.f, level.shootPoint.y};
+        shootPoint.transform().SetLocalEulerAngles({0.f, CourtLayout::FacingYaw(level.shootPoint), 0.f});
+        auto& counter = object.AddComponent<ChanceCounter>();
+        counter.ChanceText = hud.chanceText;
+        counter.fixedText = hud.fixedText;
+        counter.fixedNum = level.balls;
+        counter.Chance = level.balls;
+        counter.Ballpng = hud.ballIcons;
+        counter.toPot = level.target;
+        counter.shootPoint = shootPoint;
+        counter.shooterPrefab = PlaceShooter(object, level, hud);
+        counter.Canvas = hud.canvas;
+        counter.StartCutscne = start;
+        counter.CompleteCutscne = complete;
+        counter.FailCutscne = fail;
+        object.SetActive(false);
+        manager.Levels.emplace_back(object);
+    }
+
+    SceneObject& uiObject = scene.CreateObject("GameUI");
+    auto& ui = uiObject.AddComponent<GameUI>();
+    ui.goalArea = &goalArea;
+    hud.Bind(ui, hud.revivePanel->AddComponent<ReviveEvent>());
+}

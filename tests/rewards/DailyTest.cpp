@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "core/GameConfiguration.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/FakeClock.h"
+#include "platform/ui/Button.h"
+#include "rewards/Daily.h"
+#include "scenes/SoundRig.h"
+#include "support/TestWorld.h"
+
+namespace {
+// The seven days with their three faces, as the scene authors them: every face shown, so a
+// redraw that skips a day leaves all three up.
+struct Calendar {
+    Ref<Daily> daily;
+    std::vector<Ref<SceneObject>> off, active, check;
+    std::vector<Ref<Button>> buttons;
+};
+
+Calendar Build(TestWorld& world, int dayOfMonth = 15) {
+    world.engine().SetClock(std::make_unique<FakeClock>(DateTime::FromLocal(2024, 3, dayOfMonth, 12)));
+    Calendar c;
+    world.Load([&](Scene& s) {
+        s.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
+        SoundRig::Place(s);
+        auto& daily = s.CreateObject("Daily").AddComponent<Daily>();
+        daily.particle = &s.CreateObject("Particles").AddComponent<ParticleSystem>();
+        for (int n = 1; n <= Daily::kDays; ++n) {
+            SceneObject& day = s.CreateObject("Day" + std::to_string(n));
+            c.off.push_back(&day.CreateChild("Off"));
+            c.active.push_back(&day.CreateChild("Active"));
+            c.check.push_back(&day.CreateChild("Check"));
+            c.buttons.push_back(&day.AddComponent<Button>());
+            daily.Rewardbuttons.push_back(c.buttons.back());
+        }
+        daily.Off_1 = c.off[0], daily.Active_1 = c.active[0], daily.Check_1 = c.check[0];
+        daily.Off_2 = c.off[1], daily.Active_2 = c.active[1], daily.Check_2 = c.check[1];
+        daily.Off_3 = c.off[2], daily.Active_3 = c.active[2], daily.Check_3 = c.check[2];
+        daily.Off_4 = c.off[3], daily.Active_4 = c.active[3], daily.Check_4 = c.check[3];
+        daily.Off_5 = c.off[4], daily.Active_5 = c.active[4], daily.Check_5 = c.check[4];
+        daily.Off_6 = c.off[5], daily.Active_6 = c.active[5], daily.Check_6 = c.check[5];
+        daily.Off_7 = c.off[6], daily.Active_7 = c.active[6], daily.Check_7 = c.check[6];
+        c.daily = &daily;
+    });
+    world.Frame();
+    return c;
+}
+
+// The face each day shows: 'L' locked, 'C' claimable, 'D' done, '?' anything else.
+std::string Faces(const Calendar& c) {
+    std::string out;
+    for (int i = 0; i < Daily::kDays; ++i) {
+        const bool o = c.off[i]->activeSelf(), a = c.active[i]->activeSelf(), k = c.check[i]->activeSelf();
+        out += (o && !a && !k) ? 'L' : (!o && a && !k) ? 'C' : (!o && !a && k) ? 'D' : '?';
+    }
+    return out;
+}
+
+int Pressable(const Calendar& c) {
+    int found = -1;
+    for (int i = 0; i < Daily::kDays; ++i)
+        if (c.buttons[i]->interactable) found = found < 0 ? i : 99;
+    return found;
+}
+
+int Cash() {
+    return GameConfiguration::GetIntegerGameKeyValue("Cash");
+}
+}  // namespace
+
+TEST(DailyTest, FreshInstallOffersDayOne) {
+    TestWorld world;
+    Calendar c = Build(world);
+    EXPECT_EQ(Daily::instance.Get(), c.daily.Get());
+    EXPECT_EQ(Faces(c), "CLLLLLL");
+    EXPECT_EQ(Pressable(c), 0);
+    EXPECT_TRUE(world.log().Contains("rewardINDEX0"));
+    EXPECT_FALSE(Prefs::HasKey("Day_1"));
+}
+
+TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
+    TestWorld world;
+    Calendar c = Build(world);
+    void (Daily::*claims[])() = {&Daily::GetReward_1, &Daily::GetReward_2, &Daily::GetReward_3,
+                                 &Daily::GetReward_4, &Daily::GetReward_5, &Daily::GetReward_6,
+                                 &Daily::GetReward_7};
+    const int amounts[] = {200, 300, 400, 500, 600, 700, 1000};
+    int expectedCash = 0;
+    for (int i = 0; i < Daily::kDays; ++i) {
+        SCOPED_TRACE("day " + std::to_string(i + 1));
+        const int plays = c.daily->particle->playCount();
+        (c.daily.Get()->*claims[i])();
+        expectedCash += amounts[i];
+        EXPECT_EQ(Cash(), expectedCash);
+        EXPECT_EQ(Prefs::GetInt("LastDay"), i + 1);
+        EXPECT_EQ(Prefs::GetInt("Day_" + std::to_string(i + 1)), 2);
+        EXPECT_TRUE(c.check[i]->activeSelf());
+        EXPECT_EQ(c.daily->particle->playCount(), plays + 1);
+        EXPECT_EQ(Pressable(c), i + 1 < Daily::kDays ? i + 1 : -1);
+        EXPECT_EQ(world.log().Contains("Reward " + std::to_string(i + 1)), i > 0);
+        if (i + 1 < Daily::kDays)
+            EXPECT_TRUE(c.off[i + 1]->activeSelf()) << "the next day stays locked until the next start";
+    }
+    EXPECT_EQ(Faces(c), "DDDDDDD");
+}
+
+TEST(DailyTest, StartUpOffersTheFirstLockedDay) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> stored;  // day, state
+        int lastDate;
+        std::string faces;
+    };
+    const Case cases[] = {
+        {"day 1 claimed, day 2 missing", {{1, 2}}, 0, "DCLLLLL"},
+        {"all seven claimed", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}, 0, "DDDDDDD"},
+        {"a state the game never stores", {{1, 2}, {2, 5}}, 0, "D?CLLLL"},
+        {"last date is today", {{1, 2}}, 15, "DLLLLLL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        for (auto [day, state] : c.stored) Prefs::SetInt("Day_" + std::to_string(day), state);
+        Prefs::SetInt("LastDay", static_cast<int>(c.stored.size()));
+        Prefs::SetInt("LastDate", c.lastDate);
+        Calendar cal = Build(world, 15);
+        EXPECT_EQ(Faces(cal), c.faces);
+    }
+}
+
+TEST(DailyTest, CloseShowsTheMenuPlayerAndHidesThePanel) {
+    TestWorld world;
+    Calendar c = Build(world);
+    Ref<SceneObject> player = &world.scene().CreateObject("MenuPlayer");
+    Ref<SceneObject> panel = &world.scene().CreateObject("Panel");
+    player->SetActive(false);
+    c.daily->MenuPlayer = player;
+    c.daily->dailyBonusUIObject = panel;
+    c.daily->ChangeCamera();
+    EXPECT_TRUE(player->activeSelf());
+    EXPECT_FALSE(panel->activeSelf());
+}
