@@ -2,6 +2,7 @@
 
 #include "gameplay/BallLauncher.h"
 #include "gameplay/GameUI.h"
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -52,7 +53,21 @@ void Autoplayer::BeforeFrame(Engine& engine) {
         _release.reset();
         return;
     }
-    // A full-screen ad covers the game until it closes.
+    // A full-screen ad covers the game until it closes. One that has run its time and waits
+    // for the player (windowed runs) is closed with its close control after a moment's look.
+    if (AdNetwork* ads = engine.Service<AdNetwork>(); ads && ads->fullScreen()) {
+        if (!ads->fullScreen()->closeAvailable || ads->fullScreen()->timeLeft > 0.0) {
+            _adCloseOffered.reset();
+        } else if (!_adCloseOffered) {
+            _adCloseOffered = _now;
+        } else if (_now - *_adCloseOffered >= kReadingSeconds) {
+            const AdRect r = ads->fullScreen()->closeRect;
+            Press(engine, {r.x + r.width / 2, r.y + r.height / 2});
+            _adCloseOffered.reset();
+        }
+        return;
+    }
+    _adCloseOffered.reset();
     if (engine.applicationPaused()) return;
     const Scene* scene = engine.scenes().activeScene();
     if (!scene || scene->buildIndex() != SceneCatalog::kLevel) return;

@@ -17,8 +17,8 @@ class SceneObject;
 // watches the meter's needle through one sweep, then releases inside the band it has chosen for
 // that ball (perfect with probability `skill`, else early or late); on a panel it presses what
 // someone who wants to go on would: Next after a win, the revive ad on the first offer of a
-// round and No thanks after that, Retry after a loss, Resume when paused. Nothing is pressed
-// while a full-screen ad is up. The same seed gives the same choices.
+// round and No thanks after that, Retry after a loss, Resume when paused. While a full-screen
+// ad is up it only presses the ad's close control, a moment after it is offered. The same seed gives the same choices.
 class Autoplayer {
 public:
     enum class Band { Early, Perfect, Late };
@@ -53,6 +53,7 @@ private:
     std::optional<glm::vec2> _release;  // the finger lifts here in the next frame
     int _sceneLoad = -1;
     double _now = 0.0;
+    std::optional<double> _adCloseOffered;  // when the full-screen ad on screen offered its close
 
     // Panels.
     Ref<SceneObject> _shownPanel;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/app/Input.h"
 #include "platform/engine/Engine.h"
 
 AdNetwork::AdNetwork(Engine& engine) : _engine(engine), _link(std::make_shared<AdNetworkLink>()) {
@@ -199,6 +200,11 @@ bool AdNetwork::PressClose() {
     if (!_showing || !FullScreenCloseAvailable()) return false;
     CloseFullScreen();
     return true;
+}
+
+void AdNetwork::ProcessInput() {
+    InputState& input = _engine.input();
+    if (input.pointerDown() && HandlePointer(input.pointerPosition())) input.SwallowPress();
 }
 
 bool AdNetwork::HandlePointer(glm::vec2 pos) {

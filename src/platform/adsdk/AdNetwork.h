@@ -79,6 +79,11 @@ public:
     // press: on its close control it closes the ad, elsewhere it is a click on the ad.
     bool HandlePointer(glm::vec2 pos);
 
+    // Each frame, before the UI routes the pointer (add the network before the router): a press
+    // that an ad takes (HandlePointer) is swallowed, so neither the UI nor the game's global
+    // press sees it. A full-screen ad thus swallows every press while it is shown.
+    void ProcessInput() override;
+
     // Handle side (BannerView, FullScreenAd).
     void HandleBannerLoad(BannerView& view);
     void HandleShow(FullScreenAd& ad, std::function<void(const Reward&)> onReward);

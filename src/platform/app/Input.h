@@ -38,6 +38,10 @@ public:
     [[nodiscard]] const std::string& text() const { return _text; }  // typed this frame
     [[nodiscard]] bool hasQueuedEvents() const { return !_queue.empty(); }
 
+    // Something drawn over the game (an ad) took this frame's press: from now until the finger
+    // lifts, game code and the UI see neither the press, nor a held pointer, nor its release.
+    void SwallowPress() { _down = _held = _up = false; }
+
 private:
     struct QueuedEvent {
         enum class Type { Down, Move, Up, Key, Text } type;
