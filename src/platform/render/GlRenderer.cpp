@@ -21,56 +21,52 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform float uSpecular;
+uniform int uUnlit;
 out vec2 vUv;
+out vec3 vLight;
+out vec3 vHighlight;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vec3 n = normalize(uNormalMatrix * aNormal);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    // Lit per vertex: the meshes are low-poly and the software renderer spends most of a frame
+    // shading pixels.
+    vLight = vec3(1.0);
+    vHighlight = vec3(0.0);
+    if (uUnlit == 0) {
+        vec3 l = -uLightDir;
+        float diffuse = max(dot(n, l), 0.0);
+        // Sky light from above, a little less from below: shapes read without real shadows.
+        vLight = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * diffuse;
+        if (uSpecular > 0.0 && diffuse > 0.0) {
+            vec3 h = normalize(l + normalize(uCameraPos - w.xyz));
+            vHighlight = uLightColor * uSpecular * pow(max(dot(n, h), 0.0), 24.0);
+        }
+    }
     gl_Position = uViewProj * w;
 }
 )";
 
 const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
+in vec3 vLight;
+in vec3 vHighlight;
 uniform sampler2D uTex;
 uniform vec4 uColor;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uEmission;
-uniform float uSpecular;
-uniform vec3 uCameraPos;
-uniform int uUnlit;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTex, vUv) * uColor;
-    vec3 rgb = base.rgb;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 l = -uLightDir;
-        float diffuse = max(dot(n, l), 0.0);
-        // Sky light from above, a little less from below: shapes read without real shadows.
-        float hemi = 0.8 + 0.2 * n.y;
-        rgb = base.rgb * (uAmbient * hemi + uLightColor * diffuse);
-        if (uSpecular > 0.0 && diffuse > 0.0) {
-            vec3 v = normalize(uCameraPos - vWorld);
-            vec3 h = normalize(l + v);
-            rgb += uLightColor * uSpecular * pow(max(dot(n, h), 0.0), 24.0);
-        }
-    }
-    fragColor = vec4(rgb + uEmission, base.a);
+    fragColor = vec4(base.rgb * vLight + vHighlight + uEmission, base.a);
 }
 )";
 
 const char* kShadowFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 uniform float uStrength;
 out vec4 fragColor;
