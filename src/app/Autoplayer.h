@@ -18,7 +18,8 @@ class SceneObject;
 // that ball (perfect with probability `skill`, else early or late); on a panel it presses what
 // someone who wants to go on would: Next after a win, the revive ad on the first offer of a
 // round and No thanks after that, Retry after a loss, Resume when paused. While a full-screen
-// ad is up it only presses the ad's close control, a moment after it is offered. The same seed gives the same choices.
+// ad is up it only presses the ad's close control, a moment after it is offered. The same seed gives the same
+// choices.
 class Autoplayer {
 public:
     enum class Band { Early, Perfect, Late };

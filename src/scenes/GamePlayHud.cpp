@@ -18,6 +18,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
+#include "scenes/art/IconArt.h"
 
 namespace {
 constexpr glm::vec2 kTop{0.5f, 0.f};
@@ -33,18 +34,6 @@ const glm::vec4 kEarlyColour{0.95f, 0.8f, 0.2f, 1.f};
 const glm::vec4 kPerfectColour{0.25f, 0.85f, 0.35f, 1.f};
 const glm::vec4 kLateColour{0.9f, 0.3f, 0.25f, 1.f};
 
-// A coloured stretch of the meter's track from value a to value b (of 0..15).
-void Zone(SceneObject& track, const char* name, float a, float b, glm::vec4 colour) {
-    SceneObject& zone = track.CreateChild(name);
-    auto& rt = RectTransform::Of(zone);
-    rt.anchorMin = {a / 15.f, 0.f};
-    rt.anchorMax = {b / 15.f, 1.f};
-    rt.sizeDelta = {0.f, 0.f};
-    auto& image = zone.AddComponent<Image>();
-    image.color = colour;
-    image.raycastTarget = false;
-}
-
 SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour) {
     Text& label = UiKit::Label(canvas, name, kBottom, {0.f, -260.f}, {400.f, 80.f}, text, 56, colour);
     label.bold = true;
@@ -59,8 +48,11 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     hud.canvas = hudCanvas;
 
     // The top of the screen is left to the banner.
-    hud.pause =
-        &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "II", kGrey);
+    hud.pause = &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "", kGrey);
+    if (auto* face = dynamic_cast<Image*>(hud.pause->targetGraphic.Get())) {
+        face->sprite = Sprite::Generated("Pause", IconArt::kPause);
+        face->color = glm::vec4(1.f);
+    }
 
     SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, 140.f}, {220.f, 90.f});
     UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {220.f, 90.f}, {0.f, 0.f, 0.f, 0.45f});
@@ -69,22 +61,10 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     hud.toscore = &UiKit::Label(goals, "Target", kCentre, {45.f, 0.f}, {80.f, 80.f}, "0", 52);
 
     SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-80.f, 140.f}, {130.f, 60.f});
-    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {20.f, 0.f}, {36.f, 36.f}, {1.f, 0.8f, 0.1f, 1.f});
+    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {20.f, 0.f}, {40.f, 40.f}, glm::vec4(1.f)).sprite =
+        Sprite::Generated("Coin", IconArt::kGold);
     Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {90.f, 60.f}, "0", 30);
     cashLabel.gameObject().AddComponent<ScoreManager>();
-
-    SceneObject& badge = UiKit::Box(hudCanvas, "PlayerBadge", kTopLeft, {110.f, 230.f}, {200.f, 60.f});
-    auto& avatar = UiKit::Picture(badge, "Avatar", {0.f, 0.5f}, {30.f, 0.f}, {56.f, 56.f}, glm::vec4(1.f));
-    auto& name = UiKit::Label(badge, "Name", kCentre, {30.f, 0.f}, {140.f, 50.f}, "", 24);
-    name.alignment = TextAnchor::MiddleLeft;
-    auto& badgeShow = badge.AddComponent<GamePlayImageShow>();
-    badgeShow.avatar = &avatar;
-    badgeShow.avatarName = &name;
-    static const glm::vec4 kAvatarColours[] = {{0.9f, 0.4f, 0.3f, 1.f}, {0.3f, 0.6f, 0.9f, 1.f},
-                                               {0.4f, 0.8f, 0.4f, 1.f}, {0.9f, 0.8f, 0.3f, 1.f},
-                                               {0.7f, 0.4f, 0.9f, 1.f}, {0.3f, 0.8f, 0.8f, 1.f}};
-    for (int i = 0; i < 6; ++i)
-        badgeShow.avatarImage.push_back(Sprite::Solid("Avatar" + std::to_string(i), kAvatarColours[i]));
 
     // Balls left: "n/N" over a row of icons, each with a mark while its ball is still to throw.
     SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -80.f}, {500.f, 90.f});
@@ -92,8 +72,10 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     hud.fixedText = &UiKit::Label(balls, "FixedText", {0.f, 0.5f}, {85.f, 0.f}, {50.f, 60.f}, "/0", 30);
     for (int i = 0; i < ballIconCount; ++i) {
         Image& icon = UiKit::Picture(balls, "Ball" + std::to_string(i), {0.f, 0.5f}, {140.f + 38.f * i, 0.f},
-                                     {34.f, 34.f}, {0.25f, 0.2f, 0.18f, 1.f});
-        UiKit::Picture(icon.gameObject(), "Mark", kCentre, {0.f, 0.f}, {30.f, 30.f}, kOrange);
+                                     {34.f, 34.f}, glm::vec4(1.f));
+        icon.sprite = Sprite::Generated("BallUsed", IconArt::kBallUsed);
+        UiKit::Picture(icon.gameObject(), "Mark", kCentre, {0.f, 0.f}, {34.f, 34.f}, glm::vec4(1.f)).sprite =
+            Sprite::Generated("Ball", IconArt::kBall);
         icon.gameObject().SetActive(false);
         hud.ballIcons.emplace_back(icon.gameObject());
     }
@@ -103,16 +85,19 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     auto& slider = meter.AddComponent<Slider>();
     slider.SetRange(0.f, 15.f);
     slider.interactable = false;  // the needle is the game's, not the finger's
-    Zone(meter, "Early", 0.f, 5.f, kEarlyColour);
-    Zone(meter, "Perfect", 5.f, 8.f, kPerfectColour);
-    Zone(meter, "Late", 8.f, 15.f, kLateColour);
+    SceneObject& track = meter.CreateChild("Track");
+    // The picture's bands span its width less a 1/64 rim each side: the needle meets them.
+    RectTransform::Of(track).Stretch(-7.f);
+    auto& trackImage = track.AddComponent<Image>();
+    trackImage.sprite = Sprite::Generated("MeterTrack", IconArt::kMeterTrack);
+    trackImage.raycastTarget = false;
     SceneObject& handleArea = meter.CreateChild("HandleArea");
     RectTransform::Of(handleArea).Stretch();
     SceneObject& handle = handleArea.CreateChild("Handle");
     auto& handleRect = RectTransform::Of(handle);
-    handleRect.sizeDelta = {12.f, 24.f};
+    handleRect.sizeDelta = {24.f, 48.f};
     auto& needle = handle.AddComponent<Image>();
-    needle.color = glm::vec4(1.f);
+    needle.sprite = Sprite::Generated("MeterNeedle", IconArt::kMeterHandle);
     needle.raycastTarget = false;
     slider.handleRect = &handleRect;
     auto& sweep = meter.AddComponent<Animator>();

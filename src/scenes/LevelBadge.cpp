@@ -13,7 +13,8 @@ void LevelBadge::Place(Scene& scene) {
     RectTransform::Of(canvasObject);
     canvasObject.AddComponent<Canvas>().sortingOrder = 5;
     SceneObject& badge = canvasObject.CreateChild("AvatarBadge");
-    RectTransform::Of(badge).Place({0.f, 0.f}, {110.f, 140.f}, {200.f, 64.f});
+    // Under the pause button, clear of the goal counter and the banner above.
+    RectTransform::Of(badge).Place({0.f, 0.f}, {120.f, 222.f}, {200.f, 64.f});
     auto& back = badge.AddComponent<Image>();
     back.color = {0.f, 0.f, 0.f, 0.45f};
     back.raycastTarget = false;

@@ -28,9 +28,9 @@ public:
     // Applies the queued events: called by the engine at the start of each frame.
     void BeginFrame();
 
-    [[nodiscard]] bool pointerDown() const { return _down; }    // pressed this frame
-    [[nodiscard]] bool pointerHeld() const { return _held; }    // held now
-    [[nodiscard]] bool pointerUp() const { return _up; }        // released this frame
+    [[nodiscard]] bool pointerDown() const { return _down; }  // pressed this frame
+    [[nodiscard]] bool pointerHeld() const { return _held; }  // held now
+    [[nodiscard]] bool pointerUp() const { return _up; }      // released this frame
     [[nodiscard]] glm::vec2 pointerPosition() const { return _position; }
     [[nodiscard]] glm::vec2 pointerDelta() const { return _delta; }  // movement this frame
     [[nodiscard]] glm::vec2 pressPosition() const { return _pressPosition; }

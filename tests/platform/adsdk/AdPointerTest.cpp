@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/adsdk/ScriptedAdNetwork.h"
-#include "platform/ui/UiPointerRouter.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "support/TestWorld.h"
 
 namespace {
