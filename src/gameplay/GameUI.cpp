@@ -25,10 +25,6 @@ namespace {
 constexpr int kMenuScene = 0;
 constexpr int kLevelScene = 1;
 
-void show(const Ref<SceneObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-
 void click() {
     if (SoundsManager::instance) SoundsManager::instance->ButtonClick();
 }
@@ -76,7 +72,7 @@ void GameUI::Start() {
         Debug::LogWarning("No level object for Levels " + std::to_string(_level) + "; playing level 0");
         _level = 0;
     }
-    if (levelCount > 0) show(LevelManager::instance->Levels[_level], true);
+    if (levelCount > 0) SetActive(LevelManager::instance->Levels[_level], true);
     Score();
 }
 
@@ -100,15 +96,15 @@ void GameUI::LevelCompleteCall() {
 Routine GameUI::LevelComplete() {
     co_await WaitForSecondsRealtime(0.2);
     if (ChanceCounter* counter = ChanceCounter::instance.Get()) {
-        show(counter->shooterPrefab, false);
-        if (LevelManager::instance) show(playerOf(LevelManager::instance->CompleteAnimPlayers), true);
-        show(counter->Canvas, false);
-        show(counter->CompleteCutscne, true);
+        SetActive(counter->shooterPrefab, false);
+        if (LevelManager::instance) SetActive(playerOf(LevelManager::instance->CompleteAnimPlayers), true);
+        SetActive(counter->Canvas, false);
+        SetActive(counter->CompleteCutscne, true);
     }
     co_await WaitForSecondsRealtime(5.0);
-    if (ChanceCounter::instance) show(ChanceCounter::instance->CompleteCutscne, false);
+    if (ChanceCounter::instance) SetActive(ChanceCounter::instance->CompleteCutscne, false);
     if (SoundsManager::instance) SoundsManager::instance->LevenWin();
-    show(levelComplPanel, true);
+    SetActive(levelComplPanel, true);
     GiveCash(kLevelReward);
     co_await WaitForSecondsRealtime(0.1);
     if (ads()) ads()->ShowInterAd();
@@ -133,7 +129,7 @@ Routine GameUI::GraceCheck() {
     if (revivePanel && revivePanel->activeSelf())
         StartRoutine(LevelFailed());
     else
-        show(revivePanel, true);
+        SetActive(revivePanel, true);
 }
 
 void GameUI::ReviveAd() {
@@ -149,9 +145,9 @@ void GameUI::ReviveReward() {
     ChanceCounter* counter = PlayedCounter();
     if (!counter) return;
     counter->Chance += 2;
-    show(revivePanel, false);
+    SetActive(revivePanel, false);
     if (BallLauncher::Instance) {
-        show(BallLauncher::Instance->Slider, true);
+        SetActive(BallLauncher::Instance->Slider, true);
         BallLauncher::Instance->InstantiateBall();
     }
     for (size_t i = 0; i < counter->Ballpng.size(); ++i) {
@@ -168,22 +164,22 @@ void GameUI::Failed() {
 }
 
 Routine GameUI::LevelFailed() {
-    if (LevelManager::instance) show(playerOf(LevelManager::instance->FailAnimPlayers), true);
+    if (LevelManager::instance) SetActive(playerOf(LevelManager::instance->FailAnimPlayers), true);
     co_await WaitForSecondsRealtime(1.2);
     if (ChanceCounter* counter = ChanceCounter::instance.Get()) {
-        show(counter->shooterPrefab, false);
-        show(counter->Canvas, false);
-        show(counter->FailCutscne, true);
+        SetActive(counter->shooterPrefab, false);
+        SetActive(counter->Canvas, false);
+        SetActive(counter->FailCutscne, true);
     }
     co_await WaitForSecondsRealtime(5.0);
     if (SoundsManager::instance) SoundsManager::instance->GameOver();
-    show(levelFailPanel, true);
+    SetActive(levelFailPanel, true);
     Time::SetTimeScale(0.f);
 }
 
 void GameUI::PausePanel() {
     click();
-    show(pausePanel, true);
+    SetActive(pausePanel, true);
     StartRoutine(AdsDelay());
     Time::SetTimeScale(0.f);
     AudioListener::SetPause(true);
@@ -197,7 +193,7 @@ Routine GameUI::AdsDelay() {
 
 void GameUI::Resumebtn() {
     click();
-    show(pausePanel, false);
+    SetActive(pausePanel, false);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);
     LogEvent(AnalyticsEvent::ResumeGame);

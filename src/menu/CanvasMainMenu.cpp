@@ -28,10 +28,6 @@ void AddCash(int32_t amount) {
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, CashBalance() + amount);
 }
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.Get()) o->SetActive(active);
-}
-
 void LogEvent(const std::string& name) {
     if (FbAnalytics* log = FbAnalytics::Instance.Get()) log->LogEvent(name);
 }

@@ -16,10 +16,6 @@ namespace {
 std::string DayKey(int n) {
     return "Day_" + std::to_string(n);
 }
-
-void SetActive(Ref<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.Get()) o->SetActive(active);
-}
 }  // namespace
 
 int& Daily::DayState(int n) {
