@@ -134,11 +134,7 @@ Routine GameUI::GraceCheck() {
 
 void GameUI::ReviveAd() {
     click();
-    AdsManager* manager = ads();
-    if (!manager) return;
-    manager->rewardEvent = Event<>();
-    manager->rewardEvent.AddListener(*this, &GameUI::ReviveReward);
-    manager->ShowRewardedAd();
+    if (ads()) ads()->ShowRewardedAdFor(*this, &GameUI::ReviveReward);
 }
 
 void GameUI::ReviveReward() {

@@ -110,10 +110,7 @@ void CanvasMainMenu::ShowCash() {
 
 void CanvasMainMenu::rewardAds() {
     Click();
-    if (AdsManager* ads = Ads()) {
-        ads->rewardEvent.RemoveAllListeners();
-        ads->ShowRewardedAdFor(*this, &CanvasMainMenu::UserReward);
-    }
+    if (AdsManager* ads = Ads()) ads->ShowRewardedAdFor(*this, &CanvasMainMenu::UserReward);
 }
 
 void CanvasMainMenu::UserReward() {

@@ -16,7 +16,7 @@ void LevelSelection::PressLevel(int levelNo) {
         ads->ShowInterAd();
         ads->DestroyBannerAd();
     }
-    if (SoundsManager* sm = SoundsManager::instance.Get(); sm && sm->buttonSound) sm->buttonSound->Play();
+    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
     Preferences::Instance().SetLevel(levelNo);
     // The level scene plays the level stored under "Levels", so the pressed card is what it plays.
     Prefs::SetInt("Levels", levelNo);

@@ -104,7 +104,7 @@ void Daily::Claim(int n) {
     Prefs::SetInt(DayKey(n), 2);
     Reward();
     if (ParticleSystem* p = particle.Get()) p->Play();
-    if (SoundsManager* sm = SoundsManager::instance.Get(); sm && sm->buttonSound) sm->buttonSound->Play();
+    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
 }
 
 void Daily::GetReward_1() {
