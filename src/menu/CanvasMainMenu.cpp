@@ -69,8 +69,7 @@ void CanvasMainMenu::Start() {
     // Nothing to release before the menu shows: the art is built by code with the scene and
     // goes with it.
     Prefs::SetInt("Levels", 0);
-    if (Button* indoor = inDoorBtn ? inDoorBtn->GetComponent<Button>() : nullptr)
-        indoor->interactable = CashBalance() >= kIndoorPrice;
+    checkPrice();
     if (Prefs::GetInt("Privacy") == 1) {
         SetActive(ConsetBox, false);
         SetActive(MenuPlayer, true);
@@ -82,7 +81,7 @@ void CanvasMainMenu::Start() {
 }
 
 void CanvasMainMenu::Update() {
-    if (Text* cash = Cash.Get()) cash->text = std::to_string(CashBalance());
+    ShowCash();
     if (Text* gold = Gold.Get())
         gold->text =
             std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGoldKey));
@@ -91,7 +90,7 @@ void CanvasMainMenu::Update() {
 void CanvasMainMenu::buy() {
     const int32_t balance = CashBalance();
     if (balance >= Indoor) {
-        GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, balance - Indoor);
+        AddCash(-Indoor);
         ShowCash();
         Prefs::SetInt("InDoorBtn", 1);
     } else {
