@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
-void InputState::QueuePointerDown(glm::vec2 p) { _queue.push_back({QueuedEvent::Type::Down, p, KeyCode::Other, {}}); }
-void InputState::QueuePointerMove(glm::vec2 p) { _queue.push_back({QueuedEvent::Type::Move, p, KeyCode::Other, {}}); }
-void InputState::QueuePointerUp(glm::vec2 p) { _queue.push_back({QueuedEvent::Type::Up, p, KeyCode::Other, {}}); }
-void InputState::QueueKeyDown(KeyCode key) { _queue.push_back({QueuedEvent::Type::Key, {}, key, {}}); }
+void InputState::QueuePointerDown(glm::vec2 p) {
+    _queue.push_back({QueuedEvent::Type::Down, p, KeyCode::Other, {}});
+}
+void InputState::QueuePointerMove(glm::vec2 p) {
+    _queue.push_back({QueuedEvent::Type::Move, p, KeyCode::Other, {}});
+}
+void InputState::QueuePointerUp(glm::vec2 p) {
+    _queue.push_back({QueuedEvent::Type::Up, p, KeyCode::Other, {}});
+}
+void InputState::QueueKeyDown(KeyCode key) {
+    _queue.push_back({QueuedEvent::Type::Key, {}, key, {}});
+}
 void InputState::QueueText(std::string text) {
     _queue.push_back({QueuedEvent::Type::Text, {}, KeyCode::Other, std::move(text)});
 }
