@@ -140,7 +140,7 @@ void GameUI::ReviveAd() {
 void GameUI::ReviveReward() {
     ChanceCounter* counter = PlayedCounter();
     if (!counter) return;
-    counter->Chance += 2;
+    counter->Chance += kReviveBalls;
     SetActive(revivePanel, false);
     if (BallLauncher::Instance) {
         SetActive(BallLauncher::Instance->Slider, true);
@@ -149,7 +149,7 @@ void GameUI::ReviveReward() {
     for (size_t i = 0; i < counter->Ballpng.size(); ++i) {
         SceneObject* icon = counter->Ballpng[i].Get();
         if (!icon) continue;
-        const bool available = i < 2;
+        const bool available = i < static_cast<size_t>(kReviveBalls);
         if (auto* image = icon->GetComponent<Image>()) image->SetEnabled(available);
         if (SceneObject* mark = icon->GetChild(0)) mark->SetActive(available);
     }
