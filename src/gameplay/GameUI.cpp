@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
+#include "core/SceneIndex.h"
 #include "core/GameConfiguration.h"
 #include "core/GameConstant.h"
 #include "core/SoundsManager.h"
@@ -22,9 +23,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-constexpr int kMenuScene = 0;
-constexpr int kLevelScene = 1;
-
 void click() {
     if (SoundsManager::instance) SoundsManager::instance->ButtonClick();
 }
@@ -111,8 +109,8 @@ Routine GameUI::LevelComplete() {
 }
 
 void GameUI::GiveCash(int cash) {
-    const std::string& key = GameConfiguration::gameCashKey;
-    GameConfiguration::SetIntegerGameKeyValue(key, GameConfiguration::GetIntegerGameKeyValue(key) + cash);
+    // The saturating add: a tampered balance near the top cannot wrap around.
+    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, cash);
 }
 
 void GameUI::GameOver() {
@@ -198,13 +196,13 @@ void GameUI::Resumebtn() {
 void GameUI::NextBtn() {
     Prefs::SetInt("Levels", NextLevelIndex(_level));
     click();
-    Engine::Current().scenes().LoadScene(kLevelScene);
+    Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
     Time::SetTimeScale(1.f);
 }
 
 void GameUI::Reset() {
     click();
-    Engine::Current().scenes().LoadScene(kLevelScene);
+    Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);
     if (ads()) ads()->DestroyBannerAd();
@@ -214,7 +212,7 @@ void GameUI::HomeBtn() {
     const int played = _level;
     Prefs::SetInt("Levels", 0);
     click();
-    Engine::Current().scenes().LoadScene(kMenuScene);
+    Engine::Current().scenes().LoadScene(SceneIndex::kMainMenu);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);
     if (ads()) ads()->DestroyBannerAd();

@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
+#include "core/SceneIndex.h"
 #include "core/GameConfiguration.h"
 #include "core/SoundsManager.h"
 #include "platform/anim/ParticleSystem.h"
@@ -17,16 +18,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "rewards/Daily.h"
-#include "scenes/SceneCatalog.h"
 
 namespace {
 int32_t CashBalance() {
     return GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey);
 }
 
-void AddCash(int32_t amount) {
-    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, CashBalance() + amount);
-}
+// Saturating and never below 0, so a tampered balance cannot wrap around.
+void AddCash(int32_t amount) { GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, amount); }
 
 void LogEvent(const std::string& name) {
     if (FbAnalytics* log = FbAnalytics::Instance.Get()) log->LogEvent(name);
@@ -130,7 +129,7 @@ void CanvasMainMenu::GiveCashReward(int cash) {
 void CanvasMainMenu::SpinWheel() {
     if (AdsManager* ads = Ads()) ads->DestroyBannerAd();
     Click();
-    Engine::Current().scenes().LoadScene(SceneCatalog::kSpinWheel);
+    Engine::Current().scenes().LoadScene(SceneIndex::kSpinWheel);
     LogEvent(AnalyticsEvent::SpinWheel);
 }
 

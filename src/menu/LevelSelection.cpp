@@ -3,13 +3,13 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
+#include "core/SceneIndex.h"
 #include "core/Preferences.h"
 #include "core/SoundsManager.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
-#include "scenes/SceneCatalog.h"
 
 void LevelSelection::PressLevel(int levelNo) {
     if (AdsManager* ads = AdsManager::Instance.Get()) {
@@ -27,7 +27,7 @@ void LevelSelection::PressLevel(int levelNo) {
 
 Routine LevelSelection::LoadLevel() {
     co_await WaitForSeconds(kLoadDelaySeconds);
-    Engine::Current().scenes().LoadScene(SceneCatalog::kLevel);
+    Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
 }
 
 void LevelSelection::outDoorenv() {

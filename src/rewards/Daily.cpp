@@ -97,9 +97,8 @@ void Daily::checkReward() {
 void Daily::Claim(int n) {
     Prefs::SetInt("LastDay", Prefs::GetInt("LastDay") + 1);
     if (n >= 2) Debug::Log("Reward " + std::to_string(n));
-    const std::string& cash = GameConfiguration::gameCashKey;
-    GameConfiguration::SetIntegerGameKeyValue(
-        cash, GameConfiguration::GetIntegerGameKeyValue(cash) + kClaimCash[n - 1]);
+    // The saturating add: a tampered balance near the top cannot wrap around.
+    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, kClaimCash[n - 1]);
     DayState(n) = 2;
     Prefs::SetInt(DayKey(n), 2);
     Reward();
