@@ -5,11 +5,8 @@
 #include "platform/prefs/Prefs.h"
 
 void Consent::Start() {
-    if (Prefs::GetInt(kConsentKey) == 1) {
-        InitializeSDK(false);
-    } else if (Prefs::GetInt(kConsentKey) == 2) {
-        InitializeSDK(false);
-    }
+    const int answer = Prefs::GetInt(kConsentKey);
+    if (answer == 1 || answer == 2) InitializeSDK(false);
 }
 
 void Consent::Yes() {

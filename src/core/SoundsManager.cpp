@@ -13,9 +13,6 @@ void pause(const Ref<AudioSource>& s) {
 void stop(const Ref<AudioSource>& s) {
     if (s) s->Stop();
 }
-void show(const Ref<SceneObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
 }  // namespace
 
 void SoundsManager::Awake() {
@@ -67,29 +64,29 @@ void SoundsManager::SetGameVolume(float volume) {
 }
 
 void SoundsManager::soundoff() {
-    show(soundOff, true);
-    show(soundOnn, false);
+    SetActive(soundOff, true);
+    SetActive(soundOnn, false);
     Prefs::SetInt("Sound", 1);
     SetGameVolume(0.f);
 }
 
 void SoundsManager::soundOn() {
-    show(soundOff, false);
-    show(soundOnn, true);
+    SetActive(soundOff, false);
+    SetActive(soundOnn, true);
     Prefs::SetInt("Sound", 0);
     SetGameVolume(1.f);
 }
 
 void SoundsManager::soundclickoff() {
-    show(soundClickOff, true);
-    show(soundClickOn, false);
+    SetActive(soundClickOff, true);
+    SetActive(soundClickOn, false);
     Prefs::SetInt("ClickSound", 1);
     if (buttonSound) buttonSound->SetVolume(0.f);
 }
 
 void SoundsManager::soundclickon() {
-    show(soundClickOff, false);
-    show(soundClickOn, true);
+    SetActive(soundClickOff, false);
+    SetActive(soundClickOn, true);
     Prefs::SetInt("ClickSound", 0);
     if (buttonSound) buttonSound->SetVolume(1.f);
 }

@@ -15,12 +15,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Slider.h"
 
-namespace {
-void show(const Ref<SceneObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
-
 BallLauncher::Grade BallLauncher::GradeOf(float v) {
     if (v > 0.f && v < 5.f) return Grade::Early;
     if (v > 5.f && v < 8.f) return Grade::Perfect;
@@ -63,7 +57,7 @@ void BallLauncher::SetThrowParameters(bool value) {
 }
 
 void BallLauncher::InstantiateBall() {
-    show(Slider, true);
+    SetActive(Slider, true);
     Debug::Log("Slider True");
     instance.Reset();
     spawnBall = true;
@@ -77,16 +71,16 @@ void BallLauncher::InstantiateBall() {
         }
     }
     SetThrowParameters(false);
-    show(late, false);
-    show(perfect, false);
-    show(early, false);
+    SetActive(late, false);
+    SetActive(perfect, false);
+    SetActive(early, false);
 }
 
 void BallLauncher::Update() {
     if (!Input::GetMouseButtonDown(0) || !spawnBall) return;
 
     spawnBall = false;
-    show(Slider, false);
+    SetActive(Slider, false);
     Debug::Log("SliderFalse");
     SetThrowParameters(true);
 
@@ -94,13 +88,13 @@ void BallLauncher::Update() {
     const Grade grade = GradeOf(meter ? meter->value() : 0.f);
     switch (grade) {
         case Grade::Early:
-            show(early, true);
+            SetActive(early, true);
             break;
         case Grade::Perfect:
-            show(perfect, true);
+            SetActive(perfect, true);
             break;
         case Grade::Late:
-            show(late, true);
+            SetActive(late, true);
             break;
         case Grade::None:
             break;

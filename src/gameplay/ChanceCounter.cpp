@@ -9,19 +9,13 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
 
-namespace {
-void show(const Ref<SceneObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
-
 void ChanceCounter::OnEnable() {
     instance = this;
     BallChance();
 }
 
 void ChanceCounter::BallChance() {
-    for (int i = 0; i < fixedNum && i < static_cast<int>(Ballpng.size()); ++i) show(Ballpng[i], true);
+    for (int i = 0; i < fixedNum && i < static_cast<int>(Ballpng.size()); ++i) SetActive(Ballpng[i], true);
 }
 
 void ChanceCounter::Start() {
@@ -38,21 +32,21 @@ void ChanceCounter::Start() {
 }
 
 Routine ChanceCounter::OpeningCutScene() {
-    show(shooterPrefab, false);
-    show(Canvas, false);
-    show(StartCutscne, true);
+    SetActive(shooterPrefab, false);
+    SetActive(Canvas, false);
+    SetActive(StartCutscne, true);
     if (LevelManager::instance) {
         const auto& players = LevelManager::instance->StartAnimPlayers;
         const int player = Prefs::GetInt(GameConstant::PlayerNo);
         if (player >= 0 && player < static_cast<int>(players.size()))
-            show(players[player], true);
+            SetActive(players[player], true);
         else
             Debug::LogWarning("No opening cut-scene character for PlayerNo " + std::to_string(player));
     }
     co_await WaitForSecondsRealtime(kOpeningCutSceneSeconds);
-    show(StartCutscne, false);
-    show(shooterPrefab, true);
-    show(Canvas, true);
+    SetActive(StartCutscne, false);
+    SetActive(shooterPrefab, true);
+    SetActive(Canvas, true);
 }
 
 void ChanceCounter::ChanceDecrease() {

@@ -3,15 +3,9 @@
 #include "platform/app/Debug.h"
 #include "platform/engine/SceneObject.h"
 
-namespace {
-void show(const Ref<SceneObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
-
 void CutScene::OnEnable() {
-    show(shooterPrefab, false);
-    show(Canvas, false);
+    SetActive(shooterPrefab, false);
+    SetActive(Canvas, false);
 }
 
 void CutScene::Start() {
@@ -21,8 +15,8 @@ void CutScene::Start() {
 
 Routine CutScene::Play() {
     co_await WaitForSecondsRealtime(1.0);
-    show(shooterPrefab, false);
+    SetActive(shooterPrefab, false);
     co_await WaitForSecondsRealtime(10.0);
-    show(shooterPrefab, true);
-    show(Canvas, true);
+    SetActive(shooterPrefab, true);
+    SetActive(Canvas, true);
 }

@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
+#include "core/SceneIndex.h"
 #include "core/GameConfiguration.h"
 #include "core/GameConstant.h"
 #include "core/SoundsManager.h"
@@ -22,13 +23,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-constexpr int kMenuScene = 0;
-constexpr int kLevelScene = 1;
-
-void show(const Ref<SceneObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-
 void click() {
     if (SoundsManager::instance) SoundsManager::instance->ButtonClick();
 }
@@ -76,7 +70,7 @@ void GameUI::Start() {
         Debug::LogWarning("No level object for Levels " + std::to_string(_level) + "; playing level 0");
         _level = 0;
     }
-    if (levelCount > 0) show(LevelManager::instance->Levels[_level], true);
+    if (levelCount > 0) SetActive(LevelManager::instance->Levels[_level], true);
     Score();
 }
 
@@ -100,23 +94,23 @@ void GameUI::LevelCompleteCall() {
 Routine GameUI::LevelComplete() {
     co_await WaitForSecondsRealtime(0.2);
     if (ChanceCounter* counter = ChanceCounter::instance.Get()) {
-        show(counter->shooterPrefab, false);
-        if (LevelManager::instance) show(playerOf(LevelManager::instance->CompleteAnimPlayers), true);
-        show(counter->Canvas, false);
-        show(counter->CompleteCutscne, true);
+        SetActive(counter->shooterPrefab, false);
+        if (LevelManager::instance) SetActive(playerOf(LevelManager::instance->CompleteAnimPlayers), true);
+        SetActive(counter->Canvas, false);
+        SetActive(counter->CompleteCutscne, true);
     }
     co_await WaitForSecondsRealtime(5.0);
-    if (ChanceCounter::instance) show(ChanceCounter::instance->CompleteCutscne, false);
+    if (ChanceCounter::instance) SetActive(ChanceCounter::instance->CompleteCutscne, false);
     if (SoundsManager::instance) SoundsManager::instance->LevenWin();
-    show(levelComplPanel, true);
+    SetActive(levelComplPanel, true);
     GiveCash(kLevelReward);
     co_await WaitForSecondsRealtime(0.1);
     if (ads()) ads()->ShowInterAd();
 }
 
 void GameUI::GiveCash(int cash) {
-    const std::string& key = GameConfiguration::gameCashKey;
-    GameConfiguration::SetIntegerGameKeyValue(key, GameConfiguration::GetIntegerGameKeyValue(key) + cash);
+    // The saturating add: a tampered balance near the top cannot wrap around.
+    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, cash);
 }
 
 void GameUI::GameOver() {
@@ -133,31 +127,27 @@ Routine GameUI::GraceCheck() {
     if (revivePanel && revivePanel->activeSelf())
         StartRoutine(LevelFailed());
     else
-        show(revivePanel, true);
+        SetActive(revivePanel, true);
 }
 
 void GameUI::ReviveAd() {
     click();
-    AdsManager* manager = ads();
-    if (!manager) return;
-    manager->rewardEvent = Event<>();
-    manager->rewardEvent.AddListener(*this, &GameUI::ReviveReward);
-    manager->ShowRewardedAd();
+    if (ads()) ads()->ShowRewardedAdFor(*this, &GameUI::ReviveReward);
 }
 
 void GameUI::ReviveReward() {
     ChanceCounter* counter = PlayedCounter();
     if (!counter) return;
-    counter->Chance += 2;
-    show(revivePanel, false);
+    counter->Chance += kReviveBalls;
+    SetActive(revivePanel, false);
     if (BallLauncher::Instance) {
-        show(BallLauncher::Instance->Slider, true);
+        SetActive(BallLauncher::Instance->Slider, true);
         BallLauncher::Instance->InstantiateBall();
     }
     for (size_t i = 0; i < counter->Ballpng.size(); ++i) {
         SceneObject* icon = counter->Ballpng[i].Get();
         if (!icon) continue;
-        const bool available = i < 2;
+        const bool available = i < static_cast<size_t>(kReviveBalls);
         if (auto* image = icon->GetComponent<Image>()) image->SetEnabled(available);
         if (SceneObject* mark = icon->GetChild(0)) mark->SetActive(available);
     }
@@ -168,22 +158,22 @@ void GameUI::Failed() {
 }
 
 Routine GameUI::LevelFailed() {
-    if (LevelManager::instance) show(playerOf(LevelManager::instance->FailAnimPlayers), true);
+    if (LevelManager::instance) SetActive(playerOf(LevelManager::instance->FailAnimPlayers), true);
     co_await WaitForSecondsRealtime(1.2);
     if (ChanceCounter* counter = ChanceCounter::instance.Get()) {
-        show(counter->shooterPrefab, false);
-        show(counter->Canvas, false);
-        show(counter->FailCutscne, true);
+        SetActive(counter->shooterPrefab, false);
+        SetActive(counter->Canvas, false);
+        SetActive(counter->FailCutscne, true);
     }
     co_await WaitForSecondsRealtime(5.0);
     if (SoundsManager::instance) SoundsManager::instance->GameOver();
-    show(levelFailPanel, true);
+    SetActive(levelFailPanel, true);
     Time::SetTimeScale(0.f);
 }
 
 void GameUI::PausePanel() {
     click();
-    show(pausePanel, true);
+    SetActive(pausePanel, true);
     StartRoutine(AdsDelay());
     Time::SetTimeScale(0.f);
     AudioListener::SetPause(true);
@@ -197,7 +187,7 @@ Routine GameUI::AdsDelay() {
 
 void GameUI::Resumebtn() {
     click();
-    show(pausePanel, false);
+    SetActive(pausePanel, false);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);
     LogEvent(AnalyticsEvent::ResumeGame);
@@ -206,13 +196,13 @@ void GameUI::Resumebtn() {
 void GameUI::NextBtn() {
     Prefs::SetInt("Levels", NextLevelIndex(_level));
     click();
-    Engine::Current().scenes().LoadScene(kLevelScene);
+    Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
     Time::SetTimeScale(1.f);
 }
 
 void GameUI::Reset() {
     click();
-    Engine::Current().scenes().LoadScene(kLevelScene);
+    Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);
     if (ads()) ads()->DestroyBannerAd();
@@ -222,7 +212,7 @@ void GameUI::HomeBtn() {
     const int played = _level;
     Prefs::SetInt("Levels", 0);
     click();
-    Engine::Current().scenes().LoadScene(kMenuScene);
+    Engine::Current().scenes().LoadScene(SceneIndex::kMainMenu);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);
     if (ads()) ads()->DestroyBannerAd();

@@ -21,6 +21,8 @@ public:
 
     static constexpr int kLevelReward = 100;
     static constexpr double kGraceSeconds = 3.5;
+    // Balls a watched revive ad gives back.
+    static constexpr int kReviveBalls = 2;
 
     Ref<GoalArea> goalArea;
     Ref<Text> textScore;

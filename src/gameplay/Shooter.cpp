@@ -3,12 +3,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 
-namespace {
-void show(const Ref<SceneObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
-
 void Shooter::Awake() {
     if (Prefs::GetInt("OutDoor") == 1)
         OutDoorEnvironment();
@@ -17,11 +11,11 @@ void Shooter::Awake() {
 }
 
 void Shooter::OutDoorEnvironment() {
-    show(outDoorEnv, true);
-    show(inDoorEnv, false);
+    SetActive(outDoorEnv, true);
+    SetActive(inDoorEnv, false);
 }
 
 void Shooter::InEnvironmentChange() {
-    show(outDoorEnv, false);
-    show(inDoorEnv, true);
+    SetActive(outDoorEnv, false);
+    SetActive(inDoorEnv, true);
 }

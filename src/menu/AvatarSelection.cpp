@@ -7,12 +7,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
-namespace {
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.Get()) o->SetActive(active);
-}
-}  // namespace
-
 void AvatarSelection::Start() {
     if (Prefs::GetInt("Firstshow") == 1) {
         Debug::Log("OFF");

@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
+#include "core/SceneIndex.h"
 #include "core/GameConfiguration.h"
 #include "core/SoundsManager.h"
 #include "platform/anim/ParticleSystem.h"
@@ -17,20 +18,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "rewards/Daily.h"
-#include "scenes/SceneCatalog.h"
 
 namespace {
 int32_t CashBalance() {
     return GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey);
 }
 
-void AddCash(int32_t amount) {
-    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, CashBalance() + amount);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.Get()) o->SetActive(active);
-}
+// Saturating and never below 0, so a tampered balance cannot wrap around.
+void AddCash(int32_t amount) { GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, amount); }
 
 void LogEvent(const std::string& name) {
     if (FbAnalytics* log = FbAnalytics::Instance.Get()) log->LogEvent(name);
@@ -73,8 +68,7 @@ void CanvasMainMenu::Start() {
     // Nothing to release before the menu shows: the art is built by code with the scene and
     // goes with it.
     Prefs::SetInt("Levels", 0);
-    if (Button* indoor = inDoorBtn ? inDoorBtn->GetComponent<Button>() : nullptr)
-        indoor->interactable = CashBalance() >= kIndoorPrice;
+    checkPrice();
     if (Prefs::GetInt("Privacy") == 1) {
         SetActive(ConsetBox, false);
         SetActive(MenuPlayer, true);
@@ -86,7 +80,7 @@ void CanvasMainMenu::Start() {
 }
 
 void CanvasMainMenu::Update() {
-    if (Text* cash = Cash.Get()) cash->text = std::to_string(CashBalance());
+    ShowCash();
     if (Text* gold = Gold.Get())
         gold->text =
             std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGoldKey));
@@ -95,7 +89,7 @@ void CanvasMainMenu::Update() {
 void CanvasMainMenu::buy() {
     const int32_t balance = CashBalance();
     if (balance >= Indoor) {
-        GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, balance - Indoor);
+        AddCash(-Indoor);
         ShowCash();
         Prefs::SetInt("InDoorBtn", 1);
     } else {
@@ -114,10 +108,7 @@ void CanvasMainMenu::ShowCash() {
 
 void CanvasMainMenu::rewardAds() {
     Click();
-    if (AdsManager* ads = Ads()) {
-        ads->rewardEvent.RemoveAllListeners();
-        ads->ShowRewardedAdFor(*this, &CanvasMainMenu::UserReward);
-    }
+    if (AdsManager* ads = Ads()) ads->ShowRewardedAdFor(*this, &CanvasMainMenu::UserReward);
 }
 
 void CanvasMainMenu::UserReward() {
@@ -138,7 +129,7 @@ void CanvasMainMenu::GiveCashReward(int cash) {
 void CanvasMainMenu::SpinWheel() {
     if (AdsManager* ads = Ads()) ads->DestroyBannerAd();
     Click();
-    Engine::Current().scenes().LoadScene(SceneCatalog::kSpinWheel);
+    Engine::Current().scenes().LoadScene(SceneIndex::kSpinWheel);
     LogEvent(AnalyticsEvent::SpinWheel);
 }
 

@@ -3,20 +3,20 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
+#include "core/SceneIndex.h"
 #include "core/Preferences.h"
 #include "core/SoundsManager.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
-#include "scenes/SceneCatalog.h"
 
 void LevelSelection::PressLevel(int levelNo) {
     if (AdsManager* ads = AdsManager::Instance.Get()) {
         ads->ShowInterAd();
         ads->DestroyBannerAd();
     }
-    if (SoundsManager* sm = SoundsManager::instance.Get(); sm && sm->buttonSound) sm->buttonSound->Play();
+    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
     Preferences::Instance().SetLevel(levelNo);
     // The level scene plays the level stored under "Levels", so the pressed card is what it plays.
     Prefs::SetInt("Levels", levelNo);
@@ -27,7 +27,7 @@ void LevelSelection::PressLevel(int levelNo) {
 
 Routine LevelSelection::LoadLevel() {
     co_await WaitForSeconds(kLoadDelaySeconds);
-    Engine::Current().scenes().LoadScene(SceneCatalog::kLevel);
+    Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
 }
 
 void LevelSelection::outDoorenv() {

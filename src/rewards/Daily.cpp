@@ -16,10 +16,6 @@ namespace {
 std::string DayKey(int n) {
     return "Day_" + std::to_string(n);
 }
-
-void SetActive(Ref<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.Get()) o->SetActive(active);
-}
 }  // namespace
 
 int& Daily::DayState(int n) {
@@ -41,22 +37,22 @@ int& Daily::DayState(int n) {
     }
 }
 
-Daily::Faces Daily::FacesOf(int n) {
+Daily::Faces Daily::FacesOf(int n) const {
     switch (n) {
         case 1:
-            return {&Off_1, &Active_1, &Check_1};
+            return {Off_1, Active_1, Check_1};
         case 2:
-            return {&Off_2, &Active_2, &Check_2};
+            return {Off_2, Active_2, Check_2};
         case 3:
-            return {&Off_3, &Active_3, &Check_3};
+            return {Off_3, Active_3, Check_3};
         case 4:
-            return {&Off_4, &Active_4, &Check_4};
+            return {Off_4, Active_4, Check_4};
         case 5:
-            return {&Off_5, &Active_5, &Check_5};
+            return {Off_5, Active_5, Check_5};
         case 6:
-            return {&Off_6, &Active_6, &Check_6};
+            return {Off_6, Active_6, Check_6};
         default:
-            return {&Off_7, &Active_7, &Check_7};
+            return {Off_7, Active_7, Check_7};
     }
 }
 
@@ -82,9 +78,9 @@ void Daily::Reward() {
         const int state = DayState(n);
         // A state the game never stores leaves the faces as the scene set them.
         if (state < 0 || state > 2) continue;
-        SetActive(*f.off, state == 0);
-        SetActive(*f.active, state == 1);
-        SetActive(*f.check, state == 2);
+        SetActive(f.off, state == 0);
+        SetActive(f.active, state == 1);
+        SetActive(f.check, state == 2);
     }
     checkReward();
 }
@@ -101,14 +97,13 @@ void Daily::checkReward() {
 void Daily::Claim(int n) {
     Prefs::SetInt("LastDay", Prefs::GetInt("LastDay") + 1);
     if (n >= 2) Debug::Log("Reward " + std::to_string(n));
-    const std::string& cash = GameConfiguration::gameCashKey;
-    GameConfiguration::SetIntegerGameKeyValue(
-        cash, GameConfiguration::GetIntegerGameKeyValue(cash) + kClaimCash[n - 1]);
+    // The saturating add: a tampered balance near the top cannot wrap around.
+    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, kClaimCash[n - 1]);
     DayState(n) = 2;
     Prefs::SetInt(DayKey(n), 2);
     Reward();
     if (ParticleSystem* p = particle.Get()) p->Play();
-    if (SoundsManager* sm = SoundsManager::instance.Get(); sm && sm->buttonSound) sm->buttonSound->Play();
+    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
 }
 
 void Daily::GetReward_1() {

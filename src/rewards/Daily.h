@@ -73,10 +73,10 @@ public:
 
 private:
     struct Faces {
-        Ref<SceneObject>* off;
-        Ref<SceneObject>* active;
-        Ref<SceneObject>* check;
+        const Ref<SceneObject>& off;
+        const Ref<SceneObject>& active;
+        const Ref<SceneObject>& check;
     };
-    [[nodiscard]] Faces FacesOf(int n);
+    [[nodiscard]] Faces FacesOf(int n) const;
     void Claim(int n);
 };

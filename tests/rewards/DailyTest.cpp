@@ -100,8 +100,9 @@ TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
         EXPECT_EQ(c.daily->particle->playCount(), plays + 1);
         EXPECT_EQ(Pressable(c), i + 1 < Daily::kDays ? i + 1 : -1);
         EXPECT_EQ(world.log().Contains("Reward " + std::to_string(i + 1)), i > 0);
-        if (i + 1 < Daily::kDays)
+        if (i + 1 < Daily::kDays) {
             EXPECT_TRUE(c.off[i + 1]->activeSelf()) << "the next day stays locked until the next start";
+        }
     }
     EXPECT_EQ(Faces(c), "DDDDDDD");
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/app/Debug.h"
+#include "platform/app/LogCapture.h"
 #include "platform/engine/Engine.h"
 
 // A headless engine for tests: fixed 1/60 s frames, a log capture, a temporary data directory

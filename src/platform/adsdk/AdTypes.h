@@ -26,6 +26,7 @@ struct AdSize {
     friend bool operator==(const AdSize&, const AdSize&) = default;
 };
 
+// A screen rectangle in the reference layout (origin top-left, y down).
 struct AdRect {
     float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
     [[nodiscard]] bool Contains(glm::vec2 p) const {
@@ -39,6 +40,7 @@ struct AdRect {
 // An ad request. The game always sends an empty one (no targeting, no extras).
 struct AdRequest {};
 
+// Why a load or a show failed, as the network reports it.
 struct AdError {
     int code = 0;
     std::string message;
@@ -56,6 +58,7 @@ struct Reward {
     double amount = 0.0;
 };
 
+// What the network reports once it has started.
 struct InitializationStatus {
     std::string description;
 };

@@ -1,6 +1,5 @@
 #include "platform/app/Debug.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -9,16 +8,10 @@
 namespace {
 void Emit(LogLevel level, std::string_view text) {
     LogEntry entry{level, std::string(text)};
-    bool delivered = false;
-    if (Engine::HasCurrent()) {
-        for (const auto& sink : Engine::Current().logSinks()) {
-            sink(entry);
-            delivered = true;
-        }
-    }
+    if (Engine::HasCurrent())
+        for (const auto& sink : Engine::Current().logSinks()) sink(entry);
     if (level != LogLevel::Info && !(Engine::HasCurrent() && Engine::Current().quietStderr()))
         std::cerr << (level == LogLevel::Error ? "error: " : "warning: ") << entry.text << '\n';
-    (void)delivered;
 }
 }  // namespace
 
@@ -32,25 +25,4 @@ Debug::Sink Debug::StdoutSink() {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     };
-}
-
-Debug::Sink LogCapture::sink() {
-    return [this](const LogEntry& e) { _entries.push_back(e); };
-}
-
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
-
-bool LogCapture::ContainsSubstring(std::string_view text) const {
-    return std::any_of(_entries.begin(), _entries.end(),
-                       [&](const LogEntry& e) { return e.text.find(text) != std::string::npos; });
-}
-
-size_t LogCapture::Count(std::string_view text) const {
-    return std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.text == text; });
-}
-
-std::vector<std::string> LogCapture::lines() const {
-    std::vector<std::string> out;
-    for (const auto& e : _entries) out.push_back(e.text);
-    return out;
 }

@@ -1,62 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
-enum class KeyCode { Escape, Return, Backspace, F12, Space, Left, Right, Other };
-
-// What the player did during one frame, fed by a runner (window events, a script or the
-// autoplayer) and read by game code through the Input facade. Positions are in the 540x960
-// reference layout, origin at the top-left corner, y growing downwards. The primary mouse
-// button and a touch are the same pointer.
-class InputState {
-public:
-    static constexpr float kReferenceWidth = 540.f;
-    static constexpr float kReferenceHeight = 960.f;
-
-    // Queued events take effect at the start of the next frame, in order.
-    void QueuePointerDown(glm::vec2 position);
-    void QueuePointerMove(glm::vec2 position);
-    void QueuePointerUp(glm::vec2 position);
-    void QueueKeyDown(KeyCode key);
-    void QueueText(std::string text);
-
-    // Applies the queued events: called by the engine at the start of each frame.
-    void BeginFrame();
-
-    [[nodiscard]] bool pointerDown() const { return _down; }  // pressed this frame
-    [[nodiscard]] bool pointerHeld() const { return _held; }  // held now
-    [[nodiscard]] bool pointerUp() const { return _up; }      // released this frame
-    [[nodiscard]] glm::vec2 pointerPosition() const { return _position; }
-    [[nodiscard]] glm::vec2 pointerDelta() const { return _delta; }  // movement this frame
-    [[nodiscard]] glm::vec2 pressPosition() const { return _pressPosition; }
-    [[nodiscard]] bool KeyDown(KeyCode key) const;
-    [[nodiscard]] const std::string& text() const { return _text; }  // typed this frame
-    [[nodiscard]] bool hasQueuedEvents() const { return !_queue.empty(); }
-
-    // Something drawn over the game (an ad) took this frame's press: from now until the finger
-    // lifts, game code and the UI see neither the press, nor a held pointer, nor its release.
-    void SwallowPress() { _down = _held = _up = false; }
-
-private:
-    struct QueuedEvent {
-        enum class Type { Down, Move, Up, Key, Text } type;
-        glm::vec2 position{};
-        KeyCode key = KeyCode::Other;
-        std::string text;
-    };
-    std::deque<QueuedEvent> _queue;
-    bool _down = false, _held = false, _up = false;
-    glm::vec2 _position{kReferenceWidth / 2, kReferenceHeight / 2};
-    glm::vec2 _delta{0.f};
-    glm::vec2 _pressPosition{0.f};
-    std::vector<KeyCode> _keys;
-    std::string _text;
-};
+#include "platform/app/InputState.h"
 
 // Static facade over the current engine's InputState, in the words game code expects.
 class Input {

@@ -140,6 +140,10 @@ void Destroy(SceneObject& object) { object.scene().engine().RequestDestroy(objec
 
 void Destroy(Behaviour& component) { component.gameObject().scene().engine().RequestDestroy(component); }
 
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (SceneObject* o = object.Get()) o->SetActive(active);
+}
+
 void DontDestroyOnLoad(SceneObject& object) {
     SceneObject* root = &object;
     while (root->parent()) root = root->parent();

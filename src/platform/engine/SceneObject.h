@@ -118,3 +118,6 @@ void Destroy(SceneObject& object);
 void Destroy(Behaviour& component);
 // Keeps a root object (and its children) alive across scene loads.
 void DontDestroyOnLoad(SceneObject& object);
+// Sets the active flag of the object a field names; an empty or stale reference is left alone,
+// as a scene may leave an optional object out.
+void SetActive(const Ref<SceneObject>& object, bool active);

@@ -44,8 +44,8 @@ public:
 
     [[nodiscard]] SceneObject& sceneObject() const { return _owner; }
 
-    static glm::quat EulerToQuat(const glm::vec3& degrees);
-    static glm::vec3 QuatToEuler(const glm::quat& q);
+    [[nodiscard]] static glm::quat EulerToQuat(const glm::vec3& degrees);
+    [[nodiscard]] static glm::vec3 QuatToEuler(const glm::quat& q);
 
 private:
     SceneObject& _owner;

@@ -6,6 +6,7 @@
 
 class PhysicsWorld;
 
+// How AddForce reads its vector.
 enum class ForceMode {
     Force,           // newtons, applied over the next step (mass-dependent)
     Acceleration,    // m/s^2, applied over the next step (mass-independent)

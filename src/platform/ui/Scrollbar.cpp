@@ -48,8 +48,7 @@ void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect.Get();
     if (!handle) return;
     const bool horizontal = slide_direction::IsHorizontal(direction);
-    const bool reversed =
-        direction == SlideDirection::RightToLeft || direction == SlideDirection::BottomToTop;
+    const bool reversed = slide_direction::IsReversed(direction);
     const int axis = horizontal ? 0 : 1;
     const float start = _value * (1.f - _size);
     handle->anchorMin[axis] = reversed ? 1.f - start - _size : start;

@@ -37,4 +37,8 @@ namespace slide_direction {
 [[nodiscard]] inline bool IsHorizontal(SlideDirection d) {
     return d == SlideDirection::LeftToRight || d == SlideDirection::RightToLeft;
 }
+// Whether the value grows against the layout's axes (leftwards, or upwards in the y-down layout).
+[[nodiscard]] inline bool IsReversed(SlideDirection d) {
+    return d == SlideDirection::RightToLeft || d == SlideDirection::BottomToTop;
+}
 }  // namespace slide_direction

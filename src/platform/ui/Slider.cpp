@@ -65,8 +65,7 @@ void Slider::HandleDrag(const PointerEventData& e) {
 void Slider::UpdateVisuals() {
     const float n = std::clamp(normalizedValue(), 0.f, 1.f);
     const bool horizontal = slide_direction::IsHorizontal(direction);
-    const bool reversed =
-        direction == SlideDirection::RightToLeft || direction == SlideDirection::BottomToTop;
+    const bool reversed = slide_direction::IsReversed(direction);
     const int axis = horizontal ? 0 : 1;
     // In the y-down layout "bottom to top" grows from the rect's bottom edge, i.e. from y = 1.
     if (RectTransform* fill = fillRect.Get()) {
