@@ -3,15 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "scenes/art/IconArt.h"
+
 struct Sprite;
 
-// The profile's avatar pictures, painted by code: a round badge with a player's head and jersey
-// in a colour of its own. The menu's profile and the level's badge show the same pictures by
-// index (the stored "avatar").
+// The profile's avatar pictures: the portraits IconArt paints, one sprite each. The menu's
+// profile and the level's badge show the same sprites by index (the stored "avatar"), so a
+// picture chosen in the menu is the very one the level shows.
 class AvatarPictures {
 public:
-    static constexpr int kCount = 6;
-    static constexpr int kSize = 96;
+    static constexpr int kCount = IconArt::kAvatarCount;
 
     // The pictures in order; every call shares the same sprites.
     [[nodiscard]] static const std::vector<std::shared_ptr<Sprite>>& All();
