@@ -36,7 +36,9 @@ std::shared_ptr<Texture> PaintShirt(int id) {
             const float side = std::min(std::abs(u - 0.0f), std::min(std::abs(u - 0.5f), std::abs(u - 1.f)));
             if (side < 0.045f) c = k.trim;
             if (v > 0.9f || v < 0.06f) c = k.trim;
-            // The number, big on the back and small on the chest.
+            // The number, on the back only. Seen from behind, u grows to the viewer's right on the
+            // back (the torso's +x side is on the right of a camera looking along +z), so digits
+            // painted left to right in u read correctly there.
             auto number = [&](float centreU, float width, float bottom, float height) {
                 const int tens = k.shirtNumber / 10, ones = k.shirtNumber % 10;
                 const float x = (u - (centreU - width * 0.5f)) / width, y = (v - bottom) / height;
@@ -45,7 +47,7 @@ std::shared_ptr<Texture> PaintShirt(int id) {
                 return x < 0.47f ? ArtNoise::DigitPixel(tens, x / 0.47f, y)
                                  : ArtNoise::DigitPixel(ones, (x - 0.53f) / 0.47f, y);
             };
-            if (number(0.75f, 0.2f, 0.28f, 0.48f) || number(0.25f, 0.07f, 0.55f, 0.18f)) c = k.number;
+            if (number(0.75f, 0.2f, 0.28f, 0.48f)) c = k.number;
             // Woven cloth: a faint fine texture.
             const float weave = ArtNoise::Value({u * 128.f, v * 64.f}, 3u, 128);
             return glm::vec4(glm::vec3(c) * (0.93f + 0.09f * weave), 1.f);
