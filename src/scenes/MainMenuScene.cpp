@@ -32,12 +32,16 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "rewards/Daily.h"
 #include "scenes/AvatarPictures.h"
 #include "scenes/GameContent.h"
+#include "scenes/LevelCardLocks.h"
+#include "scenes/LevelContent.h"
 #include "scenes/SoundRig.h"
 #include "scenes/art/CharacterArt.h"
+#include "scenes/art/IconArt.h"
 
 namespace {
 // The menu's palette.
@@ -51,6 +55,9 @@ const glm::vec4 kBlue{0.2f, 0.52f, 0.93f, 1.f};
 const glm::vec4 kGrey{0.42f, 0.45f, 0.52f, 1.f};
 const glm::vec4 kGold{1.f, 0.8f, 0.2f, 1.f};
 const glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
+
+// The lower edge of the top banner the ad manager shows on the menu.
+constexpr float kBannerBottom = 84.f;
 
 // A UI box placed by its top-left corner inside its parent, in reference pixels.
 SceneObject& Box(SceneObject& parent, const std::string& name, UiRect r) {
@@ -89,6 +96,13 @@ Text& Label(SceneObject& parent, const std::string& name, UiRect r, const std::s
     return label;
 }
 
+// One of IconArt's pictures in a box; it lets the pointer through to what lies beneath.
+Image& Icon(SceneObject& parent, const std::string& name, UiRect r, const char* picture) {
+    Image& image = Paint(Box(parent, name, r), kWhite, false);
+    image.sprite = Sprite::Generated(name, picture);
+    return image;
+}
+
 // A coloured button with a caption; the click runs `onClick`.
 Button& MakeButton(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
                    glm::vec4 colour, std::function<void()> onClick, int fontSize = 26) {
@@ -111,6 +125,19 @@ SceneObject& Dialog(SceneObject& parent, const std::string& name, UiRect card, c
     Label(c, name + "Title", {0, 16, card.width, 48}, title, 32, kGold, true);
     if (cardOut) *cardOut = &c;
     return root;
+}
+
+// Puts a picture at the left end of a captioned button and moves the caption over to its right.
+void WithIcon(Button& button, const char* picture, float size) {
+    SceneObject& o = button.gameObject();
+    const glm::vec2 box = RectTransform::Of(o).sizeDelta;
+    const float inset = (box.y - size) / 2.f;
+    Icon(o, "Icon", {inset + 4.f, inset, size, size}, picture);
+    if (SceneObject* caption = o.Find("Caption")) {
+        RectTransform& rt = RectTransform::Of(*caption);
+        rt.anchoredPosition.x = size + inset;
+        rt.sizeDelta.x = box.x - size - 2.f * inset;
+    }
 }
 
 template <class T>
@@ -208,30 +235,32 @@ Stage BuildStage(Scene& s) {
 // --- panels ---------------------------------------------------------------------------------
 
 void BuildTopBar(SceneObject& canvas, CanvasMainMenu& menu, AvatarSelection& profile) {
-    SceneObject& bar = Box(canvas, "TopBar", {0, 0, 540, 96});
+    // The top banner covers the first 84 pixels of the screen; the bar sits right under it.
+    SceneObject& bar = Box(canvas, "TopBar", {0, kBannerBottom, 540, 80});
     Paint(bar, {0.05f, 0.08f, 0.18f, 0.85f});
-    SceneObject& badge = Box(bar, "ProfileBadge", {12, 12, 72, 72});
+    SceneObject& badge = Box(bar, "ProfileBadge", {10, 6, 68, 68});
     profile.MainImage = &Paint(badge, kWhite, false);
     profile.MainImage->sprite = AvatarPictures::All().front();
     profile.userNameText =
-        &Label(bar, "UserNameText", {92, 20, 170, 56}, "", 24, kWhite, true, TextAnchor::MiddleLeft);
+        &Label(bar, "UserNameText", {86, 12, 168, 56}, "", 24, kWhite, true, TextAnchor::MiddleLeft);
 
-    SceneObject& cashBox = Box(bar, "CashBox", {270, 22, 130, 52});
+    SceneObject& cashBox = Box(bar, "CashBox", {262, 14, 136, 52});
     Paint(cashBox, {0.f, 0.f, 0.f, 0.35f}, false);
-    Label(cashBox, "CashIcon", {6, 6, 40, 40}, "$", 30, kGreen, true);
-    menu.Cash = &Label(cashBox, "CashText", {44, 0, 82, 52}, "0", 26, kWhite, true, TextAnchor::MiddleLeft);
-    SceneObject& goldBox = Box(bar, "GoldBox", {408, 22, 120, 52});
+    Icon(cashBox, "CashIcon", {4, 4, 44, 44}, IconArt::kCash);
+    menu.Cash = &Label(cashBox, "CashText", {52, 0, 80, 52}, "0", 26, kWhite, true, TextAnchor::MiddleLeft);
+    SceneObject& goldBox = Box(bar, "GoldBox", {406, 14, 124, 52});
     Paint(goldBox, {0.f, 0.f, 0.f, 0.35f}, false);
-    Label(goldBox, "GoldIcon", {6, 6, 40, 40}, "G", 28, kGold, true);
-    menu.Gold = &Label(goldBox, "GoldText", {44, 0, 72, 52}, "0", 26, kWhite, true, TextAnchor::MiddleLeft);
+    Icon(goldBox, "GoldIcon", {6, 6, 40, 40}, IconArt::kGold);
+    menu.Gold = &Label(goldBox, "GoldText", {52, 0, 68, 52}, "0", 26, kWhite, true, TextAnchor::MiddleLeft);
 }
 
 void BuildMainButtons(SceneObject& canvas, CanvasMainMenu& menu) {
     SceneObject& main = Fill(canvas, "MainMenu");
     menu.mainMenu = &main;
-    Label(main, "GameTitle", {0, 110, 540, 70}, "HOOPSHOT", 54, kOrange, true);
-    MakeButton(main, "FreeCashButton", {404, 190, 124, 56}, "+200 AD", kGreen,
-               Call(menu, &CanvasMainMenu::rewardAds), 20);
+    Label(main, "GameTitle", {0, 170, 540, 60}, "HOOPSHOT", 48, kOrange, true);
+    WithIcon(MakeButton(main, "FreeCashButton", {396, 244, 132, 56}, "+200", kGreen,
+                        Call(menu, &CanvasMainMenu::rewardAds), 22),
+             IconArt::kCash, 40);
     MakeButton(main, "PlayButton", {120, 636, 300, 92}, "PLAY", kOrange,
                Call(menu, &CanvasMainMenu::CustomToMode), 40);
 
@@ -254,14 +283,14 @@ void BuildMainButtons(SceneObject& canvas, CanvasMainMenu& menu) {
                Call(menu, &CanvasMainMenu::OpenBag), 22);
 
     const float sw = 96, sgap = 9, y2 = 850;
-    MakeButton(main, "SettingsButton", {14, y2, sw, 64}, "SET", kGrey,
-               Call(menu, &CanvasMainMenu::settingbtn), 20);
+    MakeButton(main, "SettingsButton", {14, y2, sw, 64}, "SETTINGS", kGrey,
+               Call(menu, &CanvasMainMenu::settingbtn), 16);
     MakeButton(main, "RateUsButton", {14 + (sw + sgap), y2, sw, 64}, "RATE", kGrey,
                Call(menu, &CanvasMainMenu::RateUs), 20);
     MakeButton(main, "MoreGamesButton", {14 + 2 * (sw + sgap), y2, sw, 64}, "MORE", kGrey,
                Call(menu, &CanvasMainMenu::MoreGames), 20);
-    MakeButton(main, "PrivacyButton", {14 + 3 * (sw + sgap), y2, sw, 64}, "POLICY", kGrey,
-               Call(menu, &CanvasMainMenu::privacy), 18);
+    MakeButton(main, "PrivacyButton", {14 + 3 * (sw + sgap), y2, sw, 64}, "PRIVACY", kGrey,
+               Call(menu, &CanvasMainMenu::privacy), 17);
     MakeButton(main, "ExitButton", {14 + 4 * (sw + sgap), y2, sw, 64}, "EXIT", kRed,
                Call(menu, &CanvasMainMenu::ExitPanel), 20);
 }
@@ -276,8 +305,9 @@ void BuildModeSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelectio
                                      if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
                                      if (l) l->outDoorenv();
                                  });
-    Label(outdoor.gameObject(), "OutdoorName", {0, 170, 208, 40}, "OUTDOOR", 28, kWhite, true);
-    Label(outdoor.gameObject(), "OutdoorPrice", {0, 206, 208, 32}, "FREE", 22, kWhite);
+    Icon(outdoor.gameObject(), "OutdoorBall", {44, 30, 120, 120}, IconArt::kBall);
+    Label(outdoor.gameObject(), "OutdoorName", {0, 164, 208, 40}, "OUTDOOR", 28, kWhite, true);
+    Label(outdoor.gameObject(), "OutdoorPrice", {0, 204, 208, 34}, "FREE", 24, kWhite, true);
     menu.outDoorBtn = &outdoor.gameObject();
 
     // The indoor court costs 100 cash a visit; the button can be pressed while the balance covers it.
@@ -289,30 +319,40 @@ void BuildModeSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelectio
                                     if (Prefs::GetInt("InDoorBtn") == 1 && l) l->inDoorenv();
                                     m->checkPrice();
                                 });
-    Label(indoor.gameObject(), "IndoorName", {0, 170, 208, 40}, "INDOOR", 28, kWhite, true);
-    Label(indoor.gameObject(), "IndoorPrice", {0, 206, 208, 32},
-          "$ " + std::to_string(CanvasMainMenu::kIndoorPrice), 22, kGold, true);
+    Icon(indoor.gameObject(), "IndoorBall", {44, 30, 120, 120}, IconArt::kBall);
+    Label(indoor.gameObject(), "IndoorName", {0, 164, 208, 40}, "INDOOR", 28, kWhite, true);
+    Icon(indoor.gameObject(), "IndoorPriceIcon", {54, 202, 38, 38}, IconArt::kCash);
+    Label(indoor.gameObject(), "IndoorPrice", {96, 204, 80, 34}, std::to_string(CanvasMainMenu::kIndoorPrice),
+          24, kGold, true, TextAnchor::MiddleLeft);
     menu.inDoorBtn = &indoor.gameObject();
 
     MakeButton(*card, "CareerButton", {90, 370, 300, 90}, "CAREER", kOrange,
                Call(menu, &CanvasMainMenu::CarrerBtn), 36);
     MakeButton(*card, "ModeCustomizeButton", {90, 480, 300, 64}, "CUSTOMIZE", kBlue,
                Call(menu, &CanvasMainMenu::ModeSelctionToCustomize), 24);
-    MakeButton(
-        *card, "ModeBackButton", {90, 564, 300, 64}, "BACK", kGrey,
-        [m = Ref<CanvasMainMenu>(menu)] {
-            if (!m) return;
-            m->ClosePanel(*m->modeSelection);
-            SetOwnedActive(m->mainMenu, true);
-            if (Daily* daily = Daily::instance.Get()) SetOwnedActive(daily->MenuPlayer, true);
-        },
-        24);
+    WithIcon(MakeButton(
+                 *card, "ModeBackButton", {90, 564, 300, 64}, "BACK", kGrey,
+                 [m = Ref<CanvasMainMenu>(menu)] {
+                     if (!m) return;
+                     m->ClosePanel(*m->modeSelection);
+                     SetOwnedActive(m->mainMenu, true);
+                     if (Daily* daily = Daily::instance.Get()) SetOwnedActive(daily->MenuPlayer, true);
+                 },
+                 24),
+             IconArt::kHome, 52);
     mode.SetActive(false);
 }
 
-void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelection& levels) {
+// How hard a level is, one to three stars: the share of its balls that must score.
+int DifficultyStars(const LevelContent::Level& level) {
+    const float share = level.balls > 0 ? float(level.target) / float(level.balls) : 1.f;
+    return share <= 0.55f ? 1 : share <= 0.7f ? 2 : 3;
+}
+
+void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelection& levels,
+                         const LevelContent& levelContent) {
     SceneObject& panel = Fill(canvas, "LevelSelection");
-    Paint(panel, {0.06f, 0.09f, 0.2f, 0.98f});
+    Paint(panel, {0.06f, 0.09f, 0.2f, 1.f});
     menu.levelSelection = &panel;
     levels.dailLevelSelection = &panel;
     Label(panel, "LevelSelectionTitle", {0, 150, 540, 60}, "SELECT LEVEL", 40, kGold, true);
@@ -330,6 +370,7 @@ void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelecti
         Box(viewport, "LevelCards", {0, 0, 540 + (n - 1) * MainMenuScene::kCardSpacing, 320});
     scroll.content = &RectTransform::Of(content);
 
+    auto& locks = panel.AddComponent<LevelCardLocks>();
     for (int i = 0; i < n; ++i) {
         const float centre = 270.f + i * MainMenuScene::kCardSpacing;
         Button& card =
@@ -338,12 +379,26 @@ void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelecti
                        i % 2 == 0 ? kOrange : kBlue, [l = Ref<LevelSelection>(levels), i] {
                            if (l) l->PressLevel(i);
                        });
-        Label(card.gameObject(), "LevelWord", {0, 40, MainMenuScene::kCardWidth, 40}, "LEVEL", 28, kWhite,
-              true);
-        Label(card.gameObject(), "LevelNumber", {0, 90, MainMenuScene::kCardWidth, 120},
-              std::to_string(i + 1), 96, kWhite, true);
-        Label(card.gameObject(), "LevelPlay", {0, 230, MainMenuScene::kCardWidth, 40}, "TAP TO PLAY", 20,
-              kWhite);
+        const float w = MainMenuScene::kCardWidth;
+        Label(card.gameObject(), "LevelWord", {0, 22, w, 40}, "LEVEL", 28, kWhite, true);
+        Label(card.gameObject(), "LevelNumber", {0, 62, w, 110}, std::to_string(i + 1), 96, kWhite, true);
+        if (i < static_cast<int>(levelContent.levels.size())) {
+            const LevelContent::Level& level = levelContent.levels[i];
+            const int stars = DifficultyStars(level);
+            for (int k = 0; k < 3; ++k)
+                Icon(card.gameObject(), "Star" + std::to_string(k + 1), {w / 2 - 66 + k * 44, 180, 44, 44},
+                     k < stars ? IconArt::kStar : IconArt::kStarEmpty);
+            Label(card.gameObject(), "LevelGoal", {0, 234, w, 40},
+                  "SCORE " + std::to_string(level.target) + " OF " + std::to_string(level.balls), 20, kWhite,
+                  true);
+        }
+        // Shown on the cards past the unlocked ones: a shade and the padlock, both letting the
+        // press through to the card.
+        SceneObject& lock = Box(card.gameObject(), "Locked", {0, 0, w, 300});
+        Paint(lock, {0.02f, 0.03f, 0.08f, 0.4f}, false);
+        Icon(lock, "LockIcon", {w - 60, -8, 68, 68}, IconArt::kLock);
+        lock.SetActive(false);
+        locks.cards.emplace_back(lock);
         card.transform().localScale = {i == 0 ? 1.f : SwipeLevelCards::kOtherCardScale,
                                        i == 0 ? 1.f : SwipeLevelCards::kOtherCardScale, 0.f};
         levels.Levels.push_back(&card);
@@ -361,9 +416,11 @@ void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelecti
     auto& swipe = content.AddComponent<SwipeLevelCards>();
     swipe.scrollbar = &barObject;
 
-    MakeButton(panel, "LevelBackButton", {170, 720, 200, 64}, "BACK", kGrey, [m = Ref<CanvasMainMenu>(menu)] {
-        if (m) m->ClosePanel(*m->levelSelection);
-    });
+    WithIcon(MakeButton(panel, "LevelBackButton", {170, 720, 200, 72}, "BACK", kGrey,
+                        [m = Ref<CanvasMainMenu>(menu)] {
+                            if (m) m->ClosePanel(*m->levelSelection);
+                        }),
+             IconArt::kHome, 56);
     panel.SetActive(false);
 }
 
@@ -372,23 +429,24 @@ void BuildSettings(SceneObject& canvas, CanvasMainMenu& menu, SoundsManager& sou
     SceneObject& settings = Dialog(canvas, "SettingsPanel", {50, 250, 440, 420}, "SETTINGS", &card);
     menu.settingPanel = &settings;
 
+    // Each switch is a round picture: green with the symbol while on, grey and struck out while off.
     auto row = [&](const std::string& name, float y, const std::string& caption, std::function<void()> toggle,
-                   Ref<SceneObject>& onIndicator, Ref<SceneObject>& offIndicator) {
-        Label(*card, name + "Label", {40, y, 200, 70}, caption, 28, kWhite, true, TextAnchor::MiddleLeft);
-        Button& b = MakeButton(*card, name + "Toggle", {260, y, 140, 70}, "", kPanelLight, std::move(toggle));
-        SceneObject& on = Box(b.gameObject(), name + "On", {0, 0, 140, 70});
-        Paint(on, kGreen, false);
-        Label(on, "Caption", {0, 0, 140, 70}, "ON", 28, kWhite, true);
-        SceneObject& off = Box(b.gameObject(), name + "Off", {0, 0, 140, 70});
-        Paint(off, kGrey, false);
-        Label(off, "Caption", {0, 0, 140, 70}, "OFF", 28, kWhite, true);
+                   Ref<SceneObject>& onIndicator, Ref<SceneObject>& offIndicator, const char* onPicture,
+                   const char* offPicture) {
+        Label(*card, name + "Label", {40, y, 200, 84}, caption, 28, kWhite, true, TextAnchor::MiddleLeft);
+        Button& b =
+            MakeButton(*card, name + "Toggle", {300, y, 84, 84}, "", {0.f, 0.f, 0.f, 0.f}, std::move(toggle));
+        SceneObject& on = Box(b.gameObject(), name + "On", {0, 0, 84, 84});
+        Paint(on, kWhite, false).sprite = Sprite::Generated(name + "On", onPicture);
+        SceneObject& off = Box(b.gameObject(), name + "Off", {0, 0, 84, 84});
+        Paint(off, kWhite, false).sprite = Sprite::Generated(name + "Off", offPicture);
         off.SetActive(false);
         onIndicator = &on;
         offIndicator = &off;
     };
     Ref<SoundsManager> sm(sounds);
     row(
-        "Sound", 100, "SOUND",
+        "Sound", 96, "SOUND",
         [sm] {
             if (!sm) return;
             sm->ButtonClick();
@@ -397,9 +455,9 @@ void BuildSettings(SceneObject& canvas, CanvasMainMenu& menu, SoundsManager& sou
             else
                 sm->soundoff();
         },
-        sounds.soundOnn, sounds.soundOff);
+        sounds.soundOnn, sounds.soundOff, IconArt::kSoundOn, IconArt::kSoundOff);
     row(
-        "Click", 190, "CLICKS",
+        "Click", 196, "CLICKS",
         [sm] {
             if (!sm) return;
             if (Prefs::GetInt("ClickSound") == 1)
@@ -408,7 +466,7 @@ void BuildSettings(SceneObject& canvas, CanvasMainMenu& menu, SoundsManager& sou
                 sm->soundclickoff();
             sm->ButtonClick();
         },
-        sounds.soundClickOn, sounds.soundClickOff);
+        sounds.soundClickOn, sounds.soundClickOff, IconArt::kClickOn, IconArt::kClickOff);
     MakeButton(*card, "SettingsCloseButton", {120, 310, 200, 70}, "CLOSE", kOrange,
                Call(menu, &CanvasMainMenu::settingbtnClose), 28);
     settings.SetActive(false);
@@ -416,12 +474,13 @@ void BuildSettings(SceneObject& canvas, CanvasMainMenu& menu, SoundsManager& sou
 
 void BuildExitDialog(SceneObject& canvas, CanvasMainMenu& menu) {
     SceneObject* card = nullptr;
-    // The centred banner sits in the middle of the card, between the question and the answers.
-    SceneObject& exit = Dialog(canvas, "ExitPanel", {40, 260, 460, 440}, "LEAVING ALREADY?", &card);
-    Label(*card, "ExitQuestion", {0, 64, 460, 40}, "Do you want to exit the game?", 24);
-    MakeButton(*card, "ExitYesButton", {40, 340, 170, 72}, "YES", kRed,
+    // The centred banner (up to a 300x250 medium rectangle, y 355..605 on screen) sits in the
+    // middle of the card, between the question above it and the answers below it.
+    SceneObject& exit = Dialog(canvas, "ExitPanel", {40, 200, 460, 520}, "LEAVING ALREADY?", &card);
+    Label(*card, "ExitQuestion", {0, 70, 460, 44}, "Do you want to exit the game?", 24);
+    MakeButton(*card, "ExitYesButton", {40, 422, 170, 76}, "YES", kRed,
                Call(menu, &CanvasMainMenu::ExitYesBtn), 30);
-    MakeButton(*card, "ExitNoButton", {250, 340, 170, 72}, "NO", kGreen,
+    MakeButton(*card, "ExitNoButton", {250, 422, 170, 76}, "NO", kGreen,
                Call(menu, &CanvasMainMenu::ExitNoBtn), 30);
     menu.exitPanel = &exit;
     exit.SetActive(false);
@@ -532,19 +591,25 @@ void BuildBag(SceneObject& canvas, CanvasMainMenu& menu, BagAnimation& bag) {
     MakeButton(*card, "OpenBagButton", {130, 380, 200, 64}, "OPEN", kOrange,
                Call(bag, &BagAnimation::PlayBagAnimaiton), 28);
     Button& reward = MakeButton(*card, "BagRewardButton", {30, 460, 190, 70}, "+200 AD", kGreen,
-                                Call(menu, &CanvasMainMenu::rewardAds), 24);
+                                Call(menu, &CanvasMainMenu::rewardAds), 22);
+    WithIcon(reward, IconArt::kCash, 44);
     PopIn(reward.gameObject(), 0.35f);
     menu.reward_Btn = &reward.gameObject();
     Button& cash = MakeButton(
-        *card, "BagCashButton", {240, 460, 190, 70}, "+50 CASH", kBlue,
+        *card, "BagCashButton", {240, 460, 190, 70}, "+50", kBlue,
         [m = Ref<CanvasMainMenu>(menu)] {
             if (m) m->GiveCashReward(50);
         },
         24);
+    WithIcon(cash, IconArt::kCash, 44);
     PopIn(cash.gameObject(), 0.35f);
     menu.cash_Btn = &cash.gameObject();
-    MakeButton(*card, "BagCloseButton", {380, 12, 64, 56}, "X", kRed, Call(menu, &CanvasMainMenu::CloseBag),
-               28);
+    Button& close = MakeButton(*card, "BagCloseButton", {392, 10, 60, 60}, "", {0.f, 0.f, 0.f, 0.f},
+                               Call(menu, &CanvasMainMenu::CloseBag));
+    if (auto* face = dynamic_cast<Image*>(close.targetGraphic.Get())) {
+        face->sprite = Sprite::Generated("BagClose", IconArt::kClose);
+        face->color = kWhite;
+    }
 }
 
 void BuildDailyReward(SceneObject& canvas, Daily& daily) {
@@ -568,17 +633,27 @@ void BuildDailyReward(SceneObject& canvas, Daily& daily) {
         Button& b = MakeButton(card, day, {x, y, w, 180}, "", {0.f, 0.f, 0.f, 0.f}, Call(daily, claims[i]));
         b.colors.disabledColor = {1.f, 1.f, 1.f, 1.f};
         const std::string amount = std::to_string(Daily::kClaimCash[i]);
-        auto face = [&](const std::string& name, glm::vec4 colour, const std::string& mark) -> SceneObject& {
+        // Every face: the day, the prize (a stack of notes, more for the big seventh day) and a
+        // mark: the padlock while the day is to come, the word to claim it, a star once claimed.
+        auto face = [&](const std::string& name, glm::vec4 colour, const std::string& mark,
+                        const char* markPicture) -> SceneObject& {
             SceneObject& f = Box(b.gameObject(), name, {0, 0, w, 180});
             Paint(f, colour, false);
-            Label(f, "DayName", {0, 8, w, 30}, "DAY " + std::to_string(n), 22, kWhite, true);
-            Label(f, "DayCash", {0, 60, w, 50}, "$" + amount, 30, kWhite, true);
-            Label(f, "DayMark", {0, 124, w, 44}, mark, 22, kWhite, true);
+            Label(f, "DayName", {0, 6, w, 30}, "DAY " + std::to_string(n), 22, kWhite, true);
+            const int notes = n == 7 ? 3 : 1;
+            for (int k = 0; k < notes; ++k)
+                Icon(f, "DayCashIcon" + std::to_string(k),
+                     {w / 2 - 26 + (k - (notes - 1) / 2.f) * 60, 38, 52, 52}, IconArt::kCash);
+            Label(f, "DayCash", {0, 90, w, 36}, amount, 28, kWhite, true);
+            if (markPicture)
+                Icon(f, "DayMark", {w / 2 - 20, 130, 40, 40}, markPicture);
+            else
+                Label(f, "DayMark", {0, 128, w, 44}, mark, 24, kWhite, true);
             return f;
         };
-        SceneObject& off = face("Off", kGrey, "LOCKED");
-        SceneObject& active = face("Active", kOrange, "CLAIM");
-        SceneObject& check = face("Check", kGreen, "CLAIMED");
+        SceneObject& off = face("Off", kGrey, "", IconArt::kLock);
+        SceneObject& active = face("Active", kOrange, "CLAIM", nullptr);
+        SceneObject& check = face("Check", kGreen, "", IconArt::kStar);
         active.SetActive(false);
         check.SetActive(false);
         auto faces = [&](Ref<SceneObject>& o, Ref<SceneObject>& a, Ref<SceneObject>& c) {
@@ -620,9 +695,10 @@ void BuildDailyReward(SceneObject& canvas, Daily& daily) {
 
 void BuildCustomize(SceneObject& canvas, CanvasMainMenu& menu) {
     SceneObject& customize = Fill(canvas, "Customize");
-    Label(customize, "CustomizeTitle", {0, 110, 540, 60}, "CUSTOMIZE", 40, kGold, true);
-    MakeButton(customize, "CustomizeBackButton", {20, 860, 160, 64}, "BACK", kGrey,
-               Call(menu, &CanvasMainMenu::CutsomToMenu), 24);
+    Label(customize, "CustomizeTitle", {0, 180, 540, 60}, "CUSTOMIZE", 40, kGold, true);
+    WithIcon(MakeButton(customize, "CustomizeBackButton", {20, 860, 160, 64}, "BACK", kGrey,
+                        Call(menu, &CanvasMainMenu::CutsomToMenu), 24),
+             IconArt::kHome, 52);
     MakeButton(customize, "CustomizePlayButton", {360, 860, 160, 64}, "PLAY", kOrange,
                Call(menu, &CanvasMainMenu::CustomToMode), 24);
     menu.customize = &customize;
@@ -633,8 +709,8 @@ SceneObject& BuildLoading(SceneObject& canvas) {
     SceneObject& loading = Fill(canvas, "LoadingOverlay");
     Paint(loading, {0.03f, 0.05f, 0.12f, 0.96f});
     Label(loading, "LoadingText", {0, 430, 540, 60}, "LOADING...", 40, kGold, true);
-    SceneObject& ball = Box(loading, "LoadingBall", {240, 520, 60, 60});
-    Paint(ball, kOrange, false);
+    SceneObject& ball = Box(loading, "LoadingBall", {235, 515, 70, 70});
+    Paint(ball, kWhite, false).sprite = Sprite::Generated("LoadingBall", IconArt::kBall);
     auto& spin = ball.AddComponent<Animator>();
     spin.updateMode = AnimatorUpdateMode::UnscaledTime;
     spin.AddClip(std::make_unique<ProceduralClip>([](Animator& a, float t) {
@@ -702,7 +778,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     BuildMainButtons(canvasObject, menu);
     BuildCustomize(canvasObject, menu);
     BuildModeSelection(canvasObject, menu, levels);
-    BuildLevelSelection(canvasObject, menu, levels);
+    BuildLevelSelection(canvasObject, menu, levels, content.levels());
     BuildPrivacyBox(canvasObject, menu);
     BuildBag(canvasObject, menu, bag);
     BuildSettings(canvasObject, menu, sounds);

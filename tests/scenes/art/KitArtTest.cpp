@@ -24,8 +24,7 @@ struct Marks {
 
 Marks NumberMarks(const Texture& shirt, float vFrom = 0.08f, float vTo = 0.88f) {
     // The sleeves' spot: plain body colour.
-    const glm::vec4 body =
-        shirt.GetPixel(int(0.13f * shirt.width()), int((1.f - 0.45f) * shirt.height()));
+    const glm::vec4 body = shirt.GetPixel(int(0.13f * shirt.width()), int((1.f - 0.45f) * shirt.height()));
     Marks m;
     for (int y = 0; y < shirt.height(); ++y)
         for (int x = 0; x < shirt.width(); ++x) {
