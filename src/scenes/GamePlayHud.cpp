@@ -34,6 +34,20 @@ const glm::vec4 kEarlyColour{0.95f, 0.8f, 0.2f, 1.f};
 const glm::vec4 kPerfectColour{0.25f, 0.85f, 0.35f, 1.f};
 const glm::vec4 kLateColour{0.9f, 0.3f, 0.25f, 1.f};
 
+// Puts one of IconArt's round pictures at the left end of a panel button, the caption beside it.
+void WithIcon(Button& button, const char* picture) {
+    SceneObject& o = button.gameObject();
+    const glm::vec2 size = RectTransform::Of(o).sizeDelta;
+    const float side = size.y - 16.f;
+    UiKit::Picture(o, "Icon", {0.f, 0.5f}, {8.f + side / 2.f, 0.f}, {side, side}, glm::vec4(1.f)).sprite =
+        Sprite::Generated(picture, picture);
+    if (SceneObject* caption = o.Find("Caption")) {
+        RectTransform& rt = RectTransform::Of(*caption).Stretch(4);
+        rt.anchoredPosition.x = side / 2.f;
+        rt.sizeDelta.x -= side;
+    }
+}
+
 SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour) {
     Text& label = UiKit::Label(canvas, name, kBottom, {0.f, -260.f}, {400.f, 80.f}, text, 56, colour);
     label.bold = true;
@@ -117,6 +131,8 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
         &UiKit::MakeButton(pause, kResumeButton, kCentre, {0.f, -20.f}, {300.f, 90.f}, "Resume", kGreen);
     hud.pauseHome =
         &UiKit::MakeButton(pause, kHomeButton, kCentre, {0.f, 100.f}, {300.f, 90.f}, "Home", kGrey);
+    WithIcon(*hud.resume, IconArt::kPlay);
+    WithIcon(*hud.pauseHome, IconArt::kHome);
     hud.pausePanel = pause;
 
     SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
@@ -133,11 +149,15 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     win.AddComponent<levelCompCash>().cash = &winCash;
     hud.next = &UiKit::MakeButton(win, kNextButton, kCentre, {0.f, 30.f}, {300.f, 90.f}, "Next", kGreen);
     hud.winHome = &UiKit::MakeButton(win, kHomeButton, kCentre, {0.f, 150.f}, {300.f, 80.f}, "Home", kGrey);
+    WithIcon(*hud.next, IconArt::kNext);
+    WithIcon(*hud.winHome, IconArt::kHome);
     hud.levelComplPanel = win;
 
     SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
     hud.retry = &UiKit::MakeButton(fail, kRetryButton, kCentre, {0.f, 0.f}, {300.f, 90.f}, "Retry", kBlue);
     hud.failHome = &UiKit::MakeButton(fail, kHomeButton, kCentre, {0.f, 120.f}, {300.f, 80.f}, "Home", kGrey);
+    WithIcon(*hud.retry, IconArt::kRetry);
+    WithIcon(*hud.failHome, IconArt::kHome);
     hud.levelFailPanel = fail;
     return hud;
 }
