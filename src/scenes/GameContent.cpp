@@ -8,9 +8,11 @@
 std::optional<GameContent> GameContent::Parse(const std::string& text, const std::string& source, std::string& error) {
     GameContent c;
     c._source = source;
-    c._doc = nlohmann::json::parse(text, nullptr, false);
-    if (c._doc.is_discarded()) {
-        error = source + ": not valid JSON";
+    try {
+        c._doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message names the line and column.
+        error = source + ": not valid JSON: " + e.what();
         return std::nullopt;
     }
     if (!c._doc.is_object()) {

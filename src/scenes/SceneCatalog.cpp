@@ -7,7 +7,7 @@
 #include "scenes/LevelBadge.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/SoundRig.h"
+#include "scenes/SpinWheelScene.h"
 #include "scenes/art/IconArt.h"
 
 void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
@@ -21,5 +21,5 @@ void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
         GamePlayScene::Build(s, content.levels());
         LevelBadge::Place(s);
     });
-    scenes.Register(kSpinWheel, "SpinWheel", [](Scene& s) { SoundRig::Place(s); });
+    scenes.Register(kSpinWheel, "SpinWheel", SpinWheelScene::Build);
 }

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "scenes/GameContent.h"
+
+namespace {
+
+TEST(GameContent, TheShippedContentLoads) {
+    std::string error;
+    EXPECT_TRUE(GameContent::Load(GameContent::DefaultFile(), error)) << error;
+}
+
+TEST(GameContent, BrokenFilesAreRefusedWithAMessageThatPointsAtTheFault) {
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{\n  \"levels\": [\n    {\"balls\": 3,}\n  ]\n}\n", "line 3"},
+        {"", "not valid JSON"},
+        {"[1, 2]", "must be a JSON object"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(GameContent::Parse(c.text, "game.json", error)) << c.text;
+        EXPECT_EQ(error.rfind("game.json: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(GameContent::Load("/nonexistent/game.json", error));
+    EXPECT_NE(error.find("/nonexistent/game.json"), std::string::npos);
+}
+
+}  // namespace
