@@ -37,7 +37,6 @@
 #include "rewards/Daily.h"
 #include "scenes/AvatarPictures.h"
 #include "scenes/GameContent.h"
-#include "scenes/LevelCardLocks.h"
 #include "scenes/LevelContent.h"
 #include "scenes/SoundRig.h"
 #include "scenes/art/CharacterArt.h"
@@ -370,7 +369,6 @@ void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelecti
         Box(viewport, "LevelCards", {0, 0, 540 + (n - 1) * MainMenuScene::kCardSpacing, 320});
     scroll.content = &RectTransform::Of(content);
 
-    auto& locks = panel.AddComponent<LevelCardLocks>();
     for (int i = 0; i < n; ++i) {
         const float centre = 270.f + i * MainMenuScene::kCardSpacing;
         Button& card =
@@ -392,13 +390,6 @@ void BuildLevelSelection(SceneObject& canvas, CanvasMainMenu& menu, LevelSelecti
                   "SCORE " + std::to_string(level.target) + " OF " + std::to_string(level.balls), 20, kWhite,
                   true);
         }
-        // Shown on the cards past the unlocked ones: a shade and the padlock, both letting the
-        // press through to the card.
-        SceneObject& lock = Box(card.gameObject(), "Locked", {0, 0, w, 300});
-        Paint(lock, {0.02f, 0.03f, 0.08f, 0.4f}, false);
-        Icon(lock, "LockIcon", {w - 60, -8, 68, 68}, IconArt::kLock);
-        lock.SetActive(false);
-        locks.cards.emplace_back(lock);
         card.transform().localScale = {i == 0 ? 1.f : SwipeLevelCards::kOtherCardScale,
                                        i == 0 ? 1.f : SwipeLevelCards::kOtherCardScale, 0.f};
         levels.Levels.push_back(&card);
