@@ -176,8 +176,9 @@ struct Stage {
 Stage BuildStage(Scene& s) {
     Stage st;
     SceneObject& cameraObject = s.CreateObject("MainMenuCamera");
-    cameraObject.transform().localPosition = {0.f, 1.25f, -4.4f};
-    cameraObject.transform().SetLocalEulerAngles({4.f, 0.f, 0.f});
+    // Framed so the player stands whole on the podium between the title and the Play button.
+    cameraObject.transform().localPosition = {0.f, 1.6f, -5.8f};
+    cameraObject.transform().SetLocalEulerAngles({10.f, 0.f, 0.f});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.fieldOfView = 50.f;
     camera.backgroundColor = {0.1f, 0.16f, 0.34f, 1.f};

@@ -135,7 +135,8 @@ CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, c
         SceneObject& legPivot = Part(hips, legName, {side * 0.1f, -0.06f, 0.f});
         legRef = legPivot;
         Shape(legPivot, "ShortLeg", m.thigh, p.shortsMaterial, {0.f, -0.1f, 0.f});
-        Shape(legPivot, "Thigh", m.shin, p.skinMaterial, {0.f, -0.26f, 0.f}, {1.15f, 0.45f, 1.15f});
+        // Long enough to reach into the knee, so no gap opens at the joint however the leg bends.
+        Shape(legPivot, "Thigh", m.shin, p.skinMaterial, {0.f, -0.28f, 0.f}, {1.15f, 0.62f, 1.15f});
         SceneObject& knee = Part(legPivot, kneeName, {0.f, -0.42f, 0.f});
         kneeRef = knee;
         Shape(knee, "Shin", m.shin, p.skinMaterial, {0.f, -0.2f, 0.f}, {1.f, 0.72f, 1.f});
