@@ -46,7 +46,7 @@ SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3
     return object;
 }
 
-// The floor every ball bounces on, whichever dress the court wears.
+// The floor and walls every ball bounces on, whichever dress the court wears.
 void PlaceFloor(Scene& scene) {
     SceneObject& floor = scene.CreateObject("CourtFloor");
     auto& box = floor.AddComponent<BoxCollider>();
@@ -54,6 +54,23 @@ void PlaceFloor(Scene& scene) {
     box.size = {40.f, 1.f, 40.f};
     box.bounciness = 0.6f;
     box.friction = 0.5f;
+
+    // The stands behind the baseline and along the sides (the fence, outdoors): a ball that
+    // misses bounces back instead of flying on through them.
+    struct Wall {
+        const char* name;
+        glm::vec3 centre, size;
+    } walls[] = {
+        {"CourtBackWall", {0.f, 3.f, 4.9f}, {40.f, 6.f, 0.4f}},
+        {"CourtLeftWall", {-9.7f, 3.f, -6.f}, {0.4f, 6.f, 40.f}},
+        {"CourtRightWall", {9.7f, 3.f, -6.f}, {0.4f, 6.f, 40.f}},
+    };
+    for (const Wall& w : walls) {
+        auto& wall = scene.CreateObject(w.name).AddComponent<BoxCollider>();
+        wall.center = w.centre;
+        wall.size = w.size;
+        wall.bounciness = 0.4f;
+    }
 }
 
 // Pole, backboard, rim and the goal trigger under the ring.
