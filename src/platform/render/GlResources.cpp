@@ -148,3 +148,14 @@ GlTexture& GpuTextureOf(const GlContextToken& context, const Texture& texture) {
         texture.gpu = std::make_unique<GlTexture>(context, texture);
     return static_cast<GlTexture&>(*texture.gpu);
 }
+
+GLuint UploadUnitQuadCorners() {
+    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    return buffer;
+}

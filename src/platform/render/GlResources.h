@@ -20,6 +20,10 @@ struct GlContextToken {
     [[nodiscard]] static GlContextToken Make();
 };
 
+// Fills attribute 0 of the bound vertex array with the two triangles of the unit square (corners
+// 0..1), the quad the 2D passes draw; returns the new buffer, which the caller deletes.
+GLuint UploadUnitQuadCorners();
+
 // A linked vertex + fragment shader program with cached uniform lookups.
 class GlProgram {
 public:

@@ -63,14 +63,9 @@ ParticlePass::ParticlePass(std::string& error) {
     _uViewProj = _program->Uniform("uViewProj");
     _uRight = _program->Uniform("uRight");
     _uUp = _program->Uniform("uUp");
-    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
-    glGenBuffers(1, &_corners);
-    glBindBuffer(GL_ARRAY_BUFFER, _corners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    _corners = UploadUnitQuadCorners();
     glGenBuffers(1, &_instances);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     const GLsizei stride = sizeof(Instance);

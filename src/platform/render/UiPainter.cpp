@@ -73,14 +73,9 @@ UiPainter::UiPainter(GlContextToken context, GlTextCache& text, std::string& err
     _u.useTexture = _program->Uniform("uUseTexture");
     _u.tex = _program->Uniform("uTex");
     _u.layout = _program->Uniform("uLayout");
-    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
-    glGenBuffers(1, &_vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    _vbo = UploadUnitQuadCorners();
     glBindVertexArray(0);
 }
 

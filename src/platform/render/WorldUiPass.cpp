@@ -55,14 +55,9 @@ WorldUiPass::WorldUiPass(GlContextToken context, GlTextCache& text, UiPainter& p
     _uViewProj = _program->Uniform("uViewProj");
     _uColor = _program->Uniform("uColor");
     _uTex = _program->Uniform("uTex");
-    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
-    glGenBuffers(1, &_vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    _vbo = UploadUnitQuadCorners();
     glBindVertexArray(0);
 }
 
