@@ -37,7 +37,7 @@ int& Daily::DayState(int n) {
     }
 }
 
-Daily::Faces Daily::FacesOf(int n) const {
+Daily::Faces Daily::FacesOf(int n) {
     switch (n) {
         case 1:
             return {Off_1, Active_1, Check_1};

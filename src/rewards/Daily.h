@@ -71,12 +71,14 @@ public:
     [[nodiscard]] int& DayState(int n);
     [[nodiscard]] int bonus() const { return bonusIndex; }
 
-private:
+    // The three faces of day n (1..7): its Off_n, Active_n and Check_n fields.
     struct Faces {
-        const Ref<SceneObject>& off;
-        const Ref<SceneObject>& active;
-        const Ref<SceneObject>& check;
+        Ref<SceneObject>& off;
+        Ref<SceneObject>& active;
+        Ref<SceneObject>& check;
     };
-    [[nodiscard]] Faces FacesOf(int n) const;
+    [[nodiscard]] Faces FacesOf(int n);
+
+private:
     void Claim(int n);
 };

@@ -648,34 +648,10 @@ void BuildDailyReward(SceneObject& canvas, Daily& daily) {
         SceneObject& check = face("Check", kGreen, "", IconArt::kStar);
         active.SetActive(false);
         check.SetActive(false);
-        auto faces = [&](Ref<SceneObject>& o, Ref<SceneObject>& a, Ref<SceneObject>& c) {
-            o = &off;
-            a = &active;
-            c = &check;
-        };
-        switch (n) {
-            case 1:
-                faces(daily.Off_1, daily.Active_1, daily.Check_1);
-                break;
-            case 2:
-                faces(daily.Off_2, daily.Active_2, daily.Check_2);
-                break;
-            case 3:
-                faces(daily.Off_3, daily.Active_3, daily.Check_3);
-                break;
-            case 4:
-                faces(daily.Off_4, daily.Active_4, daily.Check_4);
-                break;
-            case 5:
-                faces(daily.Off_5, daily.Active_5, daily.Check_5);
-                break;
-            case 6:
-                faces(daily.Off_6, daily.Active_6, daily.Check_6);
-                break;
-            default:
-                faces(daily.Off_7, daily.Active_7, daily.Check_7);
-                break;
-        }
+        const Daily::Faces faces = daily.FacesOf(n);
+        faces.off = &off;
+        faces.active = &active;
+        faces.check = &check;
         daily.Rewardbuttons.push_back(&b);
     }
     MakeButton(card, "DailyCloseButton", {150, 560, 200, 72}, "CLOSE", kOrange,
