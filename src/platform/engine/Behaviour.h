@@ -31,6 +31,9 @@ class Collider;
 //     behaviours get OnDestroy().
 //  OnApplicationPause(bool) and OnApplicationQuit() go to every awoken behaviour whose object is
 //  active in the hierarchy.
+// Each phase of a frame visits only the behaviours that have something to do in it (enabled on an
+// active object and with an Update of their own; with running routines; with delayed calls), in
+// creation order, and a change made during a phase counts from the next behaviour it visits.
 class Behaviour : public Object {
 public:
     Behaviour() = default;
@@ -62,6 +65,7 @@ public:
     void InvokeFunction(std::function<void()> fn, double seconds);
     void CancelInvoke();
     [[nodiscard]] bool IsInvoking() const { return !_delayed.empty(); }
+    [[nodiscard]] bool hasRoutines() const { return !_routines.empty(); }
 
     // Hooks.
     virtual void Awake() {}
@@ -86,6 +90,10 @@ public:
     };
     [[nodiscard]] const Lifecycle& lifecycle() const { return _life; }
     void EngineAttach(SceneObject& owner) { _owner = &owner; }
+    // Whether the class declares an Update of its own (set by AddComponent, which knows it).
+    void EngineSetHasUpdate(bool value) { _hasUpdate = value; }
+    [[nodiscard]] bool hasUpdate() const { return _hasUpdate; }
+
     void EngineAwake();
     void EngineEnable();
     void EngineDisable(bool leavingHierarchy);
@@ -106,10 +114,18 @@ private:
         std::function<void()> fn;
     };
 
+    friend class Engine;
+    // Tells the engine that what this behaviour does in a phase may have changed.
+    void Relist();
+
     SceneObject* _owner = nullptr;
     bool _enabled = true;
+    bool _hasUpdate = true;
     Lifecycle _life;
     std::vector<RunningRoutine> _routines;
     std::vector<DelayedCall> _delayed;
     bool _steppingRoutines = false;
+    // The engine's registration number (creation order) and the phase lists this is on.
+    uint64_t _engineOrder = 0;
+    uint8_t _engineListed = 0;
 };
