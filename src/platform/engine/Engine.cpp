@@ -102,7 +102,13 @@ void Engine::EngineForget(Behaviour& b) {
     _behavioursDied = true;
 }
 
+void Engine::SweepDeadBehaviours() {
+    if (std::exchange(_behavioursDied, false))
+        std::erase_if(_behaviours, [](const Ref<Behaviour>& r) { return !r; });
+}
+
 void Engine::AwakeBuiltScene() {
+    SweepDeadBehaviours();  // the outgoing scene's are gone by now
     auto built = std::move(_builtThisLoad);
     _builtThisLoad.clear();
     for (auto& ref : built) {
@@ -204,8 +210,7 @@ void Engine::Frame(double unscaledDeltaTime) {
 
     ProcessDestroyed();
     _scenes->EngineProcessPendingLoad();
-    if (std::exchange(_behavioursDied, false))
-        std::erase_if(_behaviours, [](const Ref<Behaviour>& r) { return !r; });
+    SweepDeadBehaviours();
     _prefs->Commit();
 }
 

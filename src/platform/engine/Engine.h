@@ -110,6 +110,8 @@ public:
 private:
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
+    // Drops the entries of behaviours freed since the last sweep.
+    void SweepDeadBehaviours();
 
     TimeState _time;
     InputState _input;
