@@ -1,6 +1,11 @@
 #include "platform/engine/Behaviour.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -82,9 +87,29 @@ void Behaviour::CancelInvoke() {
     Relist();
 }
 
+std::vector<std::string> Behaviour::MissingRequired() const {
+    RequiredRefs need;
+    DeclareRequired(need);
+    return need.missing();
+}
+
+std::string Behaviour::Describe() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string out = status == 0 && demangled ? demangled.get() : mangled;
+    if (!_owner) return out;
+    std::string path = _owner->name;
+    for (const SceneObject* p = _owner->parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return out + " on " + path;
+}
+
 void Behaviour::EngineAwake() {
     if (_life.awoken || _life.destroyed) return;
     _life.awoken = true;
+    for (const std::string& field : MissingRequired())
+        Debug::LogWarning("Missing wiring: " + Describe() + ": required reference '" + field + "' is empty");
     Awake();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RequiredRefs.h"
 #include "platform/engine/Routine.h"
 
 class SceneObject;
@@ -31,6 +32,9 @@ class Collider;
 //     behaviours get OnDestroy().
 //  OnApplicationPause(bool) and OnApplicationQuit() go to every awoken behaviour whose object is
 //  active in the hierarchy.
+// Wiring: a behaviour lists the reference fields its builder must set in DeclareRequired; just
+// before its Awake the engine writes one warning for each one left empty, naming the behaviour,
+// its object and the field.
 // Each phase of a frame visits only the behaviours that have something to do in it (enabled on an
 // active object and with an Update of their own; with running routines; with delayed calls), in
 // creation order, and a change made during a phase counts from the next behaviour it visits.
@@ -80,6 +84,15 @@ public:
     virtual void OnPointerDrag() {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
+    // The required references, as   void DeclareRequired(RequiredRefs& need) const override {
+    //                                   need("label", label);
+    //                               }
+    virtual void DeclareRequired(RequiredRefs& need) const {}
+
+    // The required fields left empty (what the warnings at Awake name), e.g. for a scene test.
+    [[nodiscard]] std::vector<std::string> MissingRequired() const;
+    // "Class on Root/Child/Object": how warnings name a behaviour.
+    [[nodiscard]] std::string Describe() const;
 
     // Engine side of the lifecycle; game code does not call these.
     struct Lifecycle {
