@@ -35,9 +35,12 @@ class Collider;
 // Wiring: a behaviour lists the reference fields its builder must set in DeclareRequired; just
 // before its Awake the engine writes one warning for each one left empty, naming the behaviour,
 // its object and the field.
-// Each phase of a frame visits only the behaviours that have something to do in it (enabled on an
-// active object and with an Update of their own; with running routines; with delayed calls), in
-// creation order, and a change made during a phase counts from the next behaviour it visits.
+// Each phase of a frame visits, in creation order, only the behaviours with something to do in it:
+// Start and Update those enabled on an active object (Update only where the class or a base
+// below Behaviour declares one), routines those running some, delayed calls those with some
+// queued. What a hook changes during a phase (an object activated or hidden, a behaviour enabled)
+// counts from the next behaviour the phase visits; a behaviour created during a phase waits for
+// the next frame's.
 class Behaviour : public Object {
 public:
     Behaviour() = default;
