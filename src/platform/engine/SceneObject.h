@@ -78,7 +78,8 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->lifecycle().destroyed) out.push_back(t);
         for (const auto& child : _children) child->GetComponentsInChildren<T>(out, includeInactive);
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Behaviour>>& components() const { return _components; }
