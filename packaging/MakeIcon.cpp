@@ -50,7 +50,8 @@ std::vector<unsigned char> Resample(const Texture& t, int size) {
             sum /= float(taps * taps);
             const glm::vec3 rgb = sum.a > 0.f ? glm::vec3(sum) / sum.a : glm::vec3(0.f);
             unsigned char* p = &out[(size_t(y) * size + x) * 4];
-            for (int c = 0; c < 3; ++c) p[c] = (unsigned char)std::lround(std::clamp(rgb[c], 0.f, 1.f) * 255.f);
+            for (int c = 0; c < 3; ++c)
+                p[c] = (unsigned char)std::lround(std::clamp(rgb[c], 0.f, 1.f) * 255.f);
             p[3] = (unsigned char)std::lround(std::clamp(sum.a, 0.f, 1.f) * 255.f);
         }
     return out;
