@@ -36,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/Daily.h"
 #include "scenes/AvatarPictures.h"
+#include "scenes/BackKey.h"
 #include "scenes/GameContent.h"
 #include "scenes/LevelContent.h"
 #include "scenes/SoundRig.h"
@@ -761,4 +762,6 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     menu.userInfo = profile.panel;
 
     BuildConsent(s, *stage.cameraObject, content.links());
+    BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton", "LevelBackButton",
+                       "ModeBackButton", "CustomizeBackButton", "ExitButton"});
 }
