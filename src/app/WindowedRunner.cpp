@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "app/WindowSettings.h"
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/app/SdlInputTranslator.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
@@ -68,7 +69,9 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     // The session opens the sound device itself (or falls back to silence).
     session.setupEngine = [&](Engine& e) {
         e.SetRenderer(&renderer);
-        e.AddService(std::make_unique<UiFocusNavigator>(e));
+        auto& focus = e.AddService(std::make_unique<UiFocusNavigator>(e));
+        if (const AdNetwork* ads = e.Service<AdNetwork>())
+            focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
     };
     // Controllers are a bonus: a machine without the subsystem plays on with keys and pointer.
     SdlInputTranslator translator;

@@ -81,7 +81,7 @@ void UiFocusNavigator::ProcessInput() {
         if (in.pressPosition() != _ownPress) _shown = false;
         _ownPress.reset();
     }
-    if (Editing(_engine.scenes())) return;
+    if (Blocked() || Editing(_engine.scenes())) return;
     if (in.KeyDown(KeyCode::Tab)) Step(+1);
     if (in.KeyDown(KeyCode::BackTab)) Step(-1);
     if (in.KeyDown(KeyCode::Left)) MoveToward({-1.f, 0.f});
@@ -192,7 +192,7 @@ void UiFocusNavigator::PlaceRing() {
         _shown = false;
         target = nullptr;
     }
-    ring->SetActive(target != nullptr);
+    ring->SetActive(target != nullptr && !Blocked());
     if (!target) return;
     const UiRect r = RectOf(*target);
     RectTransform& rt = RectTransform::Of(*ring->Find("Frame"));

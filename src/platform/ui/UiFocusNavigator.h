@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,13 @@ public:
     static constexpr float kRingThickness = 4.f;
     static constexpr float kRingMargin = 4.f;
 
+    // True while something drawn over the UI (a full-screen ad) takes the screen: the keys
+    // then do nothing here and the ring is not drawn, so no key presses what the player cannot see.
+    using Blocker = std::function<bool()>;
+
     explicit UiFocusNavigator(Engine& engine) : _engine(engine) {}
+
+    void SetBlocker(Blocker blocker) { _blocked = std::move(blocker); }
 
     void ProcessInput() override;
     void LateUpdate() override;
@@ -57,7 +64,10 @@ private:
     void PlaceRing();
     SceneObject& Ring();
 
+    [[nodiscard]] bool Blocked() const { return _blocked && _blocked(); }
+
     Engine& _engine;
+    Blocker _blocked;
     Ref<Selectable> _focused;
     Ref<SceneObject> _ring;
     bool _shown = false;

@@ -161,4 +161,19 @@ TEST_F(Grid, AFocusedControlThatGoesAwayTakesTheRingWithIt) {
     EXPECT_EQ(Focused(), "B");
 }
 
+TEST_F(Grid, WhileAnAdCoversTheScreenKeysPressNothingBeneathIt) {
+    bool adShown = false;
+    navigator->SetBlocker([&adShown] { return adShown; });
+    Key(KeyCode::Tab, 0);
+    adShown = true;
+    world.Frame();
+    EXPECT_FALSE(navigator->ring()->activeInHierarchy());
+    for (KeyCode key : {KeyCode::Tab, KeyCode::Return, KeyCode::Space}) EXPECT_EQ(Key(key), 0);
+    EXPECT_EQ(clicks["A"] + clicks["B"], 0);
+    adShown = false;
+    world.Frame();
+    EXPECT_EQ(Focused(), "A") << "the focus waits behind the ad";
+    EXPECT_TRUE(navigator->ring()->activeInHierarchy());
+}
+
 }  // namespace
