@@ -28,6 +28,10 @@ class AdNetwork;
 // reward method as the only listener and calls ShowRewardedAd (ShowRewardedAdFor does the
 // three steps). The method then runs only when the network reports that the ad was watched.
 //
+// Each format's switches, unit identifiers, rotation index, attempts and status are held in one
+// AdSlot; the public fields are the manager's names for those parts (references into the
+// slots), and one load path, one retry path and one set of event handlers serve every format.
+//
 // Start-up: the SDK is started in Start and an app-open ad is tried 5 s of game time later;
 // another is tried 0.1 s after each return to the foreground, unless an interstitial or
 // rewarded ad was shown in the last 20 s. All waits are in game time.
