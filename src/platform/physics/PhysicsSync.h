@@ -23,6 +23,10 @@ class SceneObject;
 //
 // Wiring: the Bullet world is the caller's and outlives this; Bullet objects point at records,
 // never at components.
+//
+// Colliders and bodies share one class (and a file of some 440 lines) because each side's
+// joining calls into the other: a collider joining an object with a body rebuilds that body,
+// and a body joining takes over the solid colliders already on its object.
 class PhysicsSync {
 public:
     // Broadphase group of nothing but queries: triggers only pair with rays, so the simulation
