@@ -1,7 +1,7 @@
 // The main menu's build: the behaviours, one line per panel, then the wiring step.
 //
 // To add a panel: write src/scenes/menu/<Name>Panel.{h,cpp}, a struct of the references the panel
-// makes with a static Build that makes it from UiKit and Palette (buttons as a table rows, handlers
+// makes with a static Build that makes it from UiKit and Palette (button rows as tables, handlers
 // bound to the behaviours it is given) and reads nothing from another panel. Build it below in
 // drawing order (later panels are drawn over earlier ones), and hand its references to the
 // behaviours that need them in the wiring step at the end. Panels meet only there.
