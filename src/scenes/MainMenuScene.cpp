@@ -25,7 +25,7 @@
 #include "scenes/menu/DailyRewardPanel.h"
 #include "scenes/menu/ExitPanel.h"
 #include "scenes/menu/LevelSelectionPanel.h"
-#include "scenes/menu/LoadingPanel.h"
+#include "scenes/menu/LoadingOverlayPanel.h"
 #include "scenes/menu/MainButtonsPanel.h"
 #include "scenes/menu/MenuStage.h"
 #include "scenes/menu/ModeSelectionPanel.h"
@@ -60,7 +60,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     // Drawn over the other panels: the reward panel, the profile and the loading overlay.
     const DailyRewardPanel dailyReward = DailyRewardPanel::Build(ui, daily);
     const ProfilePanel profilePanel = ProfilePanel::Build(ui, profile);
-    const LoadingPanel loading = LoadingPanel::Build(ui);
+    const LoadingOverlayPanel loading = LoadingOverlayPanel::Build(ui);
     // Over everything, on its own canvas.
     const ConsentPanel consent = ConsentPanel::Build(s, content.links());
 

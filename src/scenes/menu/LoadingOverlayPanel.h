@@ -7,8 +7,8 @@ class SceneObject;
 // The loading overlay ("LoadingOverlay") over the whole menu while a level loads: LOADING... over
 // a bouncing ball that keeps moving on real time. Starts hidden; LevelSelection and
 // CanvasMainMenu show it.
-struct LoadingPanel {
+struct LoadingOverlayPanel {
     Ref<SceneObject> overlay;
 
-    static LoadingPanel Build(SceneObject& canvas);
+    static LoadingOverlayPanel Build(SceneObject& canvas);
 };

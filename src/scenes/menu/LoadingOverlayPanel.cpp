@@ -1,4 +1,4 @@
-#include "scenes/menu/LoadingPanel.h"
+#include "scenes/menu/LoadingOverlayPanel.h"
 
 #include <cmath>
 #include <memory>
@@ -12,7 +12,7 @@
 #include "scenes/UiKit.h"
 #include "scenes/art/IconArt.h"
 
-LoadingPanel LoadingPanel::Build(SceneObject& canvas) {
+LoadingOverlayPanel LoadingOverlayPanel::Build(SceneObject& canvas) {
     SceneObject& loading = UiKit::Fill(canvas, "LoadingOverlay");
     UiKit::Paint(loading, Palette::Loading);
     UiKit::Label(loading, "LoadingText", {0, 430, 540, 60}, "LOADING...", 40, Palette::Gold, UiKit::Bold);
