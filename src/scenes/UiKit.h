@@ -24,7 +24,8 @@ class Text;
 //   level's HUD and panels, which hold to the screen's edges);
 // - by rectangle: a UiRect, its top-left corner and size inside the parent (the menu's panels).
 // Labels and pictures let the pointer through; buttons catch it. Colours come from Palette.
-// The click sound is bound here and nowhere else (see ClickSound).
+// Builders bind a button's click sound only through the kit (see ClickSound); the menu's own
+// handlers (CanvasMainMenu, Daily's claims, the level cards) play it themselves.
 class UiKit {
 public:
     enum class Weight { Regular, Bold };
