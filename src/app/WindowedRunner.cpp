@@ -73,14 +73,14 @@ int WindowedRunner::Run(const LaunchOptions& options) {
         if (const AdNetwork* ads = e.Service<AdNetwork>())
             focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
     };
-    // Controllers are a bonus: a machine without the subsystem plays on with keys and pointer.
-    SdlInputTranslator translator;
-    if (!translator.StartControllers(error)) Debug::LogWarning("No game controllers: " + error);
     if (!session.Start(error)) {
         std::cerr << "hoopshot: " << error << '\n';
         return 2;
     }
     Engine& engine = session.engine();
+    // Controllers are a bonus: a machine without their subsystem plays on with keys and pointer.
+    SdlInputTranslator translator;
+    if (std::string why; !translator.StartControllers(why)) Debug::LogWarning("No game controllers: " + why);
 
     const bool fixed = UsesFixedStep(options);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
