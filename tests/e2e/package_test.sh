@@ -13,7 +13,8 @@ deb=$(ls "$work"/out/hoopshot_*_*.deb)
 # would report as a failure.
 control=$(dpkg -I "$deb")
 grep -q "Package: hoopshot" <<<"$control"
-if grep "Depends:" <<<"$control" | grep -q -- "-dev"; then
+depends=$(grep "Depends:" <<<"$control")
+if [[ "$depends" == *-dev* ]]; then
   echo "the package depends on a -dev package"; exit 1
 fi
 dpkg -x "$deb" "$work/root"
