@@ -12,12 +12,16 @@
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
-// (taking the parsed document) so an error names the bad field, e.g. "levels[2].balls".
+// (taking the parsed document) with the checks of ContentReader, so an error names the bad field,
+// e.g. "levels[2].balls: expected a whole number from 1 to 10, got 0". Sections are read in the
+// order ads, links, levels; the first bad value stops the load. "levels" is required; the other
+// sections keep their defaults when left out. Limits are listed in content/README.md.
 class GameContent {
 public:
     // Reads and parses the file; on failure returns nullopt with a message naming the file.
     static std::optional<GameContent> Load(const std::filesystem::path& file, std::string& error);
-    static std::optional<GameContent> Parse(const std::string& text, const std::string& source, std::string& error);
+    static std::optional<GameContent> Parse(const std::string& text, const std::string& source,
+                                            std::string& error);
     // The content shipped with the game: next to the binary once installed, else the source tree.
     [[nodiscard]] static std::filesystem::path DefaultFile();
 
