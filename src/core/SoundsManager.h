@@ -26,6 +26,19 @@ public:
     Ref<SceneObject> soundClickOff;
     Ref<SceneObject> soundClickOn;
 
+    // The references the scene builder must set; the settings' switches may stay empty (the
+    // level has no settings panel).
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("buttonSound", buttonSound);
+        need("MainMenu", MainMenu);
+        need("GamePlay", GamePlay);
+        need("LevelComp", LevelComp);
+        need("LevelFailed", LevelFailed);
+        need("cheering", cheering);
+        need("ballthr", ballthr);
+        need("BagZip", BagZip);
+    }
+
     void Awake() override;
 
     void ButtonClick();
