@@ -31,6 +31,17 @@ public:
     Ref<SceneObject> nameParent;
     Ref<SceneObject> avatarParent;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("avatarImages", avatarImages);
+        need("MainImage", MainImage);
+        need("userInfo", userInfo);
+        need("userNameText", userNameText);
+        need("panel", panel);
+        need("nameParent", nameParent);
+        need("avatarParent", avatarParent);
+    }
+
     void Start() override;
 
     // Chooses avatar picture i; an index outside avatarImages is refused with a warning.
