@@ -197,4 +197,31 @@ TEST(Lifecycle, ChangesMadeDuringUpdateCountFromTheNextBehaviourVisited) {
     EXPECT_EQ(j, (Journal{"n.Start", "a.Update", "e.Update", "l.Update", "n.Update"}));
 }
 
+TEST(Lifecycle, ActiveInHierarchyFollowsReparentingAndChildrenMadeUnderHiddenObjects) {
+    Journal j;  // outlives the world, whose teardown still reports to it
+    TestWorld world;
+    SceneObject* hidden = nullptr;
+    SceneObject* mover = nullptr;
+    world.Load([&](Scene& s) {
+        hidden = &s.CreateObject("Hidden");
+        hidden->SetActive(false);
+        mover = &s.CreateObject("Mover");
+        mover->CreateChild("Deep").AddComponent<Probe>(j, "d").logUpdates = true;
+    });
+    world.Frame();
+    j.clear();
+    mover->SetParent(hidden);
+    EXPECT_FALSE(mover->Find("Deep")->activeInHierarchy());
+    world.Frame();
+    mover->SetParent(nullptr);
+    EXPECT_TRUE(mover->Find("Deep")->activeInHierarchy());
+    world.Frame();
+    EXPECT_EQ(j, (Journal{"d.OnDisable", "d.OnEnable", "d.Update"}));
+
+    SceneObject& late = hidden->CreateChild("Late").CreateChild("Later");
+    EXPECT_FALSE(late.activeInHierarchy()) << "made under a hidden object";
+    hidden->SetActive(true);
+    EXPECT_TRUE(late.activeInHierarchy());
+}
+
 }  // namespace
