@@ -271,8 +271,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     // What happens to the saved state when it cannot be used, as the end of a warning.
     const std::string leftAlone =
         readOnlyAccess ? "it was left untouched."
-                       : "it was left untouched, the game starts with empty saved state and nothing will be "
-                         "saved this session.";
+                       : "it was left untouched, the saved state starts empty and nothing will be saved this "
+                         "session.";
 
     std::string reason;
     switch (store->LoadFile(!mayWrite, reason)) {
@@ -303,7 +303,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                 return store;
             }
             store->Warn("Saved state: " + path + " cannot be used (" + reason + "). It was moved to " +
-                        movedTo->string() + " and the game starts with empty saved state.");
+                        movedTo->string() + "; the saved state starts empty.");
             break;
         }
     }
@@ -663,6 +663,11 @@ std::optional<PrefEntry> PreferenceStore::Find(const std::string& key) const {
     return PrefEntry{key, v.type, v.intValue, v.floatValue, v.textValue};
 }
 
+void PreferenceStore::DiscardPendingChanges() {
+    _dirtyKeys.clear();
+    _deleteAllPending = false;
+}
+
 bool PreferenceStore::HasPendingChanges() const {
     return _deleteAllPending || !_dirtyKeys.empty();
 }
@@ -670,14 +675,12 @@ bool PreferenceStore::HasPendingChanges() const {
 void PreferenceStore::Commit() {
     if (!HasPendingChanges()) return;
     if (_db == nullptr) {
-        _dirtyKeys.clear();
-        _deleteAllPending = false;
+        DiscardPendingChanges();
         return;
     }
     std::string error;
     if (WriteChanges(error)) {
-        _dirtyKeys.clear();
-        _deleteAllPending = false;
+        DiscardPendingChanges();
         if (_commitFailing) Warn("Saved state: saving to " + _path.string() + " works again.");
         _commitFailing = false;
         return;

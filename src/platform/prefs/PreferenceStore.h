@@ -74,6 +74,9 @@ public:
     // Every key, sorted by its bytes.
     [[nodiscard]] std::vector<PrefEntry> Entries() const;
     [[nodiscard]] std::optional<PrefEntry> Find(const std::string& key) const;
+    // Forgets every change not yet committed, so that closing the store does not write them; the values in
+    // memory stay as they are. For a caller that gives up after a failed commit.
+    void DiscardPendingChanges();
     // True while some change has not yet been committed (or its commit failed).
     [[nodiscard]] bool HasPendingChanges() const;
     // Writes every change since the last successful commit in one transaction. Called at the end of a frame.
