@@ -25,7 +25,7 @@ namespace {
 
 // Starts the real game on autoplay; it plays far longer than the test waits, so only the kill ends it.
 pid_t StartAutoplayedSession(const std::string& dataDir, int seed) {
-    std::vector<std::string> args{HOOPSHOT_BINARY, "--headless", "--autoplay", "--seconds", "100000",
+    std::vector<std::string> args{HOOPSHOT_BINARY, "--headless",         "--autoplay", "--seconds", "100000",
                                   "--seed",        std::to_string(seed), "--data-dir", dataDir};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -73,12 +73,14 @@ void ExpectInvariants(const PreferenceStore& store, int levelCount) {
     int32_t claimsPaid = 0;
     for (int day = 1; day <= Daily::kDays; ++day) {
         const int32_t state = store.GetInt("Day_" + std::to_string(day));
-        EXPECT_EQ(state == 2, day <= claimed) << "Day_" << day << " is " << state << " with LastDay " << claimed;
+        EXPECT_EQ(state == 2, day <= claimed)
+            << "Day_" << day << " is " << state << " with LastDay " << claimed;
         if (day <= claimed) claimsPaid += Daily::kClaimCash[static_cast<size_t>(day - 1)];
     }
     // Everything else the autoplayer earns is a won level.
     EXPECT_GE(cash - claimsPaid, 0) << "cash " << cash << ", claims paid " << claimsPaid;
-    EXPECT_EQ((cash - claimsPaid) % GameUI::kLevelReward, 0) << "cash " << cash << ", claims paid " << claimsPaid;
+    EXPECT_EQ((cash - claimsPaid) % GameUI::kLevelReward, 0)
+        << "cash " << cash << ", claims paid " << claimsPaid;
 }
 
 }  // namespace

@@ -132,7 +132,9 @@ std::string WriteErrorText(sqlite3* db, int rc) {
 // only right while no program has the file open (neither of them exists then).
 std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
     std::string uri = "file://";
-    for (const char c : std::filesystem::absolute(file).string()) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    for (const char c : (ec ? file : absolute).string()) {
         if (c == '%' || c == '?' || c == '#') {
             char escaped[4];
             std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
@@ -358,22 +360,42 @@ PreferenceStore::OpenResult PreferenceStore::LoadFile(bool readOnly, std::string
         }
     }
 
+    if (!readOnly) return ReadDatabase(_path.string(), SQLITE_OPEN_READONLY, reason);
+    // Where nothing may be written, SQLite must not create the -wal/-shm files either.
+    const bool logOpen = PathTaken(WithSuffix(_path, "-wal")) || PathTaken(WithSuffix(_path, "-shm"));
+    int code = SQLITE_OK;
+    const OpenResult result =
+        ReadDatabase(ReadOnlyUri(_path, !logOpen), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason, &code);
+    if (result != OpenResult::Damaged || !logOpen || (code & 0xff) != SQLITE_CANTOPEN) return result;
+    // A log without its index (-shm) needs the index made, which a read-only directory refuses: the
+    // database and its log are read from a private copy instead.
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "hoopshot-prefs-XXXXXX").string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) return result;
+    const std::filesystem::path copyDir(pattern.c_str());
+    const std::filesystem::path copy = copyDir / kFileName;
+    OpenResult copied = result;
+    if (std::filesystem::copy_file(_path, copy, ec) &&
+        (!PathTaken(WithSuffix(_path, "-wal")) ||
+         std::filesystem::copy_file(WithSuffix(_path, "-wal"), WithSuffix(copy, "-wal"), ec))) {
+        std::string copyReason;
+        copied = ReadDatabase(copy.string(), SQLITE_OPEN_READONLY, copyReason);
+        if (copied != OpenResult::Ok) reason = copyReason;
+    }
+    std::filesystem::remove_all(copyDir, ec);
+    return copied;
+}
+
+PreferenceStore::OpenResult PreferenceStore::ReadDatabase(const std::string& name, int flags,
+                                                          std::string& reason, int* code) {
     // Everything is checked through a read-only connection, which never checkpoints, rewrites or deletes
     // anything: a file that turns out to be damaged is moved aside exactly as it was found.
     Connection check;
     auto failed = [&](int rc) {
         reason = ErrorText(check.db, rc);
+        if (code != nullptr) *code = rc;
         return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
     };
-    int rc = SQLITE_OK;
-    if (readOnly) {
-        // Where nothing may be written, SQLite must not create the -wal/-shm files either.
-        const bool logOpen = PathTaken(WithSuffix(_path, "-wal")) || PathTaken(WithSuffix(_path, "-shm"));
-        rc = sqlite3_open_v2(ReadOnlyUri(_path, !logOpen).c_str(), &check.db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    } else {
-        rc = sqlite3_open_v2(_path.c_str(), &check.db, SQLITE_OPEN_READONLY, nullptr);
-    }
+    int rc = sqlite3_open_v2(name.c_str(), &check.db, flags, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_busy_timeout(check.db, kOpenBusyTimeoutMs);
 

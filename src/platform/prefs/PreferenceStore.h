@@ -103,6 +103,8 @@ private:
 
     PreferenceStore() = default;
     OpenResult LoadFile(bool readOnly, std::string& reason);
+    // Reads every row through a read-only connection to `name` (a path or, with SQLITE_OPEN_URI, a URI).
+    OpenResult ReadDatabase(const std::string& name, int flags, std::string& reason, int* code = nullptr);
     void KeepDamagedLog(bool mayCopy);
     [[nodiscard]] bool OpenForWriting(std::string& error);
     void CloseFile();

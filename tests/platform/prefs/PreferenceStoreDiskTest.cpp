@@ -65,6 +65,7 @@ struct ReadOnlyCase {
     bool logLeftByAKill;  // the last change lives only in the -wal file
     mode_t dirMode;
     mode_t fileMode;
+    bool withoutLogIndex = false;  // and the -shm file is gone
 };
 
 std::ostream& operator<<(std::ostream& os, const ReadOnlyCase& c) {
@@ -75,6 +76,7 @@ const ReadOnlyCase kReadOnlyCases[] = {
     {"ReadOnlyDirectory", false, 0555, 0644},
     {"ReadOnlyDirectoryWithALiveLog", true, 0555, 0644},
     {"ReadOnlyFile", false, 0755, 0444},
+    {"ReadOnlyDirectoryWithALogButNoIndex", true, 0555, 0644, true},
 };
 
 class PreferenceStoreReadOnlyTest : public ::testing::TestWithParam<ReadOnlyCase> {
@@ -89,6 +91,7 @@ TEST_P(PreferenceStoreReadOnlyTest, IsLoadedSaidOnceAndNeverTouched) {
     const fs::path dir = _dir.path();
     SaveCleanly(dir, 5);
     if (c.logLeftByAKill) LeaveChangeOnlyInTheLog(dir, 7);
+    if (c.withoutLogIndex) fs::remove(dir / "prefs.sqlite3-shm");
     const int32_t expectedCash = c.logLeftByAKill ? 7 : 5;
 
     // The files belong to root (or to the user running the suite); the store runs as someone who may
@@ -285,4 +288,32 @@ TEST(PreferenceStoreFullDiskTest, PlaysOnInMemorySaysSoOnceAndWritesEverythingWh
     EXPECT_EQ(reopened->GetInt("Cash"), 111);
     EXPECT_EQ(reopened->GetString("avatarName"), std::string(64 * 1024, 'x'));
     EXPECT_THAT(warnings, SizeIs(2));
+}
+
+TEST(PreferenceStoreFullDiskTest, ClosingWhileTheDiskIsStillFullSaysWhatIsLostAndKeepsTheLastSave) {
+    PrefsTempDir dir;
+    const fs::path file = dir.path() / "prefs.sqlite3";
+    std::vector<std::string> warnings;
+    auto store = PreferenceStore::Open(dir.path(), [&](const std::string& m) { warnings.push_back(m); });
+    store->SetInt("Cash", 100);
+    store->Flush();
+
+    ::testing::internal::CaptureStderr();
+    {
+        FileSizeCap cap(std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")) + 1024);
+        store->SetString("avatarName", std::string(64 * 1024, 'x'));
+        store->SetInt("Cash", 200);
+        store->Commit();
+        store.reset();
+    }
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_THAT(warnings, SizeIs(2));
+    EXPECT_THAT(warnings[0], HasSubstr("full"));
+    EXPECT_THAT(warnings[1], HasSubstr("are lost"));
+
+    warnings.clear();
+    auto reopened = PreferenceStore::Open(dir.path(), [&](const std::string& m) { warnings.push_back(m); });
+    EXPECT_EQ(reopened->GetInt("Cash"), 100);
+    EXPECT_FALSE(reopened->HasKey("avatarName"));
+    EXPECT_THAT(warnings, IsEmpty());
 }
