@@ -48,15 +48,16 @@ public:
     // whose header or first frame is damaged would be dropped by SQLite without a word: it is first copied to
     // prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS>-wal and reported, then the file loads without it. A file
     // another program keeps locked is left alone and the store starts empty. A file that can be read but
-    // not written, or lies in a directory that cannot be written, is loaded read-only and never touched;
-    // that is reported once. In both cases nothing is saved this session (CanSave() is false). With
-    // Access::ReadOnly nothing is created, moved or copied: damage is only reported and the store starts
-    // empty. `warn` is also called when a commit fails, so it must outlive the store.
+    // not written, or lies in a directory that cannot be written, is loaded read-only and never touched
+    // (a log whose -shm index is gone is read from a private copy in the temp folder); that is reported
+    // once. In both cases nothing is saved this session (CanSave() is false). With Access::ReadOnly nothing
+    // is created, moved or copied: damage is only reported, and Loaded() is false. `warn` is also called
+    // when a commit fails, so it must outlive the store.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& dataDir, WarningSink warn = {},
                                                  Access access = Access::ReadWrite);
     // A store with no file behind it: Commit and Flush only clear the pending changes.
     static std::unique_ptr<PreferenceStore> InMemory();
-    // Commits pending changes and closes the file.
+    // Commits pending changes and closes the file; changes that still cannot be written are reported lost.
     ~PreferenceStore();
 
     PreferenceStore(const PreferenceStore&) = delete;
