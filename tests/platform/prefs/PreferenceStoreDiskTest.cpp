@@ -121,6 +121,7 @@ TEST_P(PreferenceStoreReadOnlyTest, IsLoadedSaidOnceAndNeverTouched) {
         },
         kNobody);
     chmod(dir.c_str(), 0755);
+    if (child.couldNotDropPrivileges) GTEST_SKIP() << "root cannot become an unprivileged user here";
     ASSERT_TRUE(child.ok) << "the unprivileged child failed: " << child.err;
 
     EXPECT_THAT(child.out, testing::StartsWith("cash=" + std::to_string(expectedCash) +

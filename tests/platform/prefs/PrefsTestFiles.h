@@ -103,7 +103,9 @@ private:
 // permission bits, so a read-only directory would not be read-only for it). `ok` is false when the child
 // could not be started or could not drop its privileges.
 struct ChildReport {
+    static constexpr int kCannotDropPrivileges = 10;
     bool ok = false;
+    bool couldNotDropPrivileges = false;
     std::string out;
     std::string err;
 };
@@ -128,7 +130,8 @@ ChildReport RunInChild(Body body, uid_t uid = 0) {
         close(outPipe[0]);
         close(errPipe[0]);
         dup2(errPipe[1], 2);
-        if (uid != 0 && geteuid() == 0 && (setgid(uid) != 0 || setuid(uid) != 0)) _exit(10);
+        if (uid != 0 && geteuid() == 0 && (setgid(uid) != 0 || setuid(uid) != 0))
+            _exit(ChildReport::kCannotDropPrivileges);
         const std::string report = body();
         if (write(outPipe[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(11);
         _exit(0);
@@ -141,6 +144,8 @@ ChildReport RunInChild(Body body, uid_t uid = 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    result.couldNotDropPrivileges =
+        WIFEXITED(status) && WEXITSTATUS(status) == ChildReport::kCannotDropPrivileges;
     return result;
 }
 
