@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/GameSession.h"
 #include "platform/app/SdlInputTranslator.h"
@@ -97,10 +99,13 @@ int WindowedRunner::Run(const LaunchOptions& options) {
             shotWritten = true;
         }
         window->Swap();
-        if (!window->vsync() && !fixed) {
-            // No vsync (virtual displays): keep to about 60 frames a second instead of spinning.
+        if (!fixed) {
+            // About 60 frames a second whatever the swap interval claims: a swap that waits for
+            // the display has already spent the frame, one that does not (virtual displays, the
+            // offscreen driver, a refused interval) would otherwise spin.
             const double spent = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            if (spent < kFrameTime)
+                std::this_thread::sleep_for(std::chrono::duration<double>(kFrameTime - spent));
         }
     }
     if (!options.screenshot.empty() && !shotWritten) {

@@ -7,12 +7,15 @@
 // seconds run out. Each frame is driven by the measured frame time, clamped to kMaxFrameTime,
 // except in runs that must repeat exactly (a screenshot, a script, an explicit --fixed-dt):
 // those step by the fixed step, as fast as the display allows, so the same run draws the same
-// pictures. F12 writes a screenshot into the data directory; --screenshot writes the last
-// frame. Returns the exit code.
+// pictures. Time: a measured-time frame that took less than kFrameTime is padded to it, so the
+// game draws about 60 frames a second with or without vsync; in every mode the window keeps at
+// most one frame in flight (SdlGlWindow::Swap). F12 writes a screenshot into the data directory; --screenshot
+// writes the last frame. Returns the exit code.
 class WindowedRunner {
 public:
     static int Run(const LaunchOptions& options);
 
     [[nodiscard]] static bool UsesFixedStep(const LaunchOptions& options);
     static constexpr double kMaxFrameTime = 0.1;
+    static constexpr double kFrameTime = 1.0 / 60.0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -115,6 +116,19 @@ TEST_F(WindowedSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
     const RunResult r = Shoot(blocker / "shot.png");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+TEST_F(WindowedSmoke, AMeasuredTimeRunDrawsAboutSixtyFramesASecond) {
+    // The offscreen driver takes the swap interval but never waits: only the game's own pace
+    // keeps it from drawing hundreds of frames a second. Bounds are wide on purpose (start-up is
+    // in the time, and the machine may be busy): 180 frames at 60 a second take 3 s.
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = RunHoopshot(
+        {"--scene", "1", "--frames", "180", "--data-dir", (world.dataDir() / "data").string()}, env);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GT(seconds, 180 / 75.0) << "more than 75 frames a second: the window does not keep a pace";
+    EXPECT_LT(seconds, 180 / 10.0) << "fewer than 10 frames a second";
 }
 
 }  // namespace
