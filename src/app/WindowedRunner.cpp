@@ -42,7 +42,10 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     std::string error;
     auto window = SdlGlWindow::Open({}, error);
     if (!window) {
-        std::cerr << "hoopshot: " << error << " (run with --headless to play without a window)\n";
+        std::cerr << "hoopshot: " << error << "\n"
+                  << "hoopshot: to play without a window run `hoopshot --headless`; to draw on a virtual\n"
+                  << "hoopshot: display run `xvfb-run hoopshot`; to draw without showing the picture set\n"
+                  << "hoopshot: SDL_VIDEODRIVER=offscreen\n";
         return 1;
     }
     GlRenderer renderer;

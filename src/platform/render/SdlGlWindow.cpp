@@ -8,6 +8,14 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
+    // With no display SDL quietly picks a driver that shows nothing; only run there when asked.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display can be opened (DISPLAY and WAYLAND_DISPLAY name none that answers)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -23,7 +23,8 @@ public:
         bool vsync = true;
     };
 
-    // nullptr with a reason when no window or no GL 3.3 context can be made.
+    // nullptr with a reason when no window or no GL 3.3 context can be made, and when no display
+    // answers and SDL_VIDEODRIVER asks for no driver (SDL would fall back to an invisible one).
     [[nodiscard]] static std::unique_ptr<SdlGlWindow> Open(const Options& options, std::string& error);
     ~SdlGlWindow();
     SdlGlWindow(const SdlGlWindow&) = delete;
