@@ -170,9 +170,15 @@ void UiPainter::ApplyClip() {
     glm::vec4 r = _clips.empty()
                       ? glm::vec4(0.f, 0.f, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
                       : _clips.back();
+    // Held to the drawable while still floating point: "no clip" is a huge rect (UiTree), far
+    // beyond an int once scaled to a large window.
+    const auto pixel = [](float v, int size) {
+        if (!(v > 0.f)) return 0;  // and NaN
+        return v >= float(size) ? size : int(v);
+    };
     const glm::vec2 a = _box.ToDrawable({r.x, r.y});
     const glm::vec2 b = _box.ToDrawable({r.x + r.z, r.y + r.w});
-    const int x0 = int(std::floor(a.x)), x1 = int(std::ceil(b.x));
-    const int y0 = int(std::floor(a.y)), y1 = int(std::ceil(b.y));
+    const int x0 = pixel(std::floor(a.x), _drawable.x), x1 = pixel(std::ceil(b.x), _drawable.x);
+    const int y0 = pixel(std::floor(a.y), _drawable.y), y1 = pixel(std::ceil(b.y), _drawable.y);
     glScissor(x0, _drawable.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
