@@ -11,10 +11,11 @@
 
 namespace {
 
-// One whole frame of the shooting level drawn at 540x960 in an offscreen GL context (the
-// software renderer when there is no GPU): game logic, the 3D pass, the UI and the ad overlay,
-// finished on the GPU side.
-void BM_RenderLevelFrame(benchmark::State& state) {
+// One whole frame of a scene drawn at 540x960 in an offscreen GL context (the software
+// renderer when there is no GPU): game logic, the 3D pass, the UI and the ad overlay, finished
+// on the GPU side. The menu is a first launch's: the consent, profile and privacy dialogs over
+// the menu, the screen with the most UI.
+void RenderFrames(benchmark::State& state, int scene) {
     // No display needed: the offscreen driver makes a GL context without one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
@@ -33,7 +34,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
     LaunchOptions options;
     options.dataDir = dataDir.string();
-    options.scene = 1;
+    options.scene = scene;
     GameSession session(options);
     options.headless = false;
     session.setupEngine = [&](Engine& e) { e.SetRenderer(&renderer); };
@@ -49,9 +50,19 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         glFinish();
     }
     state.counters["drawCalls"] = renderer.stats().drawCalls;
+    state.counters["meshes"] = renderer.stats().meshes;
     session.Finish();
     std::filesystem::remove_all(dataDir);
 }
+
+void BM_RenderLevelFrame(benchmark::State& state) {
+    RenderFrames(state, 1);
+}
 BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RenderMenuFrame(benchmark::State& state) {
+    RenderFrames(state, 0);
+}
+BENCHMARK(BM_RenderMenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
