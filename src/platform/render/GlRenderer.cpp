@@ -68,8 +68,11 @@ void GlRenderer::Render(Engine& engine) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glViewport(int(_box.x), _drawable.y - int(_box.y) - int(_box.height), int(_box.width), int(_box.height));
 
+    _ui.Prepare(engine);
     Camera* camera = Camera::main();
-    if (camera) {
+    if (_ui.coversScreen()) {
+        // A full-screen panel hides the 3D picture: it is not drawn.
+    } else if (camera) {
         DrawScene(engine, *camera);
     } else {
         // No camera (a menu before its camera is switched on): the UI over a quiet backdrop.

@@ -159,6 +159,35 @@ TEST_F(GlRendererTest, DrawsTheCanvasWithControlStatesTextMasksAndTheCaret) {
     EXPECT_TRUE(caret) << "no caret after the typed text";
 }
 
+// What a full-screen opaque panel covers is not drawn at all: the 3D picture and the UI below it.
+TEST_F(GlRendererTest, AFullScreenOpaquePanelIsAllThatIsDrawnUnderItsContent) {
+    Ref<Image> panel;
+    world.Load([&](Scene& s) {
+        SceneObject& cam = s.CreateObject("Cam");
+        cam.transform().localPosition = {0.f, 0.f, -5.f};
+        cam.AddComponent<Camera>().SetBackground({0.f, 0.f, 1.f, 1.f});
+        s.CreateObject("Cube").AddComponent<MeshRenderer>(Mesh::Box(),
+                                                          Material::Create({1.f, 0.f, 0.f, 1.f}));
+        Canvas& canvas = MakeCanvas(s, "Canvas");
+        Box(canvas.gameObject(), "Red", {20, 20, 100, 60}).AddComponent<Image>().color = {1.f, 0.f, 0.f, 1.f};
+        SceneObject& p = Box(canvas.gameObject(), "Panel", {0, 0, 540, 960});
+        panel = p.AddComponent<Image>();
+        panel->color = {0.2f, 0.4f, 0.6f, 1.f};
+        Box(p, "Green", {200, 400, 100, 100}).AddComponent<Image>().color = {0.f, 1.f, 0.f, 1.f};
+    });
+    Screenshot shot = Draw();
+    EXPECT_EQ(_renderer->stats().meshes, 0) << "the 3D picture under the panel was drawn";
+    EXPECT_EQ(_renderer->stats().drawCalls, 2) << "the panel and the box on it";
+    EXPECT_EQ(At(shot, 70, 50), glm::ivec3(51, 102, 153)) << "the panel's colour over what it covers";
+    EXPECT_EQ(At(shot, 250, 450), glm::ivec3(0, 255, 0)) << "what lies on the panel";
+
+    panel->color.a = 0.99f;  // the world shows through a little: everything is drawn
+    shot = Draw();
+    EXPECT_EQ(_renderer->stats().meshes, 1);
+    EXPECT_GT(_renderer->stats().drawCalls, 3);
+    EXPECT_NE(At(shot, 70, 50), glm::ivec3(51, 102, 153));
+}
+
 // A framebuffer of any size to draw into, bigger than the offscreen window's own.
 struct SizedTarget {
     GLuint framebuffer = 0, colour = 0, depth = 0;
