@@ -6,6 +6,7 @@
 #include "platform/adsdk/LocalAdNetwork.h"
 #include "platform/analyticssdk/LocalAnalytics.h"
 #include "platform/app/SystemBrowser.h"
+#include "platform/engine/RandomSource.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -71,6 +72,7 @@ bool GameSession::Start(std::string& error) {
     // One seed for every random source of the run: --seed makes the whole run repeatable.
     const uint64_t seed = _options.seed.value_or(std::random_device{}());
     e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, seed));
+    RandomSource::Of(e).Seed(seed);
     e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };
