@@ -30,6 +30,7 @@ void Timer::Awake() {
 void Timer::Start() { LoadStartTime(); }
 
 void Timer::LoadStartTime() {
+    _loadedText = Constants::GetSpinDailyBonusLastTime();
     if (!Prefs::HasKey(Constants::SPIN_DAILY_BONUS_LAST_TIME)) {
         startTime = Now();
         return;
@@ -40,11 +41,15 @@ void Timer::LoadStartTime() {
         return;
     }
     startTime = Now();
-    Constants::SetSpinDailyBonusLastTime(startTime.ToBinaryText());
+    _loadedText = startTime.ToBinaryText();
+    Constants::SetSpinDailyBonusLastTime(_loadedText);
     Debug::LogWarning("Spin wheel: the stored collection time \"" + text + "\" is not a moment; the cool-down starts again now");
 }
 
 void Timer::Update() {
+    // A collection made while the scene runs counts from its own moment at once, so a fresh
+    // cool-down shows 23:59:59 rather than the time since the scene opened.
+    if (Constants::GetSpinDailyBonusLastTime() != _loadedText) LoadStartTime();
     currentTime = Now() - startTime;
     if (currentTime >= oneDay) {
         LoadStartTime();

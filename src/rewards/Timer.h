@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/time/DateTime.h"
@@ -17,6 +19,7 @@ class SceneObject;
 // tampered value: it is treated as a collection made now (the cool-down starts again from the
 // frame it was found, with a warning), and the fresh moment is stored so the next visit agrees.
 // Wiring: the three objects are set by the scene; any may be empty.
+// A collection stored while the timer runs is picked up in the next frame.
 // Order: the first timer of a scene is `instance`, a second one removes itself in Awake;
 // Start loads the moment, Update counts.
 class Timer : public Behaviour {
@@ -40,4 +43,5 @@ private:
     DateTime startTime;
     TimeSpan currentTime;
     TimeSpan oneDay{24, 0, 0};
+    std::string _loadedText;  // the stored text startTime was read from
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 #include "core/GameConfiguration.h"
@@ -135,7 +136,12 @@ void WheelController::TurnWheel(std::function<void()> onFinished) {
     if (LampsController* lamps = lampsController.Get()) lamps->SetFlash(lampsFlashDuringSpin);
     if (simulate) nextSector = simPos;
     const float toSector = GetAngleToNextSector(nextSector);
-    if (debug) Debug::Log("next: " + std::to_string(nextSector) + " ;angle: " + std::to_string(toSector));
+    if (debug) {
+        // The angle as a number reads: 315, 22.5.
+        std::ostringstream angle;
+        angle << toSector;
+        Debug::Log("next: " + std::to_string(nextSector) + " ;angle: " + angle.str());
+    }
 
     Ref<WheelController> self = this;
     // Each step turns the reel by rotDirF x (previous v - v) as its value moves.
