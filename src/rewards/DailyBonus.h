@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
 #include "rewards/Bonus.h"
 
+class SceneObject;
 class ValueTween;
 
 // Decides, when the main menu starts, whether the daily reward panel opens by itself and which
@@ -20,7 +23,10 @@ class ValueTween;
 // Time: the time keeper's difference (TimeManagement.instance) as last computed; the pulse is
 // a game-time tween. Wiring: `dailyBonuses` are set by the scene; Daily.instance and the time
 // keeper must be established before Start.
-// Order: Start opens the panel at most once; the pulse runs until its button is destroyed.
+// A stored moment that is not a date-time (a tampered value) starts the sequence again, as
+// missed days do, with a warning.
+// Order: Start opens the panel at most once; the pulse runs until its bonus is taken or its
+// button is destroyed.
 class DailyBonus : public Behaviour {
 public:
     static constexpr float kPulseScale = 1.075f;
@@ -43,4 +49,6 @@ private:
     int currentBonus = 0;
     bool _opened = false;
     std::shared_ptr<ValueTween> _pulse;
+    Ref<SceneObject> _pulsing;
+    glm::vec3 _restScale{1.f};
 };
