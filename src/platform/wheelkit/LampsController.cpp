@@ -29,7 +29,7 @@ void LampsController::ShowBeat() {
         switch (_mode) {
             case LampsFlash::Random: _lit[i] = (_random() & 1u) != 0; break;
             case LampsFlash::All: _lit[i] = _beats % 2 == 0; break;
-            case LampsFlash::Sequence: _lit[i] = (i + static_cast<size_t>(_beats)) % spacing == 0; break;
+            case LampsFlash::Sequence: _lit[i] = i % spacing == static_cast<size_t>(_beats) % spacing; break;
             case LampsFlash::NoneEnabled: _lit[i] = true; break;
             case LampsFlash::NoneDisabled: _lit[i] = false; break;
         }
