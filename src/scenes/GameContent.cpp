@@ -38,6 +38,12 @@ std::optional<GameContent> GameContent::Parse(const std::string& text, const std
         return std::nullopt;
     }
     c._levels = std::move(*levels);
+    auto rewards = RewardContent::Read(c._doc, why);
+    if (!rewards) {
+        error = source + ": " + why;
+        return std::nullopt;
+    }
+    c._rewards = std::move(*rewards);
     return c;
 }
 
