@@ -6,9 +6,9 @@
 #include "platform/adsdk/LocalAdNetwork.h"
 #include "platform/analyticssdk/LocalAnalytics.h"
 #include "platform/app/SystemBrowser.h"
-#include "platform/engine/RandomSource.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/engine/RandomSource.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
@@ -43,8 +43,9 @@ bool GameSession::Start(std::string& error) {
         if (!script) return false;
     }
 
-    const std::filesystem::path contentFile =
-        _options.contentFile.empty() ? GameContent::DefaultFile() : std::filesystem::path(_options.contentFile);
+    const std::filesystem::path contentFile = _options.contentFile.empty()
+                                                  ? GameContent::DefaultFile()
+                                                  : std::filesystem::path(_options.contentFile);
     _content = GameContent::Load(contentFile, error);
     if (!_content) return false;
 
@@ -65,8 +66,10 @@ bool GameSession::Start(std::string& error) {
     e.developmentBuild = true;
 #endif
     // The store reports a damaged file on stderr itself; the log gets the same line.
-    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
-    if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
+    e.SetPrefs(
+        PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
+    if (!_options.now.empty())
+        e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     e.AddService(OpenAudio(_options.headless));
     e.AddService(std::make_unique<PhysicsWorld>());
     // One seed for every random source of the run: --seed makes the whole run repeatable.

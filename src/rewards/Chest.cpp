@@ -18,7 +18,9 @@ namespace {
 constexpr const char* kLastChestOpen = "LastChestOpen";
 constexpr const char* kReady = "Ready!";
 
-uint64_t NowTicks() { return static_cast<uint64_t>(Engine::Current().clock().Now().Ticks()); }
+uint64_t NowTicks() {
+    return static_cast<uint64_t>(Engine::Current().clock().Now().Ticks());
+}
 
 std::string TwoDigits(long long value) {
     char buffer[24];
@@ -60,7 +62,8 @@ void Chest::Start() {
     } else {
         lastChectOpen = NowTicks();
         Prefs::SetString(kLastChestOpen, std::to_string(lastChectOpen));
-        Debug::LogWarning("Chest: the stored opening \"" + text + "\" is not a tick count; counted as opened now");
+        Debug::LogWarning("Chest: the stored opening \"" + text +
+                          "\" is not a tick count; counted as opened now");
     }
     if (!IsChestReady())
         if (Button* button = chestButton.Get()) button->interactable = false;

@@ -1,8 +1,8 @@
 #include "rewards/DailyBonus.h"
 
 #include "platform/app/Debug.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Tweener.h"

@@ -34,7 +34,11 @@ void Sector::PlayHit(glm::vec3 position) {
         SceneObject& effect = make(gameObject().scene(), nullptr);
         effect.transform().SetPosition(position);
         Ref<SceneObject> made = &effect;
-        InvokeFunction([made] { if (made) Destroy(*made); }, destroyTime);
+        InvokeFunction(
+            [made] {
+                if (made) Destroy(*made);
+            },
+            destroyTime);
     }
     if (hitSound) {
         AudioSource* source = GetComponent<AudioSource>();

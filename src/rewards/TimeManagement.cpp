@@ -24,7 +24,8 @@ void TimeManagement::GetTheTimeDifference() {
         const std::string text = Constants::GetDailyBonusLastTime();
         const auto parsed = DateTime::TryParseBinaryText(text);
         if (!parsed) {
-            Debug::LogWarning("Daily bonus: the stored time \"" + text + "\" is not a moment; kept the last difference");
+            Debug::LogWarning("Daily bonus: the stored time \"" + text +
+                              "\" is not a moment; kept the last difference");
             return;
         }
         last = *parsed;

@@ -12,11 +12,14 @@
 #include "rewards/ObjectText.h"
 
 namespace {
-DateTime Now() { return Engine::Current().clock().Now(); }
+DateTime Now() {
+    return Engine::Current().clock().Now();
+}
 }  // namespace
 
 std::string Timer::Countdown(TimeSpan left) {
-    return std::to_string(left.Hours()) + ":" + std::to_string(left.Minutes()) + ":" + std::to_string(left.Seconds());
+    return std::to_string(left.Hours()) + ":" + std::to_string(left.Minutes()) + ":" +
+           std::to_string(left.Seconds());
 }
 
 void Timer::Awake() {
@@ -27,7 +30,9 @@ void Timer::Awake() {
     }
 }
 
-void Timer::Start() { LoadStartTime(); }
+void Timer::Start() {
+    LoadStartTime();
+}
 
 void Timer::LoadStartTime() {
     _loadedText = Constants::GetSpinDailyBonusLastTime();
@@ -43,7 +48,8 @@ void Timer::LoadStartTime() {
     startTime = Now();
     _loadedText = startTime.ToBinaryText();
     Constants::SetSpinDailyBonusLastTime(_loadedText);
-    Debug::LogWarning("Spin wheel: the stored collection time \"" + text + "\" is not a moment; the cool-down starts again now");
+    Debug::LogWarning("Spin wheel: the stored collection time \"" + text +
+                      "\" is not a moment; the cool-down starts again now");
 }
 
 void Timer::Update() {

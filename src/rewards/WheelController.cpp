@@ -17,8 +17,8 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Clock.h"
-#include "platform/tween/Tweener.h"
 #include "platform/tween/TweenSequence.h"
+#include "platform/tween/Tweener.h"
 #include "platform/tween/ValueTween.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
@@ -74,7 +74,9 @@ void WheelController::Start() {
     ShowText();
 }
 
-void WheelController::Update() { rand = RandomSource::Current().Range(0, sectorsCount - 1); }
+void WheelController::Update() {
+    rand = RandomSource::Current().Range(0, sectorsCount - 1);
+}
 
 void WheelController::CollectSectors() {
     std::vector<Sector*> found;
@@ -96,10 +98,13 @@ void WheelController::SetPointerAnimating(bool on) {
 float WheelController::GetAngleToNextSector(int next) {
     rotDirF = spinDir == SpinDir::ClockWise ? -1.f : 1.f;
     if (currSector < next) return rotDirF * static_cast<float>(next - currSector) * sectorAngleDeg;
-    return sectorAngleDeg * (static_cast<float>(sectorsCount) - rotDirF * static_cast<float>(currSector - next));
+    return sectorAngleDeg *
+           (static_cast<float>(sectorsCount) - rotDirF * static_cast<float>(currSector - next));
 }
 
-void WheelController::StartSpin() { StartSpin(nullptr); }
+void WheelController::StartSpin() {
+    StartSpin(nullptr);
+}
 
 void WheelController::StartSpin(std::function<void()> completeCallBack) {
     _winSector.Reset();
@@ -150,7 +155,8 @@ void WheelController::TurnWheel(std::function<void()> onFinished) {
             if (!self) return;
             const float turn = static_cast<float>(*previous - v);
             *previous = v;
-            if (SceneObject* reel = self->Reel.Get()) reel->transform().Rotate({0.f, 0.f, self->rotDirF * turn});
+            if (SceneObject* reel = self->Reel.Get())
+                reel->transform().Rotate({0.f, 0.f, self->rotDirF * turn});
             if (trackSpeed) {
                 self->angleSpeed = turn;
                 if (Animator* animator = self->pointerAnimator.Get()) animator->speed = turn;
@@ -241,7 +247,9 @@ int WheelController::GetWin(bool& isBigWin) const {
     return sector->Coins();
 }
 
-void WheelController::CancelSpin() { CancelSectorWin(); }
+void WheelController::CancelSpin() {
+    CancelSectorWin();
+}
 
 void WheelController::CancelSectorWin() {
     if (SceneObject* effect = winSectorBehavior.Get()) Destroy(*effect);
@@ -253,8 +261,9 @@ void WheelController::RewardCollect() {
     _winWaiting = false;
     bool isBigWin = false;
     const int coins = GetWin(isBigWin);
-    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey,
-                                              GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey) + coins);
+    GameConfiguration::SetIntegerGameKeyValue(
+        GameConfiguration::gameCashKey,
+        GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey) + coins);
     ObjectText::Set(rewardText, "Come Back Every Day For Free Spin");
     ShowText();
     ::SetActive(timeText, true);
@@ -272,7 +281,9 @@ void WheelController::Menu() {
 
 void WheelController::ShowText() {
     if (Text* cash = Cash.Get())
-        cash->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
+        cash->text =
+            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
     if (Text* gold = Gold.Get())
-        gold->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGoldKey));
+        gold->text =
+            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGoldKey));
 }

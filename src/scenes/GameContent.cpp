@@ -1,11 +1,12 @@
 #include "scenes/GameContent.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
-std::optional<GameContent> GameContent::Parse(const std::string& text, const std::string& source, std::string& error) {
+std::optional<GameContent> GameContent::Parse(const std::string& text, const std::string& source,
+                                              std::string& error) {
     GameContent c;
     c._source = source;
     try {

@@ -18,7 +18,8 @@ class GameContent {
 public:
     // Reads and parses the file; on failure returns nullopt with a message naming the file.
     static std::optional<GameContent> Load(const std::filesystem::path& file, std::string& error);
-    static std::optional<GameContent> Parse(const std::string& text, const std::string& source, std::string& error);
+    static std::optional<GameContent> Parse(const std::string& text, const std::string& source,
+                                            std::string& error);
     // The content shipped with the game: next to the binary once installed, else the source tree.
     [[nodiscard]] static std::filesystem::path DefaultFile();
 

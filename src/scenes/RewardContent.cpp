@@ -27,8 +27,10 @@ bool ReadPositive(const json& object, const std::string& where, const char* key,
                   std::string& error) {
     if (!object.contains(key)) return true;
     const auto& v = object[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() <= 0.0 || v.get<double>() > max) {
-        error = where + "." + key + " must be a number above 0 and at most " + std::to_string(static_cast<int>(max));
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() <= 0.0 ||
+        v.get<double>() > max) {
+        error = where + "." + key + " must be a number above 0 and at most " +
+                std::to_string(static_cast<int>(max));
         return false;
     }
     out = v.get<double>();
@@ -58,9 +60,10 @@ bool ReadWheel(const json& wheel, RewardContent& c, std::string& error) {
     if (!CheckKeys(wheel, where, {"sectors", "turns", "turnSeconds", "ease"}, error)) return false;
     if (wheel.contains("sectors")) {
         const auto& list = wheel["sectors"];
-        if (!list.is_array() || list.size() < RewardContent::kMinSectors || list.size() > RewardContent::kMaxSectors) {
-            error = where + ".sectors must be a list of " + std::to_string(RewardContent::kMinSectors) + " to " +
-                    std::to_string(RewardContent::kMaxSectors) + " sectors";
+        if (!list.is_array() || list.size() < RewardContent::kMinSectors ||
+            list.size() > RewardContent::kMaxSectors) {
+            error = where + ".sectors must be a list of " + std::to_string(RewardContent::kMinSectors) +
+                    " to " + std::to_string(RewardContent::kMaxSectors) + " sectors";
             return false;
         }
         c.sectors.clear();

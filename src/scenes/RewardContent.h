@@ -27,7 +27,7 @@ public:
     static constexpr int kMinSectors = 4;
     static constexpr int kMaxSectors = 16;
 
-    std::vector<Sector> sectors{{100, false}, {250, false}, {500, false}, {150, false},
+    std::vector<Sector> sectors{{100, false},  {250, false}, {500, false}, {150, false},
                                 {1000, false}, {200, false}, {750, false}, {5000, true}};
     int turns = 4;             // extra full turns of a spin
     double turnSeconds = 4.5;  // the main turn

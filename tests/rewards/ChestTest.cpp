@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../platform/time/LocalTimeZone.h"
 #include "ads/AdsManager.h"
 #include "core/GameConfiguration.h"
 #include "platform/engine/Scene.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "rewards/Chest.h"
 #include "support/TestWorld.h"
-#include "../platform/time/LocalTimeZone.h"
 
 namespace {
 

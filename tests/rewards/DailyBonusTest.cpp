@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../platform/time/LocalTimeZone.h"
 #include "core/GameConfiguration.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "rewards/RewardRemainingTime.h"
 #include "rewards/TimeManagement.h"
 #include "support/TestWorld.h"
-#include "../platform/time/LocalTimeZone.h"
 
 namespace {
 
@@ -127,7 +127,8 @@ TEST_F(DailyBonusTest, ADayOnTheWallClockIsDueAcrossTheSpringForwardNight) {
     EXPECT_LT(binary, 0) << "marked as a local time";
     // 2024-03-10 01:00:00 UTC is Unix time 1710032400.
     const int64_t utcTicks = DateTime::kUnixEpochTicks + int64_t{1710032400} * TimeSpan::kTicksPerSecond;
-    EXPECT_EQ((binary & ((int64_t{1} << 62) - 1)) / TimeSpan::kTicksPerSecond, utcTicks / TimeSpan::kTicksPerSecond)
+    EXPECT_EQ((binary & ((int64_t{1} << 62) - 1)) / TimeSpan::kTicksPerSecond,
+              utcTicks / TimeSpan::kTicksPerSecond)
         << "20:00 EST is 01:00 UTC";
     clock->Set(DateTime::FromLocal(2024, 3, 10, 19, 59));
     world.Frame();

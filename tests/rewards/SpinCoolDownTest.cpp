@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../platform/time/LocalTimeZone.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/TimeSpan.h"
 #include "platform/tween/Tweener.h"
 #include "rewards/Constants.h"
 #include "rewards/WheelFixture.h"
-#include "../platform/time/LocalTimeZone.h"
 
 namespace {
 

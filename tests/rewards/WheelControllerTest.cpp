@@ -42,7 +42,7 @@ TEST(WheelController, AngleToASectorInBothDirections) {
     };
     const Case cases[] = {
         {SpinDir::Counter, 2, 5, 135.f},    {SpinDir::Counter, 5, 2, 225.f},
-        {SpinDir::Counter, 3, 3, 360.f},    // the same sector is a full turn
+        {SpinDir::Counter, 3, 3, 360.f},  // the same sector is a full turn
         {SpinDir::ClockWise, 2, 5, -135.f}, {SpinDir::ClockWise, 5, 2, 495.f},
         {SpinDir::ClockWise, 0, 0, 360.f},
     };

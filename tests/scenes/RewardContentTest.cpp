@@ -28,7 +28,8 @@ TEST(RewardContent, ABadValueIsRefusedNamingItsField) {
     };
     const Case cases[] = {
         {R"({"rewards": 3})", "rewards must be an object"},
-        {R"({"rewards": {"wheel": {"sectors": [{"coins": 1}, {"coins": 2}]}}})", "rewards.wheel.sectors must be a list"},
+        {R"({"rewards": {"wheel": {"sectors": [{"coins": 1}, {"coins": 2}]}}})",
+         "rewards.wheel.sectors must be a list"},
         {R"({"rewards": {"wheel": {"sectors": [{"coins": 1}, {"coins": 2}, {"coins": -3}, {"coins": 4}]}}})",
          "rewards.wheel.sectors[2].coins"},
         {R"({"rewards": {"wheel": {"sectors": [{"coins": 1}, {"coins": 2}, {}, {"coins": 4}]}}})",
@@ -51,7 +52,8 @@ TEST(RewardContent, ABadValueIsRefusedNamingItsField) {
 
 TEST(RewardContent, LeftOutKeysKeepTheirDefaults) {
     std::string error;
-    const auto r = RewardContent::Read(nlohmann::json::parse(R"({"rewards": {"chest": {"cash": 40}}})"), error);
+    const auto r =
+        RewardContent::Read(nlohmann::json::parse(R"({"rewards": {"chest": {"cash": 40}}})"), error);
     ASSERT_TRUE(r) << error;
     EXPECT_EQ(r->chestCash, 40);
     EXPECT_EQ(r->sectors.size(), RewardContent().sectors.size());

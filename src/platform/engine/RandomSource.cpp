@@ -7,7 +7,9 @@ RandomSource& RandomSource::Of(Engine& engine) {
     return engine.AddService(std::unique_ptr<RandomSource>(new RandomSource()));
 }
 
-RandomSource& RandomSource::Current() { return Of(Engine::Current()); }
+RandomSource& RandomSource::Current() {
+    return Of(Engine::Current());
+}
 
 int RandomSource::Range(int minInclusive, int maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;

@@ -13,7 +13,9 @@ Tweener& Tweener::Of(Engine& engine) {
     return engine.AddService(std::unique_ptr<Tweener>(new Tweener(engine)));
 }
 
-Tweener& Tweener::Current() { return Of(Engine::Current()); }
+Tweener& Tweener::Current() {
+    return Of(Engine::Current());
+}
 
 std::shared_ptr<ValueTween> Tweener::ScalePingPong(SceneObject& target, glm::vec3 to, double seconds) {
     const glm::vec3 from = target.transform().localScale;
@@ -33,7 +35,8 @@ void Tweener::KillTweensOf(const Object& target) {
 }
 
 size_t Tweener::activeCount() const {
-    return static_cast<size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](auto& t) { return t->isActive(); }));
+    return static_cast<size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](auto& t) { return t->isActive(); }));
 }
 
 void Tweener::LateUpdate() {

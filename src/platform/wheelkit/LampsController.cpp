@@ -3,7 +3,9 @@
 #include "platform/engine/Time.h"
 #include "platform/render/MeshRenderer.h"
 
-void LampsController::Awake() { _random.seed(seed); }
+void LampsController::Awake() {
+    _random.seed(seed);
+}
 
 void LampsController::SetFlash(LampsFlash mode) {
     _mode = mode;
@@ -27,11 +29,21 @@ void LampsController::ShowBeat() {
     const size_t spacing = static_cast<size_t>(chaseSpacing > 0 ? chaseSpacing : 1);
     for (size_t i = 0; i < lamps.size(); ++i) {
         switch (_mode) {
-            case LampsFlash::Random: _lit[i] = (_random() & 1u) != 0; break;
-            case LampsFlash::All: _lit[i] = _beats % 2 == 0; break;
-            case LampsFlash::Sequence: _lit[i] = i % spacing == static_cast<size_t>(_beats) % spacing; break;
-            case LampsFlash::NoneEnabled: _lit[i] = true; break;
-            case LampsFlash::NoneDisabled: _lit[i] = false; break;
+            case LampsFlash::Random:
+                _lit[i] = (_random() & 1u) != 0;
+                break;
+            case LampsFlash::All:
+                _lit[i] = _beats % 2 == 0;
+                break;
+            case LampsFlash::Sequence:
+                _lit[i] = i % spacing == static_cast<size_t>(_beats) % spacing;
+                break;
+            case LampsFlash::NoneEnabled:
+                _lit[i] = true;
+                break;
+            case LampsFlash::NoneDisabled:
+                _lit[i] = false;
+                break;
         }
         if (MeshRenderer* lamp = lamps[i].Get()) lamp->material = _lit[i] ? litMaterial : unlitMaterial;
     }

@@ -8,7 +8,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/SceneObject.h"
 
-void WheelPointer::AddFlapClip(Animator& animator, Ref<SceneObject> pointer, float amplitudeDeg, float period) {
+void WheelPointer::AddFlapClip(Animator& animator, Ref<SceneObject> pointer, float amplitudeDeg,
+                               float period) {
     animator.AddClip(std::make_unique<ProceduralClip>([pointer, amplitudeDeg, period](Animator&, float time) {
         if (!pointer || period <= 0.f) return;
         const float phase = std::fmod(std::fabs(time) / period, 1.f);
@@ -16,9 +17,13 @@ void WheelPointer::AddFlapClip(Animator& animator, Ref<SceneObject> pointer, flo
     }));
 }
 
-float WheelPointer::ReelAngle() const { return reel ? reel->transform().localEulerAngles().z : 0.f; }
+float WheelPointer::ReelAngle() const {
+    return reel ? reel->transform().localEulerAngles().z : 0.f;
+}
 
-void WheelPointer::Start() { _lastAngle = ReelAngle(); }
+void WheelPointer::Start() {
+    _lastAngle = ReelAngle();
+}
 
 void WheelPointer::Update() {
     if (!reel || sectorAngleDeg <= 0.f) return;

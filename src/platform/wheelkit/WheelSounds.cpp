@@ -24,7 +24,8 @@ std::shared_ptr<const AudioClip> MakeSpinLoop() {
     constexpr double kClickSeconds = 0.05;
     clip->samples.assign(static_cast<size_t>(kClicks * kClickSeconds * AudioClip::kSampleRate), 0);
     for (int c = 0; c < kClicks; ++c)
-        Knock(clip->samples, static_cast<size_t>(c * kClickSeconds * AudioClip::kSampleRate), 1800.0, 0.03, 0.25);
+        Knock(clip->samples, static_cast<size_t>(c * kClickSeconds * AudioClip::kSampleRate), 1800.0, 0.03,
+              0.25);
     return clip;
 }
 

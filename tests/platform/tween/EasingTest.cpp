@@ -54,7 +54,8 @@ TEST(Easing, EveryCurveMatchesItsWorkedValuesInTheFixedOrder) {
         // The enumeration's numbers are the order of the table: 0 linear ... 30 InOutBounce.
         EXPECT_EQ(static_cast<int>(c.ease), static_cast<int>(i)) << Easing::Name(c.ease);
         for (size_t k = 0; k < ts.size(); ++k)
-            EXPECT_NEAR(Easing::Evaluate(c.ease, ts[k]), c.at[k], 1e-6) << Easing::Name(c.ease) << " at t=" << ts[k];
+            EXPECT_NEAR(Easing::Evaluate(c.ease, ts[k]), c.at[k], 1e-6)
+                << Easing::Name(c.ease) << " at t=" << ts[k];
     }
 }
 

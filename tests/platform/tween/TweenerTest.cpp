@@ -36,7 +36,7 @@ TEST(Tweener, ValueWaitsItsDelayEasesAndCompletesOnceOnExactlyItsEnd) {
     world.Step(0.55);             // 1.0 s in: half-way through the main part
     ASSERT_FALSE(values.empty());
     EXPECT_NEAR(values.back(), 12.5, 0.4);  // 10 + 10 * 0.5^2
-    world.Step(2.0);              // long past the end: a second completion would show
+    world.Step(2.0);                        // long past the end: a second completion would show
     EXPECT_DOUBLE_EQ(values.back(), 20.0);
     EXPECT_EQ(journal, std::vector<std::string>{"t done"});
     EXPECT_EQ(Tweener::Of(world.engine()).activeCount(), 0u);

@@ -51,7 +51,8 @@ TEST(LampsController, EachModeLightsItsPatternAndMovesOnByTheBeat) {
             lamps->unlitMaterial = Material::Create({0.2f, 0.2f, 0.2f, 1});
             lamps->beat = 0.1f;
             lamps->chaseSpacing = 3;
-            for (int i = 0; i < 6; ++i) lamps->lamps.push_back(&rim.CreateChild("Lamp").AddComponent<MeshRenderer>());
+            for (int i = 0; i < 6; ++i)
+                lamps->lamps.push_back(&rim.CreateChild("Lamp").AddComponent<MeshRenderer>());
         });
         lamps->SetFlash(c.mode);
         EXPECT_EQ(Pattern(*lamps), c.first);
@@ -66,7 +67,8 @@ TEST(LampsController, RandomModeDrawsAFreshPatternEachBeat) {
     world.Load([&](Scene& s) {
         SceneObject& rim = s.CreateObject("Rim");
         lamps = &rim.AddComponent<LampsController>();
-        for (int i = 0; i < 16; ++i) lamps->lamps.push_back(&rim.CreateChild("Lamp").AddComponent<MeshRenderer>());
+        for (int i = 0; i < 16; ++i)
+            lamps->lamps.push_back(&rim.CreateChild("Lamp").AddComponent<MeshRenderer>());
     });
     lamps->SetFlash(LampsFlash::Random);
     std::set<std::string> seen;
