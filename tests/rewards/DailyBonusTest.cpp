@@ -153,7 +153,9 @@ TEST_F(DailyBonusTest, TheLastBonusCarriesTheCalendarOnOrEndsItWithoutCarryOn) {
         world.Frame();
         Menu later = Open(carryOn);
         EXPECT_EQ(later.panel->activeSelf(), carryOn);
-        if (carryOn) EXPECT_EQ(later.bonus->current(), 0);
+        if (carryOn) {
+            EXPECT_EQ(later.bonus->current(), 0);
+        }
     }
 }
 

@@ -73,7 +73,9 @@ TEST(SpinCoolDown, ComingBackLaterCountsDownThenFreesTheWheel) {
             Wheel w = BuildWheel(world);
             world.Frame();
             EXPECT_EQ(w.timeText->activeSelf(), !v.countdown.empty());
-            if (!v.countdown.empty()) EXPECT_EQ(w.Countdown(), v.countdown);
+            if (!v.countdown.empty()) {
+                EXPECT_EQ(w.Countdown(), v.countdown);
+            }
             EXPECT_EQ(w.SpinTouchable(), v.spinnable);
             EXPECT_EQ(Prefs::GetInt("SpinRewardCollected"), v.spinnable ? 0 : 1);
             EXPECT_FALSE(w.collect->activeSelf()) << "nothing was spun: no win to collect";
