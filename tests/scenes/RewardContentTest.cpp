@@ -27,13 +27,13 @@ TEST(RewardContent, ABadValueIsRefusedNamingItsField) {
         const char* field;
     };
     const Case cases[] = {
-        {R"({"rewards": 3})", "rewards must be an object"},
+        {R"({"rewards": 3})", "rewards: expected an object"},
         {R"({"rewards": {"wheel": {"sectors": [{"coins": 1}, {"coins": 2}]}}})",
-         "rewards.wheel.sectors must be a list"},
+         "rewards.wheel.sectors: expected a list"},
         {R"({"rewards": {"wheel": {"sectors": [{"coins": 1}, {"coins": 2}, {"coins": -3}, {"coins": 4}]}}})",
          "rewards.wheel.sectors[2].coins"},
         {R"({"rewards": {"wheel": {"sectors": [{"coins": 1}, {"coins": 2}, {}, {"coins": 4}]}}})",
-         "rewards.wheel.sectors[2].coins is missing"},
+         "rewards.wheel.sectors[2].coins: missing"},
         {R"({"rewards": {"wheel": {"sectors": [{"coins": 1}, {"coins": 2}, {"coins": 3, "bigWin": "yes"}, {"coins": 4}]}}})",
          "rewards.wheel.sectors[2].bigWin"},
         {R"({"rewards": {"wheel": {"ease": "EaseSideways"}}})", "rewards.wheel.ease"},
@@ -43,8 +43,13 @@ TEST(RewardContent, ABadValueIsRefusedNamingItsField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
+        // The shipped file with the bad section put in.
         std::string error;
-        EXPECT_FALSE(GameContent::Parse(c.json, "game.json", error));
+        const auto base = GameContent::Load(GameContent::DefaultFile(), error);
+        ASSERT_TRUE(base) << error;
+        nlohmann::json doc = base->document();
+        doc["rewards"] = nlohmann::json::parse(c.json)["rewards"];
+        EXPECT_FALSE(GameContent::Parse(doc.dump(), "game.json", error));
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
         EXPECT_EQ(error.rfind("game.json: ", 0), 0u) << error;
     }
