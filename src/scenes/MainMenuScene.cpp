@@ -16,6 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "rewards/Daily.h"
 #include "rewards/DailyBonus.h"
 #include "rewards/RewardRemainingTime.h"
@@ -115,6 +116,10 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     // The daily bonus's buttons are the seven claim buttons: taking day N's reward takes bonus N-1.
     for (int n = 1; n <= Daily::kDays; ++n) {
         const Ref<Button>& button = dailyReward.days[n - 1].button;
+        // The pulse grows the tile from its centre: the same rect, its pivot in the middle.
+        RectTransform& tile = RectTransform::Of(button->gameObject());
+        tile.anchoredPosition += tile.sizeDelta * (glm::vec2(0.5f) - tile.pivot);
+        tile.pivot = glm::vec2(0.5f);
         dailyBonus.dailyBonuses.push_back({BonusType::Coins, Daily::kClaimCash[n - 1], button});
         UiKit::OnClick(
             *button,

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/Texture.h"
 
 namespace {
@@ -140,4 +141,37 @@ std::shared_ptr<Mesh> WheelArt::PointerMesh(float width, float height) {
     // Both windings, so it shows whichever way the renderer culls.
     mesh->indices = {0, 1, 2, 0, 2, 1, 3, 4, 1, 3, 1, 0, 3, 1, 4, 3, 0, 1};
     return mesh;
+}
+
+std::shared_ptr<Texture> WheelArt::ChestIcon(int size) {
+    const glm::vec4 wood{0.62f, 0.34f, 0.14f, 1.f};
+    const glm::vec4 woodDark{0.42f, 0.22f, 0.08f, 1.f};
+    auto texture = Texture::Generate(size, size, [&](float u, float v) -> glm::vec4 {
+        // y up from the bottom; the box from 0.12 to 0.56, the lid's dome above it to 0.86.
+        const float x = u, y = v;
+        const bool inX = x > 0.1f && x < 0.9f;
+        const bool box = inX && y > 0.12f && y < 0.56f;
+        const float dx = (x - 0.5f) / 0.4f, dy = (y - 0.56f) / 0.3f;
+        const bool lid = inX && y >= 0.56f && dx * dx + dy * dy < 1.f;
+        if (!box && !lid) return {0.f, 0.f, 0.f, 0.f};
+        glm::vec4 c = lid ? glm::mix(wood, glm::vec4(0.75f, 0.45f, 0.2f, 1.f), dy) : wood;
+        // Planks, a dark seam between lid and box, gold bands and corners.
+        if (box && std::fmod(y * 12.f, 1.f) < 0.08f) c = woodDark;
+        if (std::fabs(y - 0.56f) < 0.03f) c = woodDark;
+        if (std::fabs(x - 0.24f) < 0.04f || std::fabs(x - 0.76f) < 0.04f) c = kGold;
+        if (box && (x < 0.16f || x > 0.84f || y < 0.18f)) c = kGoldDark;
+        // The lock: a gold plate with a dark keyhole.
+        if (std::fabs(x - 0.5f) < 0.09f && y > 0.4f && y < 0.62f) {
+            c = kGold;
+            if (std::fabs(x - 0.5f) < 0.025f && y > 0.45f && y < 0.53f) c = woodDark;
+        }
+        return c;
+    });
+    texture->wrap = Texture::Wrap::Clamp;
+    texture->name = kChestIcon;
+    return texture;
+}
+
+void WheelArt::RegisterChestIcon() {
+    if (!SpriteLibrary::Has(kChestIcon)) SpriteLibrary::Register(kChestIcon, [] { return ChestIcon(); });
 }

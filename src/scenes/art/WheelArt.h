@@ -24,6 +24,12 @@ public:
     // The pointer: a flat arrow head pointing down (-y), its pivot at the top (0, 0), `height`
     // long, lying in the x-y plane facing -z.
     [[nodiscard]] static std::shared_ptr<Mesh> PointerMesh(float width, float height);
+    // A treasure chest for the menu's chest button: a wooden box with a rounded lid, gold bands
+    // and a lock, on transparent ground. Registered as kChestIcon by RegisterChestIcon.
+    [[nodiscard]] static std::shared_ptr<Texture> ChestIcon(int size = 128);
+    static constexpr const char* kChestIcon = "icon/chest";
+    // Registers ChestIcon with the sprite library (once).
+    static void RegisterChestIcon();
     // The colour of wedge i (a big win has its own).
     [[nodiscard]] static glm::vec4 WedgeColour(int i, bool bigWin);
 };

@@ -8,14 +8,15 @@
 #include "scenes/Palette.h"
 #include "scenes/RewardContent.h"
 #include "scenes/UiKit.h"
-#include "scenes/art/IconArt.h"
+#include "scenes/art/WheelArt.h"
 
 ChestPanel ChestPanel::Build(SceneObject& firstScreen, CanvasMainMenu& menu, const RewardContent& rewards) {
     ChestPanel made;
     // x 12..144: the +200 button's place (396..528) mirrored.
+    WheelArt::RegisterChestIcon();
     Button& button =
-        UiKit::MakeButton(firstScreen, "ChestButton", {12, 244, 132, 56}, "CHEST", Palette::Orange, 22);
-    UiKit::WithIcon(button, IconArt::kGold, 40);
+        UiKit::MakeButton(firstScreen, "ChestButton", {12, 244, 132, 56}, "CHEST", Palette::Orange, 20);
+    UiKit::WithIcon(button, WheelArt::kChestIcon, 44, 4);
     auto& chest = button.gameObject().AddComponent<Chest>();
     chest.msToWait = static_cast<float>(rewards.chestWaitHours * 3600.0 * 1000.0);
     // First the chest locks and stores its opening, then the menu pays (its click sound included).
