@@ -33,6 +33,7 @@
 #include "rewards/Sector.h"
 #include "rewards/Timer.h"
 #include "rewards/WheelController.h"
+#include "scenes/Palette.h"
 #include "scenes/RewardContent.h"
 #include "scenes/SoundRig.h"
 #include "scenes/TopBannerOnStart.h"
@@ -50,17 +51,12 @@ constexpr float kCentreY = (480.f - 470.f) / kPixelsPerMetre;
 constexpr float kRadius = 215.f / kPixelsPerMetre;
 constexpr int kLamps = 16;
 
-const glm::vec4 kHeader{0.07f, 0.05f, 0.16f, 0.92f};
-const glm::vec4 kPill{0.03f, 0.02f, 0.08f, 0.85f};
-const glm::vec4 kGold{1.f, 0.8f, 0.2f, 1.f};
-const glm::vec4 kOrange{0.98f, 0.55f, 0.12f, 1.f};
-const glm::vec4 kGreen{0.22f, 0.74f, 0.36f, 1.f};
 const glm::vec2 kTop{0.5f, 0.f};
 
 SceneObject& Quad(SceneObject& parent, const std::string& name, glm::vec2 size,
                   std::shared_ptr<Texture> texture, glm::vec3 at) {
     SceneObject& o = parent.CreateChild(name);
-    auto material = Material::Create(glm::vec4(1.f), std::move(texture), name);
+    auto material = Material::Create(Palette::White, std::move(texture), name);
     material->unlit = true;
     material->transparent = true;
     o.AddComponent<MeshRenderer>(Mesh::Quad(size), material);
@@ -71,7 +67,7 @@ SceneObject& Quad(SceneObject& parent, const std::string& name, glm::vec2 size,
 // A picture from IconArt in a box; lets the pointer through.
 Image& Icon(SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
             const char* picture) {
-    Image& image = UiKit::Picture(parent, name, kTop, position, size, glm::vec4(1.f));
+    Image& image = UiKit::Picture(parent, name, kTop, position, size, Palette::White);
     image.sprite = Sprite::Generated(name, picture);
     return image;
 }
@@ -110,7 +106,7 @@ SceneObject& CoinBurst(Scene& scene, SceneObject* parent) {
     p.startLifetime = 1.2f;
     p.startSize = 0.22f;
     p.gravityModifier = 0.6f;
-    p.startColor = kGold;
+    p.startColor = Palette::Gold;
     p.playOnAwake = true;
     return o;
 }
@@ -131,7 +127,7 @@ SceneObject& WinGlow(Scene& scene, SceneObject* parent, float sectorDegrees) {
     p.startSpeed = 2.5f;
     p.startSize = 0.16f;
     p.startLifetime = 0.9f;
-    p.startColor = {1.f, 0.95f, 0.6f, 1.f};
+    p.startColor = Palette::Sparkle;
     effect.burst = &p;
     return o;
 }
@@ -141,8 +137,8 @@ void BuildStage(Scene& s) {
     camera.transform().localPosition = {0.f, 0.f, -kCameraDistance};
     auto& cam = camera.AddComponent<Camera>();
     cam.fieldOfView = 60.f;
-    cam.backgroundColor = {0.10f, 0.05f, 0.22f, 1.f};
-    cam.backgroundTopColor = {0.38f, 0.14f, 0.50f, 1.f};
+    cam.backgroundColor = Palette::WheelSky;
+    cam.backgroundTopColor = Palette::WheelSkyTop;
     SceneObject& light = s.CreateObject("SpinWheelLight");
     light.transform().SetLocalEulerAngles({-30.f, 20.f, 0.f});
     light.AddComponent<Light>().ambientColor = {0.55f, 0.5f, 0.6f};
@@ -195,7 +191,7 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
         label.characterSize = data.bigWin ? 0.4f : 0.34f;
         label.fontSize = 72;
         label.bold = true;
-        label.color = data.bigWin ? kGold : glm::vec4(1.f);
+        label.color = data.bigWin ? Palette::Gold : Palette::White;
         auto& sector = o.AddComponent<Sector>();
         sector.Setup(data.coins, data.bigWin, true);
         sector.hitSound = data.bigWin ? SoundBank::Shared().cheer : SoundBank::Shared().win;
@@ -208,15 +204,15 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
             t.text = "BIG WIN";
             t.characterSize = 0.2f;
             t.bold = true;
-            t.color = {1.f, 0.95f, 0.7f, 1.f};
+            t.color = Palette::LampLit;
         }
     }
 
     // Rim lamps, fixed to the stand while the reel turns under them.
     auto& lamps = root.AddComponent<LampsController>();
-    lamps.litMaterial = Material::Create({1.f, 0.96f, 0.7f, 1.f}, nullptr, "LampLit");
+    lamps.litMaterial = Material::Create(Palette::LampLit, nullptr, "LampLit");
     lamps.litMaterial->emission = {0.9f, 0.8f, 0.4f};
-    lamps.unlitMaterial = Material::Create({0.55f, 0.35f, 0.12f, 1.f}, nullptr, "LampDark");
+    lamps.unlitMaterial = Material::Create(Palette::LampDark, nullptr, "LampDark");
     auto lampMesh = Mesh::Sphere(0.085f, 12, 8);
     for (int i = 0; i < kLamps; ++i) {
         const float a = (static_cast<float>(i) + 0.5f) * 2.f * kPi / kLamps;
@@ -230,13 +226,13 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
     // The pointer at the top of the rim: flaps as the pegs pass, ticks at each sector edge.
     SceneObject& pointer = root.CreateChild("Pointer");
     pointer.transform().localPosition = {0.f, kCentreY + kRadius + 0.18f, -0.15f};
-    auto pointerMaterial = Material::Create({0.92f, 0.16f, 0.2f, 1.f}, nullptr, "Pointer");
+    auto pointerMaterial = Material::Create(Palette::WheelPointer, nullptr, "Pointer");
     pointerMaterial->doubleSided = true;
     pointerMaterial->specular = 0.4f;
     pointer.CreateChild("Arrow").AddComponent<MeshRenderer>(WheelArt::PointerMesh(0.55f, 0.62f),
                                                             pointerMaterial);
     auto& pin = pointer.CreateChild("Pin").AddComponent<MeshRenderer>(
-        Mesh::Sphere(0.09f, 12, 8), Material::Create(kGold, nullptr, "Pin"));
+        Mesh::Sphere(0.09f, 12, 8), Material::Create(Palette::Gold, nullptr, "Pin"));
     pin.transform().localPosition.z = -0.05f;
     auto& flap = pointer.AddComponent<Animator>();
     WheelPointer::AddFlapClip(flap, &pointer, 24.f, sectorDegrees / 60.f);
@@ -257,57 +253,60 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
     // and the buttons.
     Canvas& canvas = UiKit::MakeCanvas(s, "SpinWheelCanvas", 0);
     SceneObject& ui = canvas.gameObject();
-    UiKit::Picture(ui, "Header", kTop, {0.f, 124.f}, {540.f, 80.f}, kHeader);
-    SceneButton& menu = WheelButton(ui, "MenuButton", {-226.f, 124.f}, {64.f, 64.f}, "", glm::vec4(1.f));
+    UiKit::Picture(ui, "Header", kTop, {0.f, 124.f}, {540.f, 80.f}, Palette::WheelHeader);
+    SceneButton& menu = WheelButton(ui, "MenuButton", {-226.f, 124.f}, {64.f, 64.f}, "", Palette::White);
     menu.GetComponent<Image>()->sprite = Sprite::Generated("MenuButton", IconArt::kHome);
     wheel.closeButton = &menu;
     wheel.CloseButtonClickEvent.AddListener(wheel, &WheelController::Menu);
     menu.onClick.AddListener(PlayClick);
 
-    UiKit::Picture(ui, "CashPill", kTop, {20.f, 124.f}, {190.f, 56.f}, kPill);
+    UiKit::Picture(ui, "CashPill", kTop, {20.f, 124.f}, {190.f, 56.f}, Palette::WheelPill);
     Icon(ui, "CashIcon", {-45.f, 124.f}, {52.f, 34.f}, IconArt::kCash);
     Text& cash = UiKit::Label(ui, "CashText", kTop, {45.f, 124.f}, {110.f, 50.f}, "0", 30);
     cash.bold = true;
     cash.alignment = TextAnchor::MiddleLeft;
     wheel.Cash = &cash;
-    UiKit::Picture(ui, "GoldPill", kTop, {190.f, 124.f}, {130.f, 56.f}, kPill);
+    UiKit::Picture(ui, "GoldPill", kTop, {190.f, 124.f}, {130.f, 56.f}, Palette::WheelPill);
     Icon(ui, "GoldIcon", {150.f, 124.f}, {40.f, 40.f}, IconArt::kGold);
     Text& gold = UiKit::Label(ui, "GoldText", kTop, {215.f, 124.f}, {70.f, 50.f}, "0", 30);
     gold.bold = true;
     gold.alignment = TextAnchor::MiddleLeft;
     wheel.Gold = &gold;
 
-    Text& title =
-        UiKit::Label(ui, "SpinWheelTitle", kTop, {0.f, 205.f}, {500.f, 60.f}, "FORTUNE WHEEL", 44, kGold);
+    Text& title = UiKit::Label(ui, "SpinWheelTitle", kTop, {0.f, 205.f}, {500.f, 60.f}, "FORTUNE WHEEL", 44,
+                               Palette::Gold);
     title.bold = true;
 
     Text& message = UiKit::Label(ui, "RewardText", kTop, {0.f, 735.f}, {520.f, 48.f},
-                                 "Spin the wheel for free coins!", 28);
+                                 "Spin the wheel for free coins!", 25);
     message.bold = true;
     wheel.rewardText = &message.gameObject();
 
-    Text& countdown = UiKit::Label(ui, "TimeText", kTop, {0.f, 792.f}, {320.f, 66.f}, "", 32, kGold);
+    Text& countdown = UiKit::Label(ui, "TimeText", kTop, {0.f, 792.f}, {320.f, 66.f}, "", 32, Palette::Gold);
     countdown.bold = true;
     countdown.alignment = TextAnchor::LowerCenter;
     Text& caption = UiKit::Label(countdown.gameObject(), "TimeCaption", kTop, {0.f, 12.f}, {320.f, 24.f},
                                  "NEXT FREE SPIN IN", 18);
-    caption.color = {0.85f, 0.8f, 1.f, 1.f};
+    caption.color = Palette::Lilac;
     wheel.timeText = &countdown.gameObject();
 
-    SceneButton& spin = WheelButton(ui, "SpinButton", {-125.f, 872.f}, {230.f, 84.f}, "SPIN", kOrange);
+    SceneButton& spin =
+        WheelButton(ui, "SpinButton", {-125.f, 872.f}, {230.f, 84.f}, "SPIN", Palette::Orange);
     spin.onClick.AddListener(PlayClick);
     spin.onClick.AddListener(wheel, static_cast<void (WheelController::*)()>(&WheelController::StartSpin));
     wheel.spinButton = &spin;
     wheel.SpinButton = &spin.gameObject();
 
-    Button& collect =
-        UiKit::MakeButton(ui, "CollectButton", kTop, {125.f, 872.f}, {230.f, 84.f}, "COLLECT", kGreen);
+    Button& collect = UiKit::MakeButton(ui, "CollectButton", kTop, {125.f, 872.f}, {230.f, 84.f}, "COLLECT",
+                                        Palette::Green);
     collect.onClick.AddListener(PlayClick);
     collect.onClick.AddListener(wheel, &WheelController::RewardCollect);
     wheel.CollectButton = &collect.gameObject();
 
     auto& hint = root.AddComponent<HintArrow>();
-    Text& arrow = UiKit::Label(ui, "HintArrow", kTop, {-125.f, 812.f}, {60.f, 40.f}, "\u25BC", 30, kGold);
+    // Over the spin button, and hidden with it.
+    Text& arrow = UiKit::Label(spin.gameObject(), "HintArrow", kTop, {0.f, -26.f}, {60.f, 40.f}, "\u25BC", 30,
+                               Palette::Gold);
     hint.arrow = &arrow.gameObject();
     wheel.arrowBeviour = &hint;
 
