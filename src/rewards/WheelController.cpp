@@ -31,6 +31,7 @@
 
 namespace {
 constexpr const char* kSpinRewardCollected = "SpinRewardCollected";
+constexpr const char* kComeBack = "Come Back Every Day For Free Spin";
 
 void SetHitArea(const Ref<SceneObject>& object, bool enabled) {
     if (!object) return;
@@ -71,6 +72,12 @@ void WheelController::Start() {
         });
     }
 
+    // While the cool-down runs the wheel says so, and gives no hint to press a button that
+    // ignores touches.
+    if (collected == 1) {
+        ObjectText::Set(rewardText, kComeBack);
+        if (HintArrow* arrow = arrowBeviour.Get()) arrow->CancelBlink();
+    }
     ShowText();
 }
 
@@ -264,7 +271,7 @@ void WheelController::RewardCollect() {
     GameConfiguration::SetIntegerGameKeyValue(
         GameConfiguration::gameCashKey,
         GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey) + coins);
-    ObjectText::Set(rewardText, "Come Back Every Day For Free Spin");
+    ObjectText::Set(rewardText, kComeBack);
     ShowText();
     ::SetActive(timeText, true);
     ::SetActive(CollectButton, false);

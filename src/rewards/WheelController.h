@@ -32,6 +32,7 @@ enum class SpinDir : int32_t { Counter = 0, ClockWise = 1 };
 // frame (Update) from the run's seeded RandomSource, so a seed and a frame give the same sector.
 // Wiring: the scene sets every field below; the sectors are the Sector behaviours among the
 // controller's descendants (found in Start). Empty references are skipped.
+// A start-up during the cool-down shows "Come Back Every Day For Free Spin" and no hint arrow.
 // Order: Start runs the game's start-up, then the wheel's, then refreshes the labels. A spin's
 // finish runs the result step, shows the win effect, makes the spin button pressable, then
 // raises resultEvent, SpinResultEvent and the spin's own callback, in that order.

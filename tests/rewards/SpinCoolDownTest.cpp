@@ -79,6 +79,10 @@ TEST(SpinCoolDown, ComingBackLaterCountsDownThenFreesTheWheel) {
             EXPECT_EQ(w.SpinTouchable(), v.spinnable);
             EXPECT_EQ(Prefs::GetInt("SpinRewardCollected"), v.spinnable ? 0 : 1);
             EXPECT_FALSE(w.collect->activeSelf()) << "nothing was spun: no win to collect";
+            if (!v.spinnable) {
+                EXPECT_EQ(w.Message(), "Come Back Every Day For Free Spin");
+                EXPECT_FALSE(w.arrow->isBlinking());
+            }
             EXPECT_EQ(Prefs::GetInt("SpinOn"), 0);
         }
     }

@@ -12,3 +12,12 @@ bool SceneButton::AcceptsTouches() const {
 void SceneButton::HandleClick() {
     if (AcceptsTouches()) Button::HandleClick();
 }
+
+void SceneButton::Awake() {
+    _normalColor = colors.normalColor;
+}
+
+void SceneButton::Update() {
+    const BoxCollider2D* area = GetComponent<BoxCollider2D>();
+    colors.normalColor = area && !area->enabled() ? colors.disabledColor : _normalColor;
+}

@@ -148,6 +148,8 @@ TEST(SceneButton, ClicksOnlyWhilePressableAndItsHitAreaIsOn) {
     button->HandleClick();
     area->SetEnabled(false);
     button->HandleClick();  // shown and pressable, but ignoring touches
+    world.Frame();
+    EXPECT_EQ(button->CurrentTint(), button->colors.disabledColor) << "and it looks it";
     area->SetEnabled(true);
     button->interactable = false;
     button->HandleClick();
