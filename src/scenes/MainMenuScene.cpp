@@ -20,6 +20,7 @@
 #include "rewards/Daily.h"
 #include "rewards/DailyBonus.h"
 #include "rewards/RewardRemainingTime.h"
+#include "scenes/BackKey.h"
 #include "scenes/GameContent.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
@@ -150,4 +151,8 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
 
     consent.consent->Dialogue = consent.dialogue;
     consent.consent->MainMenuCamera = stage.cameraObject;
+
+    // Escape: the open dialog's close or back button, else the exit dialog.
+    BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton", "LevelBackButton",
+                       "ModeBackButton", "CustomizeBackButton", "ExitButton"});
 }

@@ -33,6 +33,7 @@
 #include "rewards/Sector.h"
 #include "rewards/Timer.h"
 #include "rewards/WheelController.h"
+#include "scenes/BackKey.h"
 #include "scenes/Palette.h"
 #include "scenes/RewardContent.h"
 #include "scenes/SoundRig.h"
@@ -314,4 +315,6 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
     timer.timeText = wheel.timeText;
     timer.CollectButton = wheel.CollectButton;
     timer.SpinButton = wheel.SpinButton;
+    // Escape leaves the wheel, as its home button does.
+    BackKey::Place(s, {"MenuButton"});
 }
