@@ -9,6 +9,7 @@
 #include "menu/MenuLinks.h"
 #include "scenes/AdContent.h"
 #include "scenes/LevelContent.h"
+#include "scenes/ShopContent.h"
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
@@ -17,7 +18,8 @@ class GameContent {
 public:
     // Reads and parses the file; on failure returns nullopt with a message naming the file.
     static std::optional<GameContent> Load(const std::filesystem::path& file, std::string& error);
-    static std::optional<GameContent> Parse(const std::string& text, const std::string& source, std::string& error);
+    static std::optional<GameContent> Parse(const std::string& text, const std::string& source,
+                                            std::string& error);
     // The content shipped with the game: next to the binary once installed, else the source tree.
     [[nodiscard]] static std::filesystem::path DefaultFile();
 
@@ -29,6 +31,8 @@ public:
     [[nodiscard]] const MenuLinks& links() const { return _links; }
     // The shooting levels ("levels").
     [[nodiscard]] const LevelContent& levels() const { return _levels; }
+    // The characters, kit, balls and item selector on sale ("shop").
+    [[nodiscard]] const ShopContent& shop() const { return _shop; }
 
 private:
     nlohmann::json _doc;
@@ -36,4 +40,5 @@ private:
     AdContent _ads;
     MenuLinks _links;
     LevelContent _levels;
+    ShopContent _shop;
 };
