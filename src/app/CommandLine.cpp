@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/WindowSettings.h"
 #include "platform/adsdk/LocalAdNetworkConfig.h"
 #include "platform/time/DateTime.h"
 
 std::string CommandLine::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hoopshot";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hoopshot";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/hoopshot";
     return ".hoopshot";
 }
 
@@ -28,13 +30,15 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     app.add_option("--seconds", o.seconds, "Stop after this many seconds of unscaled time")
         ->check(CLI::PositiveNumber);
     app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    auto* fixedDt = app.add_option("--fixed-dt", o.fixedDt, "Frame time step in seconds (default 1/60; always on headless)")
-        ->check(CLI::Range(0.0001, 1.0));
-    auto* autoplay = app.add_option("--autoplay", skill,
-                                    "Let the built-in player play; SKILL 0..1 is the chance of a perfect throw")
-                         ->expected(0, 1)
-                         ->default_str("1")
-                         ->check(CLI::Range(0.0, 1.0));
+    auto* fixedDt = app.add_option("--fixed-dt", o.fixedDt,
+                                   "Frame time step in seconds (default 1/60; always on headless)")
+                        ->check(CLI::Range(0.0001, 1.0));
+    auto* autoplay =
+        app.add_option("--autoplay", skill,
+                       "Let the built-in player play; SKILL 0..1 is the chance of a perfect throw")
+            ->expected(0, 1)
+            ->default_str("1")
+            ->check(CLI::Range(0.0, 1.0));
     app.add_option("--seed", o.seed, "Seed every random source");
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG before exiting");
     app.add_flag("--log", o.log, "Echo the debug log to stdout");
@@ -50,6 +54,17 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             std::string error;
             return probe.ApplyOptions(v, error) ? std::string() : error;
         });
+
+    std::string windowSize;
+    app.add_option("--window", windowSize,
+                   "Window size in pixels, WxH (default: as the window was last left)")
+        ->check([](const std::string& v) {
+            return WindowSettings::ParseSize(v)
+                       ? std::string()
+                       : "expected WxH with each side " + std::to_string(WindowSettings::kMinSize) + ".." +
+                             std::to_string(WindowSettings::kMaxSize) + ", got " + v;
+        });
+    app.add_flag("--fullscreen", o.fullscreen, "Start full screen (F11 toggles while playing)");
 
     PrefsCommand prefs;
     auto* prefsCmd = app.add_subcommand("prefs", "Read or edit the saved state of a data directory");
@@ -75,7 +90,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     if (*prefsCmd) {
         if (prefs.dataDir.empty()) prefs.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
         const bool needsKey = prefs.action != "dump";
-        if (needsKey && prefs.key.empty()) return Exit{2, "hoopshot: prefs " + prefs.action + " needs a KEY\n"};
+        if (needsKey && prefs.key.empty())
+            return Exit{2, "hoopshot: prefs " + prefs.action + " needs a KEY\n"};
         if (prefs.action == "set" && !prefsCmd->count("value"))
             return Exit{2, "hoopshot: prefs set needs a KEY and a VALUE\n"};
         if (prefs.action != "set" && !prefs.value.empty())
@@ -83,6 +99,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         return prefs;
     }
     if (autoplay->count() > 0) o.autoplaySkill = skill;
+    if (const auto size = WindowSettings::ParseSize(windowSize)) {
+        o.windowWidth = size->width;
+        o.windowHeight = size->height;
+    }
     o.fixedDtGiven = fixedDt->count() > 0;
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return o;

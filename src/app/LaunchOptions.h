@@ -14,13 +14,16 @@ struct LaunchOptions {
     std::optional<double> seconds;
     std::optional<int64_t> frames;
     double fixedDt = 1.0 / 60.0;
-    bool fixedDtGiven = false;  // --fixed-dt on the command line: windowed runs step by it too
+    bool fixedDtGiven = false;            // --fixed-dt on the command line: windowed runs step by it too
     std::optional<double> autoplaySkill;  // set when --autoplay is given
     std::optional<uint64_t> seed;
     std::string screenshot;
     bool log = false;
-    std::string now;  // ISO 8601 local time, empty: the system clock
-    std::string ads;  // key=value,... for the built-in test ad network
+    std::string now;                 // ISO 8601 local time, empty: the system clock
+    std::string ads;                 // key=value,... for the built-in test ad network
+    std::optional<int> windowWidth;  // --window WxH: this size instead of the remembered one
+    std::optional<int> windowHeight;
+    bool fullscreen = false;  // --fullscreen: start full screen whatever was remembered
 };
 
 // The prefs tool: hoopshot prefs dump|get|set|delete --data-dir DIR [KEY [VALUE]]

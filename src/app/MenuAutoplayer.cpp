@@ -39,8 +39,11 @@ void MenuAutoplayer::PlayLevelSelection(Engine& engine) {
     SceneObject* barObject = engine.scenes().Find("MenuCanvas/LevelSelection/LevelScrollbar");
     Scrollbar* bar = barObject ? barObject->GetComponent<Scrollbar>() : nullptr;
     const int n = MainMenuScene::kLevelCards;
-    const int target =
-        _levelsStarted == 0 && !Prefs::HasKey("_Level") ? 0 : (Preferences::Instance().Level() + 1) % n;
+    // The card after the one pressed last; a stored level that is no card (a tampered save) was
+    // not pressed, so the strip starts again from the first card.
+    const int last = Preferences::Instance().Level();
+    const bool pressedBefore = _levelsStarted > 0 || Prefs::HasKey("_Level");
+    const int target = pressedBefore && last >= 0 && last < n ? (last + 1) % n : 0;
     const int centred = bar ? static_cast<int>(std::lround(bar->value() * (n - 1))) : target;
     const bool settled = !bar || std::abs(bar->value() - static_cast<float>(centred) / (n - 1)) < 0.01f;
     if (centred != target) {
@@ -116,8 +119,10 @@ void MenuAutoplayer::Feed(Engine& engine) {
     if (Shown("DailyCloseButton")) {
         Daily* daily = Daily::instance.Get();
         const int next = Prefs::GetInt("LastDay");
-        if (!_claimedThisVisit && daily && next < static_cast<int>(daily->Rewardbuttons.size()) &&
-            daily->Rewardbuttons[next] && daily->Rewardbuttons[next]->interactable) {
+        // The day count is saved state: a tampered one (below zero, past the week) has no button.
+        if (!_claimedThisVisit && daily && next >= 0 &&
+            next < static_cast<int>(daily->Rewardbuttons.size()) && daily->Rewardbuttons[next] &&
+            daily->Rewardbuttons[next]->interactable) {
             Click(engine, "Day" + std::to_string(next + 1));
             _claimedThisVisit = true;
             return;
@@ -140,7 +145,8 @@ void MenuAutoplayer::Feed(Engine& engine) {
         bool claimable = false;
         if (daily)
             for (int n = 1; n <= Daily::kDays; ++n) claimable = claimable || daily->DayState(n) == 1;
-        if (claimable && !_claimedThisVisit && Prefs::GetInt("LastDay") < Daily::kDays) {
+        const int claimed = Prefs::GetInt("LastDay");
+        if (claimable && !_claimedThisVisit && claimed >= 0 && claimed < Daily::kDays) {
             Click(engine, "DailyRewardButton");
             return;
         }

@@ -17,7 +17,9 @@ class Engine;
 // level after the one it pressed last (the first card the first time). It acts as a finger
 // would: presses and releases at the centres of the objects on screen, found by name, one
 // action at a time with a short pause between them, and it waits while a full-screen ad or the
-// loading overlay covers the menu, and a little longer after an ad.
+// loading overlay covers the menu, and a little longer after an ad. Saved state may be tampered
+// with: a day count with no claim button is not claimed, and a stored level that is no card
+// starts the strip again from the first card.
 class MenuAutoplayer {
 public:
     // Finds the screen centre of a shown UI object by name.

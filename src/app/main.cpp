@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/CrashReporter.h"
 #include "app/HeadlessRunner.h"
 #include "app/PrefsTool.h"
 #include "app/WindowedRunner.h"
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
         (exit->code == 0 ? std::cout : std::cerr) << exit->message;
         return exit->code;
     }
-    if (const auto* prefs = std::get_if<PrefsCommand>(&parsed)) return PrefsTool::Run(*prefs, std::cout, std::cerr);
+    if (const auto* prefs = std::get_if<PrefsCommand>(&parsed))
+        return PrefsTool::Run(*prefs, std::cout, std::cerr);
 
     const LaunchOptions& options = std::get<LaunchOptions>(parsed);
-    return options.headless ? HeadlessRunner::Run(options) : WindowedRunner::Run(options);
+    if (options.headless) return HeadlessRunner::Run(options);
+    CrashReporter::Install(CrashReporter::DefaultDirectory(), HOOPSHOT_VERSION);
+    return WindowedRunner::Run(options);
 }

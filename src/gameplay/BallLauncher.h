@@ -13,7 +13,11 @@ class SceneObject;
 // first press of the frame (read globally, on-screen buttons included) grades the meter value,
 // throws the ball from the launcher's position along the shoot point's forward direction at the
 // graded speed, and takes one ball from the chance counter. The next ball is ready 1 s of game
-// time later; after the last one the HUD is told that the round is over.
+// time later; after the last one the HUD is told (GameOver) that the last ball has left the
+// hand. The launcher judges nothing: the HUD waits out the ball's flight and decides the round.
+// Time: the reload counts game time, so it stops while paused; the press is read every frame.
+// Wiring: every field but `instance` is set by the scene builder; the counter and the HUD are
+// reached through their class-wide instances, and a step that needs a missing one is skipped.
 class BallLauncher : public Behaviour {
 public:
     enum class Grade { None, Early, Perfect, Late };

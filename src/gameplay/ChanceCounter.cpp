@@ -7,6 +7,7 @@
 #include "platform/app/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 void ChanceCounter::OnEnable() {
@@ -55,4 +56,15 @@ void ChanceCounter::ChanceDecrease() {
     if (Chance >= 0 && Chance < static_cast<int>(Ballpng.size()) && Ballpng[Chance])
         if (SceneObject* mark = Ballpng[Chance]->GetChild(0)) mark->SetActive(false);
     if (ChanceText) ChanceText->text = std::to_string(Chance);
+}
+
+void ChanceCounter::GrantBalls(int balls) {
+    Chance += balls;
+    for (size_t i = 0; i < Ballpng.size(); ++i) {
+        SceneObject* icon = Ballpng[i].Get();
+        if (!icon) continue;
+        const bool available = static_cast<int>(i) < balls;
+        if (auto* image = icon->GetComponent<Image>()) image->SetEnabled(available);
+        if (SceneObject* mark = icon->GetChild(0)) mark->SetActive(available);
+    }
 }

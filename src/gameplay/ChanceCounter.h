@@ -10,7 +10,12 @@ class Text;
 
 // The balls of one level: it sets the round up when its level object is activated (labels,
 // ball icons, the shooter rig at the level's shoot point, the 10 s opening cut-scene on real
-// time) and takes one ball per throw.
+// time), takes one ball per throw and grants balls on a revive. It alone writes its icons.
+// Time: the opening cut-scene waits in real time, so a pause does not lengthen it.
+// Wiring: `fixedText`, `Ballpng`, `shootPoint`, `Canvas` and the three cut-scenes are set by the
+// scene builder; `ChanceText` and `shooterPrefab` may be empty.
+// Order: OnEnable publishes `instance` and shows the icons; Start writes the labels, parks the
+// shooter rig and begins the cut-scene.
 class ChanceCounter : public Behaviour {
 public:
     static inline Ref<ChanceCounter> instance;
@@ -38,6 +43,10 @@ public:
     void ChanceDecrease();
     // Shows the first fixedNum ball icons.
     void BallChance();
+    // Adds `balls` to Chance, given once the balls have run out (the revive): icons 0 to
+    // balls - 1 show an available ball (image and mark on), every later icon is hidden (both
+    // off). The chance label is not rewritten; it shows the new count after the next throw.
+    void GrantBalls(int balls);
 
 private:
     Routine OpeningCutScene();

@@ -5,9 +5,9 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
-#include "core/SceneIndex.h"
 #include "core/GameConfiguration.h"
 #include "core/GameConstant.h"
+#include "core/SceneIndex.h"
 #include "core/SoundsManager.h"
 #include "gameplay/BallLauncher.h"
 #include "gameplay/ChanceCounter.h"
@@ -19,7 +19,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -50,13 +49,6 @@ void GameUI::LogEvent(const std::string& name) {
     if (FbAnalytics::Instance) FbAnalytics::Instance->LogEvent(name);
 }
 
-ChanceCounter* GameUI::PlayedCounter() const {
-    if (!LevelManager::instance) return nullptr;
-    const auto& levels = LevelManager::instance->Levels;
-    if (_level < 0 || _level >= static_cast<int>(levels.size()) || !levels[_level]) return nullptr;
-    return levels[_level]->GetComponent<ChanceCounter>();
-}
-
 void GameUI::Start() {
     // The engine keeps no asset cache to release: meshes and textures die with the objects
     // that use them, so the menu's assets are already gone when this scene starts.
@@ -70,7 +62,11 @@ void GameUI::Start() {
         Debug::LogWarning("No level object for Levels " + std::to_string(_level) + "; playing level 0");
         _level = 0;
     }
-    if (levelCount > 0) SetActive(LevelManager::instance->Levels[_level], true);
+    if (levelCount > 0) {
+        const Ref<SceneObject>& played = LevelManager::instance->Levels[_level];
+        SetActive(played, true);
+        if (played) _played = played->GetComponent<ChanceCounter>();
+    }
     Score();
 }
 
@@ -93,14 +89,14 @@ void GameUI::LevelCompleteCall() {
 
 Routine GameUI::LevelComplete() {
     co_await WaitForSecondsRealtime(0.2);
-    if (ChanceCounter* counter = ChanceCounter::instance.Get()) {
+    if (ChanceCounter* counter = PlayedCounter()) {
         SetActive(counter->shooterPrefab, false);
         if (LevelManager::instance) SetActive(playerOf(LevelManager::instance->CompleteAnimPlayers), true);
         SetActive(counter->Canvas, false);
         SetActive(counter->CompleteCutscne, true);
     }
     co_await WaitForSecondsRealtime(5.0);
-    if (ChanceCounter::instance) SetActive(ChanceCounter::instance->CompleteCutscne, false);
+    if (ChanceCounter* counter = PlayedCounter()) SetActive(counter->CompleteCutscne, false);
     if (SoundsManager::instance) SoundsManager::instance->LevenWin();
     SetActive(levelComplPanel, true);
     GiveCash(kLevelReward);
@@ -121,8 +117,8 @@ void GameUI::GameOver() {
 Routine GameUI::GraceCheck() {
     co_await WaitForSecondsRealtime(kGraceSeconds);
     // The last ball may have scored the winning goal meanwhile.
-    if (ChanceCounter::instance && ChanceCounter::instance->CompleteCutscne &&
-        ChanceCounter::instance->CompleteCutscne->activeInHierarchy())
+    if (const ChanceCounter* counter = PlayedCounter();
+        counter && counter->CompleteCutscne && counter->CompleteCutscne->activeInHierarchy())
         co_return;
     if (revivePanel && revivePanel->activeSelf())
         StartRoutine(LevelFailed());
@@ -138,19 +134,10 @@ void GameUI::ReviveAd() {
 void GameUI::ReviveReward() {
     ChanceCounter* counter = PlayedCounter();
     if (!counter) return;
-    counter->Chance += kReviveBalls;
+    counter->GrantBalls(kReviveBalls);
     SetActive(revivePanel, false);
-    if (BallLauncher::Instance) {
-        SetActive(BallLauncher::Instance->Slider, true);
-        BallLauncher::Instance->InstantiateBall();
-    }
-    for (size_t i = 0; i < counter->Ballpng.size(); ++i) {
-        SceneObject* icon = counter->Ballpng[i].Get();
-        if (!icon) continue;
-        const bool available = i < static_cast<size_t>(kReviveBalls);
-        if (auto* image = icon->GetComponent<Image>()) image->SetEnabled(available);
-        if (SceneObject* mark = icon->GetChild(0)) mark->SetActive(available);
-    }
+    // Preparing a ball starts the meter again.
+    if (BallLauncher::Instance) BallLauncher::Instance->InstantiateBall();
 }
 
 void GameUI::Failed() {
@@ -160,7 +147,7 @@ void GameUI::Failed() {
 Routine GameUI::LevelFailed() {
     if (LevelManager::instance) SetActive(playerOf(LevelManager::instance->FailAnimPlayers), true);
     co_await WaitForSecondsRealtime(1.2);
-    if (ChanceCounter* counter = ChanceCounter::instance.Get()) {
+    if (ChanceCounter* counter = PlayedCounter()) {
         SetActive(counter->shooterPrefab, false);
         SetActive(counter->Canvas, false);
         SetActive(counter->FailCutscne, true);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
+#include <string>
 
 #include "app/GameSession.h"
+#include "core/Preferences.h"
 #include "gameplay/BallLauncher.h"
 #include "gameplay/ChanceCounter.h"
 #include "gameplay/GameUI.h"
@@ -96,6 +99,46 @@ TEST(Autoplay, PlayerWhoAlwaysMissesIsOfferedOneReviveThenLosesAndRetries) {
         session.Frame(1.0 / 60.0);
     EXPECT_TRUE(BallLauncher::Instance && BallLauncher::Instance->spawnBall);
     EXPECT_EQ(ChanceCounter::instance->Chance, 6);
+}
+
+// The autoplayer plays on from any value the game itself accepts for the keys it reads: from a
+// fresh start (the first day claimable) through the menu to a level, leaving the tampered value
+// as it is. A day count below zero once read outside the claim buttons; a stored level at the
+// ends of the range once overflowed or aimed at a card that does not exist.
+TEST(Autoplay, MenuPlayerStartsALevelWhateverTheSavedDayCountOrLevel) {
+    struct Case {
+        const char* key;
+        int value;
+        int cardPlayed;  // the stored level after the press
+    } cases[] = {{"LastDay", -1, 0},      {"LastDay", -7, 0},     {"LastDay", INT_MIN, 0},
+                 {"LastDay", INT_MAX, 0}, {"_Level", INT_MAX, 0}, {"_Level", INT_MIN, 0},
+                 {"_Level", -2, 0},       {"_Level", 6, 0},       {"_Level", 2, 3}};
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.key) + "=" + std::to_string(c.value);
+        TestWorld temp;
+        const std::string dir = temp.dataDir().string();
+        ASSERT_EQ(RunHoopshot({"prefs", "set", c.key, std::to_string(c.value), "--data-dir", dir}).exitCode,
+                  0)
+            << label;
+        LaunchOptions options;
+        options.headless = true;
+        options.dataDir = dir;
+        options.autoplaySkill = 1.0;
+        options.seed = 5;
+        GameSession session(options);
+        std::string error;
+        ASSERT_TRUE(session.Start(error)) << error;
+        Engine& engine = session.engine();
+        while (engine.time().realtimeSinceStartup < 60.0 &&
+               engine.scenes().activeScene()->buildIndex() != SceneCatalog::kLevel)
+            session.Frame(1.0 / 60.0);
+        EXPECT_EQ(engine.scenes().activeScene()->buildIndex(), SceneCatalog::kLevel) << label;
+        EXPECT_EQ(Prefs::GetInt("Levels"), c.cardPlayed) << label;
+        if (std::string(c.key) == "LastDay") {
+            EXPECT_EQ(Prefs::GetInt("LastDay"), c.value) << label;
+        }
+        session.Finish();
+    }
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(CommandLineFixture, BadInputExitsTwoWithAMessageNamingIt) {
         {{"--headless", "--frames", "zero"}, "--frames"},
         {{"--headless", "--frames", "3", "--scene", "9"}, "--scene"},
         {{"--headless", "--frames", "3", "--now", "yesterday"}, "--now"},
+        {{"--headless", "--frames", "3", "--window", "20x20"}, "--window"},
+        {{"--headless", "--frames", "3", "--window", "wide"}, "--window"},
         {{"prefs", "frobnicate", "--data-dir", dir()}, "frobnicate"},
     };
     for (const Case& c : cases) {

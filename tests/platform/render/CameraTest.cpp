@@ -58,7 +58,9 @@ TEST(Camera, ProjectsTheWorldIntoTheReferenceLayout) {
         EXPECT_NEAR(p.z, 5.f, 1e-4f);
         EXPECT_EQ(p.x > 271.f, e == "right");
         EXPECT_EQ(p.y < 479.f, e == "up") << "screen y grows downwards";
-        if (e == "centre") EXPECT_NEAR(p.x, 270.f, 1e-3f);
+        if (e == "centre") {
+            EXPECT_NEAR(p.x, 270.f, 1e-3f);
+        }
     }
 
     // A ray through a projected point passes through the world point.

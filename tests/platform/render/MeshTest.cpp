@@ -124,8 +124,12 @@ TEST(Mesh, TexturesReadTheRightWayRoundFromTheFront) {
     }
     const auto box = Mesh::Box();
     for (const MeshVertex& v : box->vertices) {
-        if (v.normal.z < -0.5f) EXPECT_EQ(v.uv.x > 0.5f, v.position.x > 0.f) << "front face mirrored";
-        if (v.normal.x > 0.5f) EXPECT_EQ(v.uv.x > 0.5f, v.position.z > 0.f) << "right face mirrored";
+        if (v.normal.z < -0.5f) {
+            EXPECT_EQ(v.uv.x > 0.5f, v.position.x > 0.f) << "front face mirrored";
+        }
+        if (v.normal.x > 0.5f) {
+            EXPECT_EQ(v.uv.x > 0.5f, v.position.z > 0.f) << "right face mirrored";
+        }
     }
 }
 

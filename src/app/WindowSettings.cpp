@@ -1,0 +1,113 @@
+#include "app/WindowSettings.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+bool InSizeRange(int v) {
+    return v >= WindowSettings::kMinSize && v <= WindowSettings::kMaxSize;
+}
+
+// A window position far outside any desktop is a damaged value, not a place to open at.
+bool InPositionRange(int v) {
+    return v > -WindowSettings::kMaxSize && v < 4 * WindowSettings::kMaxSize;
+}
+
+}  // namespace
+
+std::filesystem::path WindowSettings::DefaultFile() {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        return std::filesystem::path(config) / "hoopshot/window.conf";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : "/tmp") / ".config/hoopshot/window.conf";
+}
+
+WindowSettings WindowSettings::Load(const std::filesystem::path& file, std::string& warning) {
+    WindowSettings s;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return s;
+    std::ifstream in(file);
+    if (!in) {
+        warning = "cannot read the window settings " + file.string() + "; using the defaults";
+        return {};
+    }
+    std::string line;
+    int number = 0;
+    auto damaged = [&](const std::string& why) {
+        warning = "ignoring the damaged window settings " + file.string() + " (line " +
+                  std::to_string(number) + ": " + why + "); using the defaults";
+        return WindowSettings{};
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) return damaged("expected key=value");
+        const std::string key = line.substr(0, eq);
+        const std::optional<int> value = ParseInt(std::string_view(line).substr(eq + 1));
+        if (!value) return damaged("not a whole number");
+        if (key == "width" || key == "height") {
+            if (!InSizeRange(*value)) return damaged(key + " out of range");
+            (key == "width" ? s.width : s.height) = *value;
+        } else if (key == "x" || key == "y") {
+            if (!InPositionRange(*value)) return damaged(key + " out of range");
+            (key == "x" ? s.x : s.y) = *value;
+        } else if (key == "fullscreen") {
+            if (*value != 0 && *value != 1) return damaged("fullscreen is 0 or 1");
+            s.fullscreen = *value == 1;
+        } else {
+            return damaged("unknown key " + key);
+        }
+    }
+    return s;
+}
+
+bool WindowSettings::Save(const std::filesystem::path& file, std::string& error) const {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path temp = file.string() + ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << "# Hoopshot's window, as it was last left\n";
+        out << "width=" << width << "\nheight=" << height << "\n";
+        if (x) out << "x=" << *x << "\n";
+        if (y) out << "y=" << *y << "\n";
+        out << "fullscreen=" << (fullscreen ? 1 : 0) << "\n";
+        out.flush();
+        if (!out) {
+            error = "cannot write the window settings " + temp.string();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        error = "cannot replace the window settings " + file.string() + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::optional<WindowSettings> WindowSettings::ParseSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto w = ParseInt(std::string_view(text).substr(0, x));
+    const auto h = ParseInt(std::string_view(text).substr(x + 1));
+    if (!w || !h || !InSizeRange(*w) || !InSizeRange(*h)) return std::nullopt;
+    WindowSettings s;
+    s.width = *w;
+    s.height = *h;
+    return s;
+}

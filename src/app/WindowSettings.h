@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// How the player left the game's window: its size, position and whether it was full screen.
+// Kept in a small text file of `key=value` lines under the user's configuration directory,
+// apart from the saved game, which it never touches. A file that cannot be read back whole
+// is ignored with a warning and the defaults are used; it is replaced at the next save.
+struct WindowSettings {
+    static constexpr int kMinSize = 64;
+    static constexpr int kMaxSize = 16384;
+
+    int width = 540;
+    int height = 960;
+    std::optional<int> x;  // empty: the window manager places the window
+    std::optional<int> y;
+    bool fullscreen = false;
+
+    // `$XDG_CONFIG_HOME/hoopshot/window.conf`, else `~/.config/hoopshot/window.conf`.
+    [[nodiscard]] static std::filesystem::path DefaultFile();
+
+    // The settings in `file`; the defaults when it does not exist. A damaged file gives the
+    // defaults and sets `warning`.
+    [[nodiscard]] static WindowSettings Load(const std::filesystem::path& file, std::string& warning);
+    // Writes the file whole (a new file renamed over the old one); false with `error` on failure.
+    bool Save(const std::filesystem::path& file, std::string& error) const;
+
+    // "WxH" with both inside kMinSize..kMaxSize, as --window takes it.
+    [[nodiscard]] static std::optional<WindowSettings> ParseSize(const std::string& text);
+
+    bool operator==(const WindowSettings&) const = default;
+};
