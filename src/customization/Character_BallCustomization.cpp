@@ -171,6 +171,14 @@ bool Character_BallCustomization::Owns(Category c, int id) {
 void Character_BallCustomization::Start() {
     for (Category c : {Category::Ball, Category::Character, Category::Shirt, Category::Short, Category::Shoe})
         Prefs::SetInt(OwnedStem(c) + "0", 1);
+    // The previews start on what is equipped, so a Next or Back that touches no category keeps
+    // the player's choices instead of falling back to item 0.
+    for (Category c :
+         {Category::Character, Category::Shirt, Category::Short, Category::Shoe, Category::Ball}) {
+        Row row = RowOf(c);
+        const int stored = Prefs::GetInt(row.equippedKey);
+        if (Inside(stored, CountOf(c)) && Owns(c, stored)) row.tempId = stored;
+    }
 }
 
 void Character_BallCustomization::Preview(Category c, int id) {

@@ -21,8 +21,9 @@ class Text;
 // flags "PlayerNo"+i, "ShirtNoAd"+i, "ShortNoAd"+i, "ShoeNoAd"+i, "BallNo"+i; cash is the game key
 // "Cash". A purchase writes its owned flag, equipped key and the new balance in one frame, so they
 // reach the file in one commit.
-// Time: no waits. Order: Start writes the id 0 owned flags (ball, character, shirt, shorts, shoe);
-// the handlers act at once.
+// Time: no waits. Order: Start writes the id 0 owned flags (ball, character, shirt, shorts, shoe)
+// and starts each category's preview on its equipped item when that is owned and on offer (so a
+// Next that touches nothing keeps the choices); the handlers act at once.
 // Wiring: every object and label field is set by the scene; `NotEnoughDailogue` may be absent.
 // The main menu's `Characters` object is reached through CanvasMainMenu::instance.
 // An id outside the lists it is applied to (argument or stored) is ignored with a warning.

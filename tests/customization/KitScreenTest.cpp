@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ struct KitScreen : TestWorld {
     Ref<Character_BallCustomization> screen;
     Ref<SceneObject> characters, dialogue, modeSelection, panel, next;
 
-    explicit KitScreen(bool withDialogue = true) {
+    explicit KitScreen(bool withDialogue = true, const std::function<void()>& beforeStart = {}) {
+        if (beforeStart) beforeStart();
         Load([&](Scene& s) {
             auto& menu = s.CreateObject("Menu").AddComponent<CanvasMainMenu>();
             characters = &s.CreateObject("Characters");
@@ -349,6 +351,29 @@ TEST(KitScreenTest, CommitStoresOwnedChoicesAndFallsBackToItemZero) {
             EXPECT_EQ(w.panel->activeSelf(), !next);
             EXPECT_EQ(w.characters->activeSelf(), !next);
         }
+    }
+}
+
+TEST(KitScreenTest, NextWithoutTouchingAnythingKeepsTheEquippedChoices) {
+    struct Case {
+        const char* name;
+        bool owned;
+        int playerNo, shirtNo;
+        const char* shirtTexture;
+    };
+    for (const Case c : {Case{"equipped and owned", true, 2, 1, "Shirt21"},
+                         Case{"equipped but not owned", false, 0, 1, "Shirt00"}}) {
+        SCOPED_TRACE(c.name);
+        // The keys as a previous visit left them, before the screen starts.
+        KitScreen w(true, [&] {
+            for (const auto& [key, value] : std::vector<std::pair<const char*, int>>{
+                     {"PlayerNo", 2}, {"ShirtNo", 1}, {"PlayerNo2", c.owned}, {"ShirtNoAd1", c.owned}})
+                Prefs::SetInt(key, value);
+        });
+        w.k().OnNext();
+        EXPECT_EQ(Prefs::GetInt("PlayerNo"), c.playerNo);
+        EXPECT_EQ(Prefs::GetInt("ShirtNo"), c.shirtNo);
+        EXPECT_EQ(w.k().Players[w.k().tempPlayerId()].Shirt->mainTexture->name, c.shirtTexture);
     }
 }
 
