@@ -6,7 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "ads/Consent.h"
+#include "core/GameConstant.h"
 #include "core/SoundsManager.h"
+#include "customization/Character_BallCustomization.h"
 #include "menu/AvatarSelection.h"
 #include "menu/BagAnimation.h"
 #include "menu/CanvasMainMenu.h"
@@ -37,7 +39,10 @@
 #include "rewards/Daily.h"
 #include "scenes/AvatarPictures.h"
 #include "scenes/GameContent.h"
+#include "scenes/KitShopPanel.h"
 #include "scenes/LevelContent.h"
+#include "scenes/ShopLook.h"
+#include "scenes/ShopStage.h"
 #include "scenes/SoundRig.h"
 #include "scenes/art/CharacterArt.h"
 #include "scenes/art/IconArt.h"
@@ -169,7 +174,6 @@ struct Stage {
     Ref<SceneObject> cameraObject;
     Ref<Camera> camera;
     Ref<SceneObject> menuPlayer;
-    Ref<SceneObject> characters;
     Ref<ParticleSystem> particle;
 };
 
@@ -209,15 +213,6 @@ Stage BuildStage(Scene& s) {
     auto& rotate = menuPlayer.AddComponent<Rotate>();
     rotate.Characters = model.root;
     st.menuPlayer = &menuPlayer;
-
-    // The character display of the customization screens.
-    SceneObject& characters = s.CreateObject("Characters");
-    CharacterArt::Parts shown =
-        CharacterArt::Build(characters, CharacterArt::RosterLook(1), "ShownCharacter");
-    if (shown.root)
-        shown.root->transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
-    characters.SetActive(false);
-    st.characters = &characters;
 
     SceneObject& burst = s.CreateObject("RewardParticles");
     burst.transform().localPosition = {0.f, 1.6f, -1.5f};
@@ -661,18 +656,6 @@ void BuildDailyReward(SceneObject& canvas, Daily& daily) {
     panelRoot.SetActive(false);
 }
 
-void BuildCustomize(SceneObject& canvas, CanvasMainMenu& menu) {
-    SceneObject& customize = Fill(canvas, "Customize");
-    Label(customize, "CustomizeTitle", {0, 180, 540, 60}, "CUSTOMIZE", 40, kGold, true);
-    WithIcon(MakeButton(customize, "CustomizeBackButton", {20, 860, 160, 64}, "BACK", kGrey,
-                        Call(menu, &CanvasMainMenu::CutsomToMenu), 24),
-             IconArt::kHome, 52);
-    MakeButton(customize, "CustomizePlayButton", {360, 860, 160, 64}, "PLAY", kOrange,
-               Call(menu, &CanvasMainMenu::CustomToMode), 24);
-    menu.customize = &customize;
-    customize.SetActive(false);
-}
-
 SceneObject& BuildLoading(SceneObject& canvas) {
     SceneObject& loading = Fill(canvas, "LoadingOverlay");
     Paint(loading, {0.03f, 0.05f, 0.12f, 0.96f});
@@ -719,6 +702,10 @@ void BuildConsent(Scene& s, SceneObject& camera, const MenuLinks& links) {
 void MainMenuScene::Build(Scene& s, const GameContent& content) {
     SoundsManager& sounds = SoundRig::Place(s);
     Stage stage = BuildStage(s);
+    ShopLook::WearStored(content.shop());
+    // The character display of the kit and ball screen, in the equipped character.
+    const ShopStage::Set kitModels =
+        ShopStage::Build(s, "Characters", content.shop(), true, Prefs::GetInt(GameConstant::PlayerNo));
 
     SceneObject& canvasObject = s.CreateObject("MenuCanvas");
     RectTransform::Of(canvasObject);
@@ -726,7 +713,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     auto& menu = canvasObject.AddComponent<CanvasMainMenu>();
     menu.links = content.links();
     menu.MenuPlayer = stage.menuPlayer;
-    menu.Characters = stage.characters;
+    menu.Characters = kitModels.root;
 
     // The seven-day reward keeps the menu's shared objects, and starts before any screen
     // that reaches them through its instance.
@@ -744,8 +731,10 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
 
     BuildTopBar(canvasObject, menu, profile);
     BuildMainButtons(canvasObject, menu);
-    BuildCustomize(canvasObject, menu);
+    const KitShopPanel::Refs kitShop = KitShopPanel::Build(canvasObject, content.shop(), kitModels, menu);
+    menu.customize = kitShop.panel;
     BuildModeSelection(canvasObject, menu, levels);
+    kitShop.screen->ModeSelection = menu.modeSelection;
     BuildLevelSelection(canvasObject, menu, levels, content.levels());
     BuildPrivacyBox(canvasObject, menu);
     BuildBag(canvasObject, menu, bag);
