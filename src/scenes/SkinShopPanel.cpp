@@ -1,0 +1,249 @@
+#include "scenes/SkinShopPanel.h"
+
+#include <string>
+
+#include "customization/Customization.h"
+#include "customization/Customize.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/ShopWidgets.h"
+#include "scenes/art/BallArt.h"
+#include "scenes/art/IconArt.h"
+#include "scenes/art/KitArt.h"
+
+namespace {
+using W = ShopWidgets;
+using C = ShopWidgets::Colours;
+
+// A tab whose selected-state marker (a gold underline) is returned.
+SceneObject& Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
+                 std::function<void()> onClick) {
+    Button& b = W::MakeButton(parent, name, r, caption, C::kPanelLight, 20);
+    b.onClick.AddListener(std::move(onClick));
+    SceneObject& marker = W::Box(b.gameObject(), "Marker", {6, r.height - 7, r.width - 12, 5});
+    W::Paint(marker, C::kGold, false);
+    marker.SetActive(false);
+    return marker;
+}
+
+struct ListRow {
+    const char* word;
+    std::vector<ItemButton> SkinShop::*buttons;
+    Ref<SceneObject> SkinShop::*parent;
+    void (SkinShop::*view)(int);
+    void (SkinShop::*change)(int);
+    void (SkinShop::*purchase)(int);
+};
+
+const ListRow kLists[] = {
+    {"Shirt", &SkinShop::shirtbuttons, &SkinShop::shirtParent, &SkinShop::ViewShirt,
+     &SkinShop::ChangeShirtSkin, &SkinShop::PurchaseShirtSkin},
+    {"Shorts", &SkinShop::shortbuttons, &SkinShop::shortParent, &SkinShop::ViewShort,
+     &SkinShop::ChangeShortSkin, &SkinShop::PurchaseShortSkin},
+    {"Shoes", &SkinShop::shoebuttons, &SkinShop::shoeParent, &SkinShop::ViewShoe, &SkinShop::ChangeShoeSkin,
+     &SkinShop::PurchaseShoeSkin},
+    {"Ball", &SkinShop::ballbuttons, &SkinShop::ballParent, &SkinShop::ViewBall, &SkinShop::ChangeBallSkin,
+     &SkinShop::PurchaseBallSkin},
+};
+
+std::shared_ptr<Sprite> SwatchOf(int list, int id, const std::string& name) {
+    switch (list) {
+        case 0:
+            return W::Swatch(name, *KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
+        case 1:
+            return W::Swatch(name, *KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
+        case 3:
+            return W::Swatch(name, *BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
+        default:
+            break;
+    }
+    return Sprite::Solid(name, KitArt::ShoeColor(id));
+}
+
+// Calls a shop handler through a weak reference.
+template <class T>
+std::function<void()> Call(T& target, void (T::*method)(int), int arg) {
+    return [ref = Ref<T>(target), method, arg] {
+        if (T* t = ref.Get()) (t->*method)(arg);
+    };
+}
+}  // namespace
+
+SkinShopPanel::Refs SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopContent& content,
+                                         const ShopStage::Set& models, std::function<void()> leave) {
+    const bool style = twin == Twin::Customization;
+    const std::string p = style ? "Style" : "Locker";
+    Refs refs;
+    SceneObject& panel = W::Fill(canvas, style ? "StyleShop" : "LockerRoom");
+    panel.SetActive(false);  // built whole before the shop first opens
+    refs.panel = panel;
+    SkinShop* shopPtr = nullptr;
+    Customization* styleShop = nullptr;
+    Customize* locker = nullptr;
+    if (style) {
+        styleShop = &panel.AddComponent<Customization>();
+        shopPtr = styleShop;
+    } else {
+        locker = &panel.AddComponent<Customize>();
+        shopPtr = locker;
+    }
+    SkinShop& shop = *shopPtr;
+    refs.shop = shop;
+
+    // The characters of the carousel, dressed in their own copies of the kit.
+    for (size_t c = 0; c < content.characters.size(); ++c) {
+        const CharacterArt::Parts& parts = models.characters[c];
+        Character ch;
+        ch.model = parts.root;
+        ch.price = content.characters[c].price;
+        ch.shirtMaterial = parts.shirtMaterial;
+        ch.shortMaterial = parts.shortsMaterial;
+        for (size_t s = 0; s < content.characters[c].shirts.size(); ++s)
+            ch.shirtTexture.push_back(KitArt::Shirt(static_cast<int>(s)));
+        for (size_t s = 0; s < content.characters[c].shorts.size(); ++s)
+            ch.shortTexture.push_back(KitArt::Shorts(static_cast<int>(s)));
+        for (size_t s = 0; s < content.characters[c].shoes.size() && s < parts.shoes.size(); ++s)
+            ch.shoeMesh.push_back(parts.shoes[s]);
+        ch.shoe = parts.shoeL;
+        shop.characters.push_back(ch);
+    }
+    shop.characterTransform = models.spot;
+    shop.BallMatarial = models.ball;
+    for (size_t b = 0; b < content.balls.size(); ++b)
+        shop.BallTexture.push_back(BallArt::Skin(static_cast<int>(b)));
+
+    // Header and tabs.
+    if (style) {
+        styleShop->headerText = W::Label(panel, p + "Header", {0, 168, 540, 44}, "STYLE", 34, C::kGold, true);
+        const char* names[] = {"Shirt", "Shorts", "Shoes", "Ball"};
+        const char* captions[] = {"SHIRT", "SHORTS", "SHOES", "BALL"};
+        for (int i = 0; i < 4; ++i)
+            shop.headerSelectedButton.push_back(
+                Tab(panel, p + names[i] + "Tab", {14.f + i * 130.f, 214, 122, 50}, captions[i],
+                    Call(*styleShop, &Customization::ToggleFooterPanel, i + 1)));
+        SceneObject& particle = panel.scene().CreateObject(p + "Particles");
+        particle.transform().localPosition = {0.f, 1.2f, -0.8f};
+        auto& effect = particle.AddComponent<ParticleSystem>();
+        effect.burstCount = 30;
+        effect.startSpeed = 2.5f;
+        effect.startLifetime = 0.8f;
+        effect.gravityModifier = 0.4f;
+        effect.startColor = C::kGold;
+        effect.useUnscaledTime = true;
+        particle.SetActive(false);
+        styleShop->particle = particle;
+    } else {
+        W::Label(panel, p + "Header", {0, 168, 540, 44}, "LOCKER ROOM", 34, C::kGold, true);
+        auto toggle = [&](int id) { return Call(*locker, &Customize::TogglePanel, id); };
+        std::vector<Ref<SceneObject>> markers(6);
+        markers[0] = Tab(panel, p + "KitTab", {20, 214, 160, 50}, "KIT", toggle(0));
+        markers[4] = Tab(panel, p + "BallTab", {190, 214, 160, 50}, "BALL", toggle(4));
+        markers[5] = Tab(panel, p + "PlayerTab", {360, 214, 160, 50}, "PLAYERS", toggle(5));
+        SceneObject& bar = W::Box(panel, p + "KitBar", {20, 270, 500, 44});
+        markers[1] = Tab(bar, p + "ShirtTab", {0, 0, 160, 44}, "SHIRT", toggle(1));
+        markers[2] = Tab(bar, p + "ShortsTab", {170, 0, 160, 44}, "SHORTS", toggle(2));
+        markers[3] = Tab(bar, p + "ShoesTab", {340, 0, 160, 44}, "SHOES", toggle(3));
+        shop.headerSelectedButton = markers;
+        locker->kitsIconBar = bar;
+    }
+
+    // The four lists of item buttons with their three faces.
+    for (int l = 0; l < 4; ++l) {
+        const ListRow& row = kLists[l];
+        const std::string word = row.word;
+        SceneObject& list = W::Box(panel, p + word + "List", {14, 628, 512, 104});
+        (shop.*row.parent) = list;
+        const auto& c0 = content.characters.front();
+        const size_t n = l == 0   ? c0.shirts.size()
+                         : l == 1 ? c0.shorts.size()
+                         : l == 2 ? c0.shoes.size()
+                                  : content.balls.size();
+        const auto& prices = l == 0 ? c0.shirts : l == 1 ? c0.shorts : l == 2 ? c0.shoes : content.balls;
+        for (size_t i = 0; i < n; ++i) {
+            const int id = static_cast<int>(i);
+            SceneObject& cell = W::Box(list, p + word + "Item" + std::to_string(i), {id * 86.f, 0, 76, 104});
+            Button& preview = W::MakeButton(cell, "Preview", {0, 0, 76, 64}, "", C::kPanelLight);
+            W::Paint(W::Box(preview.gameObject(), "Swatch", {8, 4, 60, 56}), C::kWhite, false).sprite =
+                SwatchOf(l, id, p + word + std::to_string(i));
+            preview.onClick.AddListener(Call(shop, row.view, id));
+            ItemButton item;
+            item.PriceTxt = prices[i];
+            Button& price = W::MakeButton(cell, "Price", {0, 68, 76, 36}, "", C::kGreen);
+            W::Icon(price.gameObject(), "Cash", {2, 5, 26, 26}, IconArt::kCash);
+            W::Label(price.gameObject(), "Amount", {28, 0, 46, 36}, std::to_string(prices[i]), 16, C::kWhite,
+                     true);
+            price.onClick.AddListener(Call(shop, row.purchase, id));
+            item.Price = price.gameObject();
+            Button& equip = W::MakeButton(cell, "Equip", {0, 68, 76, 36}, "EQUIP", C::kBlue, 16);
+            equip.onClick.AddListener(Call(shop, row.change, id));
+            equip.gameObject().SetActive(false);
+            item.Equip = equip.gameObject();
+            SceneObject& equipped = W::Box(cell, "Equipped", {0, 68, 76, 36});
+            W::Paint(equipped, C::kOrange, false);
+            W::Label(equipped, "Caption", {0, 0, 76, 36}, "ON", 18, C::kWhite, true);
+            equipped.SetActive(false);
+            item.Equipped = equipped;
+            (shop.*row.buttons).push_back(item);
+        }
+        list.SetActive(false);
+    }
+    if (!style) {
+        // The locker's character tab: the carousel's controls are always on; this panel names it.
+        SceneObject& players = W::Box(panel, p + "PlayerPanel", {14, 628, 512, 104});
+        W::Label(players, "Hint", {0, 0, 512, 104}, "Step through the team with the arrows", 22);
+        players.SetActive(false);
+        locker->playerParent = players;
+    }
+
+    // The carousel.
+    Button& left = W::MakeButton(panel, p + "Left", {14, 360, 70, 90}, "<", C::kPanelLight, 40);
+    Button& right = W::MakeButton(panel, p + "Right", {456, 360, 70, 90}, ">", C::kPanelLight, 40);
+    CharacterCarousel& carousel = shop;
+    left.onClick.AddListener(carousel, &CharacterCarousel::ToggleLeft);
+    right.onClick.AddListener(carousel, &CharacterCarousel::ToggleRight);
+    left.interactable = false;
+    shop.toogleleft = left;
+    shop.toogleright = right;
+    shop.Pricetext = W::PriceBadge(panel, p + "CharacterPrice", {20, 744, 130, 52});
+    Button& buy = W::MakeButton(panel, p + "BuyCharacter", {158, 744, 110, 52}, "BUY", C::kGreen, 22);
+    shop.purchase = buy;
+    Button& select = W::MakeButton(panel, p + "Select", {158, 744, 110, 52}, "", C::kBlue, 20);
+    shop.selectedtext =
+        W::Label(select.gameObject(), "Caption", {0, 0, 110, 52}, "SELECT", 20, C::kWhite, true);
+    shop.next_btn = select;
+    shop.selected = select;
+    Button& next = W::MakeButton(panel, p + "Next", {380, 872, 140, 64}, "NEXT", C::kOrange, 26);
+    shop.Next = next;
+    if (!style) {
+        // The locker has no set-up of its own: its carousel buttons are wired here.
+        buy.onClick.AddListener(carousel, &CharacterCarousel::BuyCharacters);
+        select.onClick.AddListener(carousel, &CharacterCarousel::Selected);
+        next.onClick.AddListener(carousel, &CharacterCarousel::OnNext);
+    }
+    next.onClick.AddListener(leave);
+    shop.characterselection = panel;
+
+    // One not-enough-cash dialogue for the lists and the carousel, which hid the model with it.
+    SceneObject* card = nullptr;
+    SceneObject& dialogue =
+        W::Dialog(panel, p + "NotEnoughCash", {60, 330, 420, 300}, "NOT ENOUGH CASH", &card);
+    W::Icon(*card, "Icon", {170, 76, 80, 80}, IconArt::kCash);
+    W::Label(*card, "Text", {20, 160, 380, 40}, "Win a few more rounds to afford it", 22);
+    Button& ok = W::MakeButton(*card, p + "CashOkButton", {130, 216, 160, 64}, "OK", C::kOrange, 28);
+    ok.onClick.AddListener([ref = Ref<SkinShop>(shop)] {
+        if (!ref) return;
+        ref->CloseCashPanel();
+        ref->OK();
+    });
+    shop.enoughCashPanel = dialogue;
+    shop.ENOUGHCASHPANEL = dialogue;
+
+    Button& back = W::MakeButton(panel, p + "Back", {20, 872, 160, 64}, "BACK", C::kGrey, 24);
+    back.onClick.AddListener(shop, &SkinShop::BackToMenu);
+    back.onClick.AddListener(leave);
+    return refs;
+}
