@@ -6,19 +6,6 @@
 #include "platform/engine/SceneObject.h"
 
 namespace {
-// The entry at index, falling back to the first entry (or the test id) so that a list set
-// shorter in the scene can never be read out of range.
-const std::string& UnitAt(const std::vector<std::string>& ids, int32_t index, const std::string& fallback) {
-    if (index >= 0 && static_cast<size_t>(index) < ids.size()) return ids[static_cast<size_t>(index)];
-    return ids.empty() ? fallback : ids.front();
-}
-
-// One step on in a list of the given length, back to 0 after the last entry.
-int32_t NextIndex(int32_t index, size_t length) {
-    const int32_t next = index + 1;
-    return next > static_cast<int32_t>(length) - 1 ? 0 : next;
-}
-
 std::string ErrorText(const std::optional<AdError>& error) {
     return error ? error->message : std::string();
 }
@@ -26,6 +13,22 @@ std::string ErrorText(const std::optional<AdError>& error) {
 
 AdNetwork* AdsManager::network() const {
     return Engine::HasCurrent() ? Engine::Current().Service<AdNetwork>() : nullptr;
+}
+
+AdSlot& AdsManager::slot(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner:
+            return _banner;
+        case AdFormat::BigBanner:
+            return _bigBanner;
+        case AdFormat::Interstitial:
+            return _inter;
+        case AdFormat::Rewarded:
+            return _reward;
+        case AdFormat::AppOpen:
+            return _appOpen;
+    }
+    return _inter;
 }
 
 // ---- lifetime and start-up ----
@@ -40,8 +43,7 @@ void AdsManager::Awake() {
     DontDestroyOnLoad(gameObject());
     Instance = this;
     // The rotation belongs to the run's manager: a new run starts at the first identifiers.
-    currentBIGbannerIndex = currentBannerIndex = currentInterstitialIndex = currentRewardedIndex =
-        currentAppOpenIndex = 0;
+    for (AdSlot* s : {&_bigBanner, &_banner, &_inter, &_reward, &_appOpen}) s->index = 0;
 }
 
 void AdsManager::Start() {
@@ -64,7 +66,7 @@ void AdsManager::OnSdkInitialized() {
     LoadRewardedAd();
 }
 
-// ---- banner ----
+// ---- banners ----
 
 void AdsManager::ShowBannerAd(AdSize adsize, AdPosition adPos) {
     if (!On_BannerAd) return;
@@ -87,81 +89,14 @@ void AdsManager::CreateBannerView(AdSize adSize, AdPosition adPos) {
     if (!On_BannerAd) return;
     Debug::Log("Creating banner view");
     if (_bannerView) DestroyBannerAd();
-    if (Istest) {
-        Debug::Log("Demo banner Test Id");
-        currentBannerID = Test_BannerID;
-    } else if (Single_Banner) {
-        Debug::Log("single banner id " + Single_BannerID);
-        currentBannerID = Single_BannerID;
-    } else {
-        currentBannerID = UnitAt(BannerIDs, currentBannerIndex, Test_BannerID);
-        Debug::Log("Current  multiple banner index of id: " + currentBannerID);
-    }
+    _banner.ChooseUnit(Istest);
     AdNetwork* net = network();
     if (!net) return;
-    _bannerView = net->CreateBannerView(currentBannerID, adSize, adPos);
+    _bannerView = net->CreateBannerView(_banner.currentId, adSize, adPos);
     Debug::Log("listnening to events ab:");
-    _bannerView->OnBannerAdLoaded.AddListener(*this, &AdsManager::HandleBannerLoaded);
-    _bannerView->OnBannerAdLoadFailed.AddListener(*this, &AdsManager::HandleBannerLoadFailed);
-    _bannerView->OnAdFullScreenContentOpened.AddListener(*this, &AdsManager::HandleBannerOpened);
-    _bannerView->OnAdFullScreenContentClosed.AddListener(*this, &AdsManager::HandleBannerClosed);
+    AttachBannerEvents(_banner);
     ShowBannerAd(adSize, adPos);
 }
-
-void AdsManager::HandleBannerLoaded() {
-    Debug::Log("Banner view loaded an ad with response : " +
-               (_bannerView ? _bannerView->responseInfo() : ""));
-    IsBannerAdFail = false;
-}
-
-void AdsManager::HandleBannerLoadFailed(const AdError& error) {
-    IsBannerAdFail = true;
-    Debug::LogError("Banner view failed to load an ad with error : " + error.message);
-    RetryBanner();
-}
-
-void AdsManager::HandleBannerOpened() {
-    Debug::Log("Banner view full screen content opened.");
-}
-
-void AdsManager::HandleBannerClosed() {
-    Debug::Log("Banner view full screen content closed.");
-    currentBannerIndex = 0;
-    CreateBannerView(AdSize::Banner(), AdPosition::Top);
-}
-
-void AdsManager::RetryBanner() {
-    if (Single_Banner) return;
-    const int32_t a = BannerAdattempts;
-    if (a > maxRetryBannerAttempts) {
-        BannerAdattempts = 0;
-        Debug::Log("Max retry attempts reached. Returning.");
-        return;
-    }
-    currentBannerIndex = NextIndex(currentBannerIndex, BannerIDs.size());
-    if (IsBannerAdFail || !_bannerView) {
-        BannerAdattempts = a + 1;
-        IsBannerAdFail = false;
-        // The failed banner is made again with the next identifier a second later, unless a
-        // screen has replaced or removed it by then.
-        if (_bannerView) {
-            _bannerRetryView = _bannerView;
-            Invoke(&AdsManager::ReloadBanner, 1.0);
-        }
-    }
-    Debug::Log("current banner incremented here: " + std::to_string(currentBannerIndex) +
-               ": banner Attempts : " + std::to_string(BannerAdattempts));
-}
-
-void AdsManager::ReloadBanner() {
-    if (!_bannerView || _bannerView != _bannerRetryView.lock()) return;
-    _bannerRetryView.reset();
-    const AdSize size = _bannerView->size();
-    const AdPosition position = _bannerView->position();
-    CreateBannerView(size, position);
-}
-
-// ---- big banner ----
 
 void AdsManager::ShowBIGbanner_Medium(AdPosition adPos) {
     if (!On_BIGbannerAd) return;
@@ -182,80 +117,60 @@ void AdsManager::LoadBigBanner(AdPosition adPos) {
     Debug::Log("In biggg");
     if (!On_BIGbannerAd) return;
     Debug::Log("Creating big banner view");
-    if (Istest) {
-        Debug::Log("Demo Test big banner Id");
-        currentBIGbannerID = Test_BIGbannerID;
-    } else if (Single_BIGbanner) {
-        Debug::Log("single big banner id " + Single_BIGbannerID);
-        currentBIGbannerID = Single_BIGbannerID;
-    } else {
-        currentBIGbannerID = UnitAt(BIGbannerIDs, currentBIGbannerIndex, Test_BIGbannerID);
-        Debug::Log("mutliple 3 ids index : " + currentBIGbannerID);
-    }
+    _bigBanner.ChooseUnit(Istest);
     AdNetwork* net = network();
     if (!net) return;
     // A view held before is taken off the screen: once replaced nothing could remove it.
     if (bannerView_Medium) bannerView_Medium->Destroy();
-    bannerView_Medium = net->CreateBannerView(currentBIGbannerID, AdSize::MediumRectangle(), adPos);
-    bannerView_Medium->OnBannerAdLoaded.AddListener(*this, &AdsManager::HandleBigBannerLoaded);
-    bannerView_Medium->OnBannerAdLoadFailed.AddListener(*this, &AdsManager::HandleBigBannerLoadFailed);
-    bannerView_Medium->OnAdFullScreenContentOpened.AddListener(*this, &AdsManager::HandleBannerOpened);
-    bannerView_Medium->OnAdFullScreenContentClosed.AddListener(*this, &AdsManager::HandleBigBannerClosed);
+    bannerView_Medium = net->CreateBannerView(_bigBanner.currentId, AdSize::MediumRectangle(), adPos);
+    AttachBannerEvents(_bigBanner);
 }
 
-void AdsManager::HandleBigBannerLoaded() {
-    Debug::Log("Banner view loaded an ad with response : " +
-               (bannerView_Medium ? bannerView_Medium->responseInfo() : ""));
-    IsBIGbannerAdFail = false;
+void AdsManager::AttachBannerEvents(AdSlot& s) {
+    Ref<AdsManager> self(this);
+    const AdFormat f = s.format();
+    s.view->OnBannerAdLoaded.AddListener([self, f] {
+        if (AdsManager* m = self.Get()) m->HandleBannerLoaded(f);
+    });
+    s.view->OnBannerAdLoadFailed.AddListener([self, f](const AdError& error) {
+        if (AdsManager* m = self.Get()) m->HandleBannerLoadFailed(f, error);
+    });
+    s.view->OnAdFullScreenContentOpened.AddListener([self] {
+        if (self.Get()) Debug::Log("Banner view full screen content opened.");
+    });
+    s.view->OnAdFullScreenContentClosed.AddListener([self, f] {
+        if (AdsManager* m = self.Get()) m->HandleBannerClosed(f);
+    });
 }
 
-void AdsManager::HandleBigBannerLoadFailed(const AdError& error) {
-    IsBIGbannerAdFail = true;
-    Debug::LogError("Banner view failed to load an ad with error : " + error.message);
-    RetryBIGbanner();
+void AdsManager::HandleBannerLoaded(AdFormat format) {
+    AdSlot& s = slot(format);
+    Debug::Log(s.text().loadedLine + (s.view ? s.view->responseInfo() : ""));
+    s.fail = false;
 }
 
-void AdsManager::HandleBigBannerClosed() {
+void AdsManager::HandleBannerLoadFailed(AdFormat format, const AdError& error) {
+    AdSlot& s = slot(format);
+    s.fail = true;
+    Debug::LogError(s.text().loadFailedLine + error.message);
+    RetrySlot(s);
+}
+
+void AdsManager::HandleBannerClosed(AdFormat format) {
+    // The player followed the banner's ad and came back: a fresh view, from the first identifier.
     Debug::Log("Banner view full screen content closed.");
-    currentBIGbannerIndex = 0;
-    LoadBigBanner(AdPosition::BottomRight);
+    slot(format).index = 0;
+    if (format == AdFormat::Banner)
+        CreateBannerView(AdSize::Banner(), AdPosition::Top);
+    else
+        LoadBigBanner(AdPosition::BottomRight);
 }
 
-void AdsManager::RetryBIGbanner() {
-    if (Single_BIGbanner) return;
-    const int32_t a = BIGbannerAdattempts;
-    if (a > maxRetryBIGbannerAttempts) {
-        BIGbannerAdattempts = 0;
-        Debug::Log("Max retry big bner attempts reached. Returning.");
-        return;
-    }
-    currentBIGbannerIndex = NextIndex(currentBIGbannerIndex, BIGbannerIDs.size());
-    if (IsBIGbannerAdFail || !bannerView_Medium) {
-        BIGbannerAdattempts = a + 1;
-        IsBIGbannerAdFail = false;
-        if (bannerView_Medium) {
-            _bigBannerRetryView = bannerView_Medium;
-            Invoke(&AdsManager::ReloadBigBanner, 1.0);
-        }
-    }
-    Debug::Log("current Big banner incremented here: " + std::to_string(currentBIGbannerIndex) +
-               ": Big banner Attempts : " + std::to_string(BIGbannerAdattempts));
-}
-
-void AdsManager::ReloadBigBanner() {
-    if (!bannerView_Medium || bannerView_Medium != _bigBannerRetryView.lock()) return;
-    _bigBannerRetryView.reset();
-    const AdPosition position = bannerView_Medium->position();
-    bannerView_Medium->Destroy();
-    bannerView_Medium.reset();
-    ShowBIGbanner_Medium(position);
-}
-
-// ---- interstitial ----
+// ---- full-screen formats ----
 
 void AdsManager::ShowInterAd() {
     if (!On_InterAds || IsIntersitialShowing) return;
-    if (interstitialAd && interstitialAd->CanShowAd()) {
+    if (_inter.Ready()) {
         ShownCheck();
         Debug::Log("Showing interstitial ad.");
         interstitialAd->Show();
@@ -263,113 +178,12 @@ void AdsManager::ShowInterAd() {
         counter = 0;
         return;
     }
-    if (Single_Inter)
-        LoadInterstitialAd();
-    else
-        Retry();
-    Debug::LogError("Interstitial ad is not ready yet.");
+    NotReady(_inter, "Interstitial ad is not ready yet.", true);
 }
-
-void AdsManager::LoadInterstitialAd() {
-    if (!On_InterAds) return;
-    if (Istest) {
-        Debug::Log("Demo Test inter Id1");
-        currentInterstitialID = Test_IntersitialID;
-    } else if (Single_Inter) {
-        Debug::Log("single inter Id");
-        currentInterstitialID = Single_IntersitialID;
-    } else {
-        Debug::Log("multipple 3 ids, inter Id");
-        currentInterstitialID = UnitAt(interstitialIDs, currentInterstitialIndex, Test_IntersitialID);
-    }
-    if (IntersitialSuccess || interstitialAd) return;
-    Debug::Log("Loading the interstitial ad.");
-    AdNetwork* net = network();
-    if (!net) return;
-    Ref<AdsManager> self(this);
-    net->LoadInterstitialAd(currentInterstitialID, AdRequest{},
-                            [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-                                if (AdsManager* m = self.Get())
-                                    m->HandleInterstitialLoad(std::move(ad), error);
-                            });
-}
-
-void AdsManager::HandleInterstitialLoad(std::shared_ptr<FullScreenAd> ad,
-                                        const std::optional<AdError>& error) {
-    if (!ad || error) {
-        IsInterAdNull = true;
-        IntersitialSuccess = false;
-        Debug::LogError("interstitial ad failed to load an ad with error : " + ErrorText(error));
-        return;
-    }
-    IsInterAdNull = false;
-    IsInterFail = false;
-    IntersitialSuccess = true;
-    interstitialAd = ad;
-    ++counter;
-    Debug::Log("In Interstitial ad Counter In succes load " + std::to_string(counter));
-    Debug::Log("Interstitial ad 3loaded successful with response : " + ad->responseInfo());
-    ad->OnAdClicked.AddListener(*this, &AdsManager::HandleInterstitialClicked);
-    ad->OnAdFullScreenContentOpened.AddListener(*this, &AdsManager::HandleInterstitialOpened);
-    ad->OnAdFullScreenContentClosed.AddListener(*this, &AdsManager::HandleInterstitialClosed);
-    ad->OnAdFullScreenContentFailed.AddListener(*this, &AdsManager::HandleInterstitialFailed);
-}
-
-void AdsManager::HandleInterstitialClicked() {
-    Debug::Log("Interstitial ad was clicked.");
-}
-
-void AdsManager::HandleInterstitialOpened() {
-    IsIntersitialShowing = true;
-    IntersitialSuccess = true;
-    Debug::Log("Interstitial ad full screen content opened.");
-}
-
-void AdsManager::HandleInterstitialClosed() {
-    Debug::Log("Interstitial ad full screen content closed.");
-    IsIntersitialShowing = false;
-    IntersitialSuccess = false;
-    currentInterstitialIndex = 0;
-    interstitialAd.reset();
-    ShownCheck();
-    LoadInterstitialAd();
-}
-
-void AdsManager::HandleInterstitialFailed(const AdError& error) {
-    Debug::LogError("Interstitial ad failed to open full screen content with error : " + error.message);
-    IsIntersitialShowing = false;
-    IntersitialSuccess = false;
-    IsInterFail = true;
-    // An ad that failed to open is not offered again: holding it would keep every reload from
-    // asking for a new one.
-    interstitialAd.reset();
-    Retry();
-}
-
-void AdsManager::Retry() {
-    if (Single_Inter) return;
-    const int32_t a = InterAdattempts;
-    if (a > maxRetryInterAttempts) {
-        InterAdattempts = 0;
-        Debug::Log("Max retry attempts reached. Returning.");
-        return;
-    }
-    currentInterstitialIndex = NextIndex(currentInterstitialIndex, interstitialIDs.size());
-    if (IsInterFail || IsInterAdNull) {
-        InterAdattempts = a + 1;
-        Invoke(&AdsManager::LoadInterstitialAd, 1.0);
-        IsInterAdNull = false;
-        IsInterFail = false;
-    }
-    Debug::Log("currentInter incremented here: " + std::to_string(currentInterstitialIndex) +
-               ": Inter Attempts : " + std::to_string(InterAdattempts));
-}
-
-// ---- rewarded ----
 
 void AdsManager::ShowRewardedAd() {
     if (!On_RewardAds || IsrewardShowing) return;
-    if (rewardedAd && rewardedAd->CanShowAd()) {
+    if (_reward.Ready()) {
         ShownCheck();
         Rewardcounter = 0;
         IsrewardShowing = true;
@@ -379,11 +193,31 @@ void AdsManager::ShowRewardedAd() {
         });
         return;
     }
-    if (Single_Reward)
-        LoadRewardedAd();
+    NotReady(_reward, "In else Reward", false);
+}
+
+void AdsManager::ShowAppOpenAd() {
+    Debug::Log("in Appopen in start of show : ");
+    if (!On_AppOpen) return;
+    Debug::Log("in Showing app 0pen : ");
+    if (_appOpen.Ready()) {
+        Debug::Log("Showing app open ad.");
+        appOpenAd->Show();
+        return;
+    }
+    NotReady(_appOpen, "App open ad is not ready yet.", true);
+}
+
+void AdsManager::NotReady(AdSlot& s, const char* line, bool asError) {
+    // With a single identifier the show loads again at once; otherwise it takes the retry step.
+    if (s.single)
+        LoadFullScreen(s);
     else
-        RetryRewardAd();
-    Debug::Log("In else Reward");
+        RetrySlot(s);
+    if (asError)
+        Debug::LogError(line);
+    else
+        Debug::Log(line);
 }
 
 void AdsManager::OnUserEarnedReward() {
@@ -392,212 +226,166 @@ void AdsManager::OnUserEarnedReward() {
     Debug::Log("In get Reward fun");
 }
 
+void AdsManager::LoadInterstitialAd() {
+    LoadFullScreen(_inter);
+}
+
 void AdsManager::LoadRewardedAd() {
-    if (!On_RewardAds) return;
-    if (Istest) {
-        Debug::Log("Demo Test reward Id");
-        currentRewardedID = Test_RewardedID;
-    } else if (Single_Reward) {
-        Debug::Log("reward single id get" + Single_RewardedID);
-        currentRewardedID = Single_RewardedID;
-    } else {
-        Debug::Log("reward 3 multiple id get: " + std::to_string(currentRewardedIndex));
-        currentRewardedID = UnitAt(rewardedIDs, currentRewardedIndex, Test_RewardedID);
-    }
-    if (RewardedAdsSuccess || rewardedAd) return;
-    Debug::Log("Loading the rewarded ad.");
-    AdNetwork* net = network();
-    if (!net) return;
-    Ref<AdsManager> self(this);
-    net->LoadRewardedAd(currentRewardedID, AdRequest{},
-                        [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-                            if (AdsManager* m = self.Get()) m->HandleRewardedLoad(std::move(ad), error);
-                        });
-}
-
-void AdsManager::HandleRewardedLoad(std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error) {
-    if (!ad || error) {
-        IsRewardAdNull = true;
-        RewardedAdsSuccess = false;
-        Debug::LogError("Rewarded ad failed to load an ad with error : " + ErrorText(error));
-        return;
-    }
-    Debug::Log("Rewarded ad loaded with response : " + ad->responseInfo());
-    IsRewardAdNull = false;
-    IsRewardFail = false;
-    RewardedAdsSuccess = true;
-    rewardedAd = ad;
-    ++Rewardcounter;
-    Debug::Log("Reward ad success Counter: " + std::to_string(Rewardcounter));
-    ad->OnAdPaid.AddListener(*this, &AdsManager::HandleRewardedPaid);
-    ad->OnAdImpressionRecorded.AddListener(*this, &AdsManager::HandleRewardedImpression);
-    ad->OnAdClicked.AddListener(*this, &AdsManager::HandleRewardedClicked);
-    ad->OnAdFullScreenContentOpened.AddListener(*this, &AdsManager::HandleRewardedOpened);
-    ad->OnAdFullScreenContentClosed.AddListener(*this, &AdsManager::HandleRewardedClosed);
-    ad->OnAdFullScreenContentFailed.AddListener(*this, &AdsManager::HandleRewardedFailed);
-}
-
-void AdsManager::HandleRewardedPaid(const AdValue& value) {
-    Debug::Log("Rewarded ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
-}
-
-void AdsManager::HandleRewardedImpression() {
-    Debug::Log("Rewarded ad recorded an impression.");
-}
-
-void AdsManager::HandleRewardedClicked() {
-    Debug::Log("Rewarded ad was clicked.");
-}
-
-void AdsManager::HandleRewardedOpened() {
-    RewardedAdsSuccess = true;
-    IsrewardShowing = true;
-    Debug::Log("Rewarded ad full screen content opened.");
-}
-
-void AdsManager::HandleRewardedClosed() {
-    Debug::Log("Rewarded ad full screen content closed.");
-    RewardedAdsSuccess = false;
-    IsrewardShowing = false;
-    currentRewardedIndex = 0;
-    rewardedAd.reset();
-    LoadRewardedAd();
-}
-
-void AdsManager::HandleRewardedFailed(const AdError& error) {
-    Debug::LogError("Rewarded ad failed to open full screen content with error : " + error.message);
-    RewardedAdsSuccess = false;
-    IsrewardShowing = false;
-    IsRewardFail = true;
-    rewardedAd.reset();
-    RetryRewardAd();
-}
-
-void AdsManager::RetryRewardAd() {
-    if (Single_Reward) return;
-    const int32_t a = RewardAdsAtempts;
-    if (a > maxRetryRewardAttempts) {
-        RewardAdsAtempts = 0;
-        Debug::Log("Max retry attempts reached. Returning.");
-        return;
-    }
-    currentRewardedIndex = NextIndex(currentRewardedIndex, rewardedIDs.size());
-    if (IsRewardAdNull || IsRewardFail) {
-        RewardAdsAtempts = a + 1;
-        Invoke(&AdsManager::LoadRewardedAd, 1.0);
-        IsRewardAdNull = false;
-        IsRewardFail = false;
-    }
-    Debug::Log("current reward incremented here: " + std::to_string(currentRewardedIndex) +
-               " :Reward Atempts: " + std::to_string(RewardAdsAtempts));
-}
-
-// ---- app open ----
-
-void AdsManager::ShowAppOpenAd() {
-    Debug::Log("in Appopen in start of show : ");
-    if (!On_AppOpen) return;
-    Debug::Log("in Showing app 0pen : ");
-    if (appOpenAd && appOpenAd->CanShowAd()) {
-        Debug::Log("Showing app open ad.");
-        appOpenAd->Show();
-        return;
-    }
-    if (Single_AppOpen)
-        LoadAppOpenAd();
-    else
-        RetryAppOpen();
-    Debug::LogError("App open ad is not ready yet.");
+    LoadFullScreen(_reward);
 }
 
 void AdsManager::LoadAppOpenAd() {
-    if (!On_AppOpen) return;
-    if (Istest) {
-        Debug::Log("Demo Test appopen Id");
-        currentAppOpenID = Test_AppOpenID;
-    } else if (Single_AppOpen) {
-        Debug::Log("first appopen" + Single_AppOpenID);
-        currentAppOpenID = Single_AppOpenID;
-    } else {
-        Debug::Log("Current appopen index of id: " + std::to_string(currentAppOpenIndex));
-        currentAppOpenID = UnitAt(AppOpenIDs, currentAppOpenIndex, Test_AppOpenID);
-    }
-    if (appOpenAd) return;
-    Debug::Log("Loading the app open ad.");
+    LoadFullScreen(_appOpen);
+}
+
+void AdsManager::LoadFullScreen(AdSlot& s) {
+    if (!s.on) return;
+    s.ChooseUnit(Istest);
+    // An ad is already loaded or on screen.
+    if (s.success || s.ad) return;
+    Debug::Log(s.text().requestLine);
     AdNetwork* net = network();
     if (!net) return;
     Ref<AdsManager> self(this);
-    net->LoadAppOpenAd(currentAppOpenID, ScreenOrientation::PortraitUpsideDown, AdRequest{},
-                       [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-                           if (AdsManager* m = self.Get()) m->HandleAppOpenLoad(std::move(ad), error);
-                       });
+    const AdFormat f = s.format();
+    auto answer = [self, f](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+        if (AdsManager* m = self.Get()) m->HandleLoad(f, std::move(ad), error);
+    };
+    if (f == AdFormat::Interstitial)
+        net->LoadInterstitialAd(s.currentId, AdRequest{}, answer);
+    else if (f == AdFormat::Rewarded)
+        net->LoadRewardedAd(s.currentId, AdRequest{}, answer);
+    else
+        net->LoadAppOpenAd(s.currentId, ScreenOrientation::PortraitUpsideDown, AdRequest{}, answer);
 }
 
-void AdsManager::HandleAppOpenLoad(std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error) {
+void AdsManager::HandleLoad(AdFormat format, std::shared_ptr<FullScreenAd> ad,
+                            const std::optional<AdError>& error) {
+    AdSlot& s = slot(format);
+    const AdSlot::Text& t = s.text();
     if (!ad || error) {
-        IsAppOpenAdNull = true;
-        Debug::LogError("app open ad failed to load an ad with error : " + ErrorText(error));
+        s.adNull = true;
+        s.success = false;
+        Debug::LogError(t.loadFailedLine + ErrorText(error));
         return;
     }
-    Debug::Log("App open ad loaded with response : " + ad->responseInfo());
-    IsAppOpenAdNull = false;
-    IsAppOpenFail = false;
-    appOpenAd = ad;
-    ad->OnAdPaid.AddListener(*this, &AdsManager::HandleAppOpenPaid);
-    ad->OnAdImpressionRecorded.AddListener(*this, &AdsManager::HandleAppOpenImpression);
-    ad->OnAdClicked.AddListener(*this, &AdsManager::HandleAppOpenClicked);
-    ad->OnAdFullScreenContentOpened.AddListener(*this, &AdsManager::HandleAppOpenOpened);
-    ad->OnAdFullScreenContentClosed.AddListener(*this, &AdsManager::HandleAppOpenClosed);
-    ad->OnAdFullScreenContentFailed.AddListener(*this, &AdsManager::HandleAppOpenFailed);
+    auto count = [&] {
+        if (!*t.counterLine) return;
+        ++s.counter;
+        Debug::Log(t.counterLine + std::to_string(s.counter));
+    };
+    if (t.counterBeforeLoaded) count();
+    Debug::Log(t.loadedLine + ad->responseInfo());
+    s.adNull = false;
+    s.fail = false;
+    if (t.tracksShowing) s.success = true;
+    s.ad = ad;
+    if (!t.counterBeforeLoaded) count();
+    AttachFullScreenEvents(s);
 }
 
-void AdsManager::HandleAppOpenPaid(const AdValue& value) {
-    Debug::Log("App open ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
+void AdsManager::AttachFullScreenEvents(AdSlot& s) {
+    Ref<AdsManager> self(this);
+    const AdFormat f = s.format();
+    FullScreenAd& ad = *s.ad;
+    if (s.text().reportsRevenue) {
+        ad.OnAdPaid.AddListener([self, f](const AdValue& value) {
+            if (AdsManager* m = self.Get()) m->HandlePaid(f, value);
+        });
+        ad.OnAdImpressionRecorded.AddListener([self, f] {
+            if (AdsManager* m = self.Get()) m->HandleImpression(f);
+        });
+    }
+    ad.OnAdClicked.AddListener([self, f] {
+        if (AdsManager* m = self.Get()) m->HandleClicked(f);
+    });
+    ad.OnAdFullScreenContentOpened.AddListener([self, f] {
+        if (AdsManager* m = self.Get()) m->HandleOpened(f);
+    });
+    ad.OnAdFullScreenContentClosed.AddListener([self, f] {
+        if (AdsManager* m = self.Get()) m->HandleClosed(f);
+    });
+    ad.OnAdFullScreenContentFailed.AddListener([self, f](const AdError& error) {
+        if (AdsManager* m = self.Get()) m->HandleFailed(f, error);
+    });
 }
 
-void AdsManager::HandleAppOpenImpression() {
-    Debug::Log("App open ad recorded an impression.");
+void AdsManager::HandlePaid(AdFormat format, const AdValue& value) {
+    Debug::Log(std::string(slot(format).text().eventName) + " paid " + std::to_string(value.value) + " " +
+               value.currencyCode + ".");
 }
 
-void AdsManager::HandleAppOpenClicked() {
-    Debug::Log("App open ad was clicked.");
+void AdsManager::HandleImpression(AdFormat format) {
+    Debug::Log(std::string(slot(format).text().eventName) + " recorded an impression.");
 }
 
-void AdsManager::HandleAppOpenOpened() {
-    Debug::Log("App open ad full screen content opened.");
+void AdsManager::HandleClicked(AdFormat format) {
+    Debug::Log(std::string(slot(format).text().eventName) + " was clicked.");
 }
 
-void AdsManager::HandleAppOpenClosed() {
-    Debug::Log("App open ad full screen content closed.");
-    currentAppOpenIndex = 0;
-    appOpenAd.reset();
-    LoadAppOpenAd();
+void AdsManager::HandleOpened(AdFormat format) {
+    AdSlot& s = slot(format);
+    if (s.text().tracksShowing) {
+        s.showing = true;
+        s.success = true;
+    }
+    Debug::Log(std::string(s.text().eventName) + " full screen content opened.");
 }
 
-void AdsManager::HandleAppOpenFailed(const AdError& error) {
-    Debug::LogError("App open ad failed to open full screen content with error : " + error.message);
-    IsAppOpenFail = true;
-    appOpenAd.reset();
-    RetryAppOpen();
+void AdsManager::HandleClosed(AdFormat format) {
+    AdSlot& s = slot(format);
+    Debug::Log(std::string(s.text().eventName) + " full screen content closed.");
+    s.showing = false;
+    s.success = false;
+    s.index = 0;
+    s.ad.reset();
+    // Only an interstitial's close starts the window after a full-screen ad again.
+    if (format == AdFormat::Interstitial) ShownCheck();
+    LoadFullScreen(s);
 }
 
-void AdsManager::RetryAppOpen() {
-    if (Single_AppOpen) return;
-    const int32_t a = AppOpenAttempts;
-    if (a > maxRetryAppOpenAttempts) {
-        AppOpenAttempts = 0;
-        Debug::Log("Max retry attempts reached. Returning.");
+void AdsManager::HandleFailed(AdFormat format, const AdError& error) {
+    AdSlot& s = slot(format);
+    Debug::LogError(std::string(s.text().eventName) +
+                    " failed to open full screen content with error : " + error.message);
+    s.showing = false;
+    s.success = false;
+    s.fail = true;
+    // An ad that failed to open is not offered again: holding it would keep every reload from
+    // asking for a new one.
+    s.ad.reset();
+    RetrySlot(s);
+}
+
+// ---- retry ----
+
+void AdsManager::RetrySlot(AdSlot& s) {
+    if (!s.StepRotation()) return;
+    if (s.banner()) {
+        // The failed banner is made again with the next identifier a second later, unless a
+        // screen has replaced or removed it by then.
+        if (!s.view) return;
+        s.retryView = s.view;
+    }
+    InvokeFunction([this, f = s.format()] { Reload(f); }, 1.0);
+}
+
+void AdsManager::Reload(AdFormat format) {
+    AdSlot& s = slot(format);
+    if (!s.banner()) {
+        LoadFullScreen(s);
         return;
     }
-    currentAppOpenIndex = NextIndex(currentAppOpenIndex, AppOpenIDs.size());
-    if (IsAppOpenFail || IsAppOpenAdNull) {
-        AppOpenAttempts = a + 1;
-        Invoke(&AdsManager::LoadAppOpenAd, 1.0);
-        IsAppOpenAdNull = false;
-        IsAppOpenFail = false;
+    if (!s.view || s.view != s.retryView.lock()) return;
+    s.retryView.reset();
+    const AdPosition position = s.view->position();
+    if (format == AdFormat::Banner) {
+        CreateBannerView(s.view->size(), position);
+    } else {
+        s.view->Destroy();
+        s.view.reset();
+        ShowBIGbanner_Medium(position);
     }
-    Debug::Log("current appopen incremented here: " + std::to_string(currentAppOpenIndex) +
-               ":attempts: " + std::to_string(AppOpenAttempts));
 }
 
 // ---- the window after a full-screen ad, and returns to the foreground ----

@@ -75,6 +75,8 @@ public:
     void CloseCashPanel();
 
 private:
+    // The reward of WatchAd's rewarded ad: one ad counted, and the cards' lock overlays redrawn.
+    void AdWatched();
     [[nodiscard]] Bikes* Shown();
     void ShowCounter(const Bikes& item);
 };

@@ -4,9 +4,10 @@
 
 #include "ads/AdsManager.h"
 #include "platform/adsdk/AdTypes.h"
+#include "scenes/ContentReader.h"
 
 namespace {
-constexpr size_t kMaxIds = 64;
+using R = ContentReader;
 
 AdContent::Format Defaults(const std::string& testId) {
     AdContent::Format f;
@@ -16,48 +17,24 @@ AdContent::Format Defaults(const std::string& testId) {
     return f;
 }
 
-bool ReadText(const nlohmann::json& v, const std::string& where, std::string& out, std::string& error) {
-    if (!v.is_string() || v.get<std::string>().empty()) {
-        error = where + ": expected a non-empty text";
-        return false;
-    }
-    out = v.get<std::string>();
-    return true;
-}
-
-bool ReadBool(const nlohmann::json& v, const std::string& where, bool& out, std::string& error) {
-    if (!v.is_boolean()) {
-        error = where + ": expected true or false";
-        return false;
-    }
-    out = v.get<bool>();
-    return true;
-}
-
 bool ReadFormat(const nlohmann::json& section, const std::string& where, AdContent::Format& f,
                 std::string& error) {
-    if (!section.is_object()) {
-        error = where + ": expected an object";
-        return false;
-    }
+    if (!R::RequireObject(section, where, error)) return false;
     for (const auto& [key, value] : section.items()) {
         const std::string at = where + "." + key;
         if (key == "on") {
-            if (!ReadBool(value, at, f.on, error)) return false;
+            if (!R::RequireBool(value, at, f.on, error)) return false;
         } else if (key == "single") {
-            if (!ReadBool(value, at, f.single, error)) return false;
+            if (!R::RequireBool(value, at, f.single, error)) return false;
         } else if (key == "testId") {
-            if (!ReadText(value, at, f.testId, error)) return false;
+            if (!R::RequireText(value, at, f.testId, error)) return false;
         } else if (key == "singleId") {
-            if (!ReadText(value, at, f.singleId, error)) return false;
+            if (!R::RequireText(value, at, f.singleId, error)) return false;
         } else if (key == "ids") {
-            if (!value.is_array() || value.empty() || value.size() > kMaxIds) {
-                error = at + ": expected a list of 1 to " + std::to_string(kMaxIds) + " ad unit identifiers";
-                return false;
-            }
+            if (!R::RequireList(value, at, 1, AdContent::kMaxIds, "ad unit identifiers", error)) return false;
             std::vector<std::string> ids(value.size());
             for (size_t i = 0; i < value.size(); ++i)
-                if (!ReadText(value[i], at + "[" + std::to_string(i) + "]", ids[i], error)) return false;
+                if (!R::RequireText(value[i], R::Item(at, i), ids[i], error)) return false;
             f.ids = std::move(ids);
         } else {
             error = at + ": unknown field (known: on, single, testId, singleId, ids)";
@@ -79,15 +56,12 @@ std::optional<AdContent> AdContent::Read(const nlohmann::json& document, std::st
     AdContent c;
     if (!document.is_object() || !document.contains("ads")) return c;
     const nlohmann::json& ads = document.at("ads");
-    if (!ads.is_object()) {
-        error = "ads: expected an object";
-        return std::nullopt;
-    }
+    if (!R::RequireObject(ads, "ads", error)) return std::nullopt;
     for (const auto& [key, value] : ads.items()) {
         const std::string at = "ads." + key;
         bool ok = true;
         if (key == "test")
-            ok = ReadBool(value, at, c.test, error);
+            ok = R::RequireBool(value, at, c.test, error);
         else if (key == "banner")
             ok = ReadFormat(value, at, c.banner, error);
         else if (key == "bigBanner")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class AdsManager;
 //     },
 //     "network": { "fill": 1, "latency": 0.5, "init": 0.2, ... }   (LocalAdNetworkConfig keys)
 //   }
+// Limits: 1 to kMaxIds identifiers a format, each a text of 1 to ContentReader::kMaxTextLength
+// bytes; the network's numbers are checked by LocalAdNetworkConfig (finite, in its ranges).
 class AdContent {
 public:
     struct Format {
@@ -29,6 +32,9 @@ public:
         std::string singleId;
         std::vector<std::string> ids;  // at least one
     };
+
+    // Ad units a format rotates through, at most.
+    static constexpr size_t kMaxIds = 64;
 
     AdContent();
 

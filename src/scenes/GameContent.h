@@ -13,7 +13,10 @@
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
-// (taking the parsed document) so an error names the bad field, e.g. "levels[2].balls".
+// (taking the parsed document) with the checks of ContentReader, so an error names the bad field,
+// e.g. "levels[2].balls: expected a whole number from 1 to 10, got 0". Sections are read in the
+// order ads, links, levels; the first bad value stops the load. "levels" is required; the other
+// sections keep their defaults when left out. Limits are listed in content/README.md.
 class GameContent {
 public:
     // Reads and parses the file; on failure returns nullopt with a message naming the file.

@@ -1,5 +1,6 @@
 #include "scenes/GamePlayHud.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include "gameplay/GamePlayImageShow.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 #include "scenes/art/IconArt.h"
 
@@ -26,25 +28,28 @@ constexpr glm::vec2 kTopLeft{0.f, 0.f};
 constexpr glm::vec2 kTopRight{1.f, 0.f};
 constexpr glm::vec2 kBottom{0.5f, 1.f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-const glm::vec4 kGreen{0.2f, 0.7f, 0.3f, 1.f};
-const glm::vec4 kBlue{0.2f, 0.45f, 0.85f, 1.f};
-const glm::vec4 kGrey{0.4f, 0.42f, 0.48f, 1.f};
-const glm::vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
-const glm::vec4 kEarlyColour{0.95f, 0.8f, 0.2f, 1.f};
-const glm::vec4 kPerfectColour{0.25f, 0.85f, 0.35f, 1.f};
-const glm::vec4 kLateColour{0.9f, 0.3f, 0.25f, 1.f};
+// The level panels' buttons carry their picture 8 pixels in from the left, top and bottom edges.
+void PanelIcon(Button& button, const char* picture) {
+    const float height = RectTransform::Of(button.gameObject()).sizeDelta.y;
+    UiKit::WithIcon(button, picture, height - 16.f, 8.f);
+}
 
-// Puts one of IconArt's round pictures at the left end of a panel button, the caption beside it.
-void WithIcon(Button& button, const char* picture) {
-    SceneObject& o = button.gameObject();
-    const glm::vec2 size = RectTransform::Of(o).sizeDelta;
-    const float side = size.y - 16.f;
-    UiKit::Picture(o, "Icon", {0.f, 0.5f}, {8.f + side / 2.f, 0.f}, {side, side}, glm::vec4(1.f)).sprite =
-        Sprite::Generated(picture, picture);
-    if (SceneObject* caption = o.Find("Caption")) {
-        RectTransform& rt = RectTransform::Of(*caption).Stretch(4);
-        rt.anchoredPosition.x = side / 2.f;
-        rt.sizeDelta.x -= side;
+// A button of a level panel, centred across it `y` below the panel's middle; `icon` may be null.
+struct PanelButton {
+    const char* name;  // the autoplayer presses it by name
+    const char* caption;
+    glm::vec4 colour;
+    float y;
+    glm::vec2 size;
+    const char* icon;
+    Ref<Button> GamePlayHud::*field;  // where the HUD keeps it, for Bind
+};
+
+void AddButtons(SceneObject& panel, GamePlayHud& hud, std::initializer_list<PanelButton> buttons) {
+    for (const PanelButton& b : buttons) {
+        Button& button = UiKit::MakeButton(panel, b.name, kCentre, {0.f, b.y}, b.size, b.caption, b.colour);
+        if (b.icon) PanelIcon(button, b.icon);
+        hud.*b.field = &button;
     }
 }
 
@@ -62,20 +67,18 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     hud.canvas = hudCanvas;
 
     // The top of the screen is left to the banner.
-    hud.pause = &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "", kGrey);
-    if (auto* face = dynamic_cast<Image*>(hud.pause->targetGraphic.Get())) {
-        face->sprite = Sprite::Generated("Pause", IconArt::kPause);
-        face->color = glm::vec4(1.f);
-    }
+    hud.pause = &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "",
+                                   Palette::DeepGrey);
+    UiKit::PictureFace(*hud.pause, "Pause", IconArt::kPause);
 
     SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, 140.f}, {220.f, 90.f});
-    UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {220.f, 90.f}, {0.f, 0.f, 0.f, 0.45f});
+    UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {220.f, 90.f}, Palette::HudBack);
     hud.textScore = &UiKit::Label(goals, "Score", kCentre, {-45.f, 0.f}, {80.f, 80.f}, "0", 52);
     UiKit::Label(goals, "Slash", kCentre, {0.f, 0.f}, {30.f, 80.f}, "/", 44);
     hud.toscore = &UiKit::Label(goals, "Target", kCentre, {45.f, 0.f}, {80.f, 80.f}, "0", 52);
 
     SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-80.f, 140.f}, {130.f, 60.f});
-    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {20.f, 0.f}, {40.f, 40.f}, glm::vec4(1.f)).sprite =
+    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {20.f, 0.f}, {40.f, 40.f}, Palette::White).sprite =
         Sprite::Generated("Coin", IconArt::kGold);
     Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {90.f, 60.f}, "0", 30);
     cashLabel.gameObject().AddComponent<ScoreManager>();
@@ -86,9 +89,9 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     hud.fixedText = &UiKit::Label(balls, "FixedText", {0.f, 0.5f}, {85.f, 0.f}, {50.f, 60.f}, "/0", 30);
     for (int i = 0; i < ballIconCount; ++i) {
         Image& icon = UiKit::Picture(balls, "Ball" + std::to_string(i), {0.f, 0.5f}, {140.f + 38.f * i, 0.f},
-                                     {34.f, 34.f}, glm::vec4(1.f));
+                                     {34.f, 34.f}, Palette::White);
         icon.sprite = Sprite::Generated("BallUsed", IconArt::kBallUsed);
-        UiKit::Picture(icon.gameObject(), "Mark", kCentre, {0.f, 0.f}, {34.f, 34.f}, glm::vec4(1.f)).sprite =
+        UiKit::Picture(icon.gameObject(), "Mark", kCentre, {0.f, 0.f}, {34.f, 34.f}, Palette::White).sprite =
             Sprite::Generated("Ball", IconArt::kBall);
         icon.gameObject().SetActive(false);
         hud.ballIcons.emplace_back(icon.gameObject());
@@ -119,45 +122,95 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     meter.SetActive(false);
     hud.meter = meter;
 
-    hud.early = GradeLabel(hudCanvas, "Early", "Early!", kEarlyColour);
-    hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", kPerfectColour);
-    hud.late = GradeLabel(hudCanvas, "Late", "Late!", kLateColour);
+    hud.early = GradeLabel(hudCanvas, "Early", "Early!", Palette::Early);
+    hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", Palette::Perfect);
+    hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late);
 
     // Panels sit on their own canvas: the win and loss panels show while the HUD is hidden.
     SceneObject& panels = UiKit::MakeCanvas(scene, "PanelCanvas", 10).gameObject();
 
     SceneObject& pause = UiKit::Panel(panels, "PausePanel", "Paused");
-    hud.resume =
-        &UiKit::MakeButton(pause, kResumeButton, kCentre, {0.f, -20.f}, {300.f, 90.f}, "Resume", kGreen);
-    hud.pauseHome =
-        &UiKit::MakeButton(pause, kHomeButton, kCentre, {0.f, 100.f}, {300.f, 90.f}, "Home", kGrey);
-    WithIcon(*hud.resume, IconArt::kPlay);
-    WithIcon(*hud.pauseHome, IconArt::kHome);
+    AddButtons(pause, hud,
+               {
+                   {kResumeButton,
+                    "Resume",
+                    Palette::DeepGreen,
+                    -20.f,
+                    {300.f, 90.f},
+                    IconArt::kPlay,
+                    &GamePlayHud::resume},
+                   {kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    100.f,
+                    {300.f, 90.f},
+                    IconArt::kHome,
+                    &GamePlayHud::pauseHome},
+               });
     hud.pausePanel = pause;
 
     SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
     UiKit::Label(revive, "Offer", kCentre, {0.f, -100.f}, {400.f, 60.f}, "Watch an ad for 2 more balls", 26);
-    hud.reviveAd =
-        &UiKit::MakeButton(revive, kReviveAdButton, kCentre, {0.f, 0.f}, {320.f, 90.f}, "+2 Balls", kGreen);
-    hud.reviveDecline = &UiKit::MakeButton(revive, kReviveDeclineButton, kCentre, {0.f, 120.f}, {320.f, 80.f},
-                                           "No thanks", kGrey);
+    AddButtons(revive, hud,
+               {
+                   {kReviveAdButton,
+                    "+2 Balls",
+                    Palette::DeepGreen,
+                    0.f,
+                    {320.f, 90.f},
+                    nullptr,
+                    &GamePlayHud::reviveAd},
+                   {kReviveDeclineButton,
+                    "No thanks",
+                    Palette::DeepGrey,
+                    120.f,
+                    {320.f, 80.f},
+                    nullptr,
+                    &GamePlayHud::reviveDecline},
+               });
     hud.revivePanel = revive;
 
     SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
-    UiKit::Label(win, "Reward", kCentre, {0.f, -110.f}, {400.f, 50.f}, "+100", 36, {1.f, 0.85f, 0.2f, 1.f});
+    UiKit::Label(win, "Reward", kCentre, {0.f, -110.f}, {400.f, 50.f}, "+100", 36, Palette::PrizeGold);
     Text& winCash = UiKit::Label(win, "Cash", kCentre, {0.f, -60.f}, {400.f, 50.f}, "0", 30);
     win.AddComponent<levelCompCash>().cash = &winCash;
-    hud.next = &UiKit::MakeButton(win, kNextButton, kCentre, {0.f, 30.f}, {300.f, 90.f}, "Next", kGreen);
-    hud.winHome = &UiKit::MakeButton(win, kHomeButton, kCentre, {0.f, 150.f}, {300.f, 80.f}, "Home", kGrey);
-    WithIcon(*hud.next, IconArt::kNext);
-    WithIcon(*hud.winHome, IconArt::kHome);
+    AddButtons(win, hud,
+               {
+                   {kNextButton,
+                    "Next",
+                    Palette::DeepGreen,
+                    30.f,
+                    {300.f, 90.f},
+                    IconArt::kNext,
+                    &GamePlayHud::next},
+                   {kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    150.f,
+                    {300.f, 80.f},
+                    IconArt::kHome,
+                    &GamePlayHud::winHome},
+               });
     hud.levelComplPanel = win;
 
     SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
-    hud.retry = &UiKit::MakeButton(fail, kRetryButton, kCentre, {0.f, 0.f}, {300.f, 90.f}, "Retry", kBlue);
-    hud.failHome = &UiKit::MakeButton(fail, kHomeButton, kCentre, {0.f, 120.f}, {300.f, 80.f}, "Home", kGrey);
-    WithIcon(*hud.retry, IconArt::kRetry);
-    WithIcon(*hud.failHome, IconArt::kHome);
+    AddButtons(fail, hud,
+               {
+                   {kRetryButton,
+                    "Retry",
+                    Palette::DeepBlue,
+                    0.f,
+                    {300.f, 90.f},
+                    IconArt::kRetry,
+                    &GamePlayHud::retry},
+                   {kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    120.f,
+                    {300.f, 80.f},
+                    IconArt::kHome,
+                    &GamePlayHud::failHome},
+               });
     hud.levelFailPanel = fail;
     return hud;
 }

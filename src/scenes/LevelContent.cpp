@@ -5,81 +5,56 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay/BallLauncher.h"
+#include "scenes/ContentReader.h"
 #include "scenes/CourtLayout.h"
 
 namespace {
-bool ReadCount(const nlohmann::json& level, const std::string& where, const char* key, int max, int& out,
-               std::string& error) {
-    const std::string at = where + "." + key;
-    if (!level.contains(key)) {
-        error = at + " is missing";
-        return false;
-    }
-    const auto& v = level[key];
-    if (!v.is_number_integer() || v.get<int64_t>() <= 0) {
-        error = at + " must be a positive integer";
-        return false;
-    }
-    if (v.get<int64_t>() > max) {
-        error = at + " must be at most " + std::to_string(max);
-        return false;
-    }
-    out = v.get<int>();
-    return true;
-}
+using R = ContentReader;
 
-bool ReadCoordinate(const nlohmann::json& point, const std::string& where, const char* key, float& out,
-                    std::string& error) {
-    const std::string at = where + "." + key;
-    if (!point.contains(key) || !point[key].is_number() || !std::isfinite(point[key].get<double>())) {
-        error = at + " must be a number (metres)";
+bool ReadLevel(const nlohmann::json& entry, const std::string& where, LevelContent::Level& level,
+               std::string& error) {
+    if (!R::RequireObject(entry, where, error)) return false;
+    const nlohmann::json* balls = R::RequireMember(entry, where, "balls", error);
+    if (!balls || !R::RequireIntInRange(*balls, R::Field(where, "balls"), 1, LevelContent::kMaxBalls,
+                                        level.balls, error))
+        return false;
+    const nlohmann::json* target = R::RequireMember(entry, where, "target", error);
+    // No more goals than balls: the level could not be won.
+    if (!target ||
+        !R::RequireIntInRange(*target, R::Field(where, "target"), 1, level.balls, level.target, error))
+        return false;
+    const std::string at = R::Field(where, "shootPoint");
+    const nlohmann::json* point = R::RequireMember(entry, where, "shootPoint", error);
+    if (!point || !R::RequireObject(*point, at, error)) return false;
+    const nlohmann::json* x = R::RequireMember(*point, at, "x", error);
+    if (!x || !R::RequireFiniteInRange(*x, R::Field(at, "x"), -LevelContent::kMaxShootX,
+                                       LevelContent::kMaxShootX, level.shootPoint.x, error, "metres"))
+        return false;
+    const nlohmann::json* z = R::RequireMember(*point, at, "z", error);
+    if (!z || !R::RequireFiniteInRange(*z, R::Field(at, "z"), LevelContent::kMinShootZ, 0.0,
+                                       level.shootPoint.y, error, "metres"))
+        return false;
+    if (level.shootPoint.y >= 0.f || glm::length(level.shootPoint) < CourtLayout::kMinShotDistance) {
+        error = at + ": expected a point in front of the hoop (z below 0) and at least " +
+                std::to_string(static_cast<int>(CourtLayout::kMinShotDistance)) + " m from it";
         return false;
     }
-    out = point[key].get<float>();
+    if (!CourtLayout::LaunchPitch(CourtLayout::ReleasePoint(level.shootPoint), CourtLayout::RingCentre(),
+                                  BallLauncher::kPerfectSpeed)) {
+        error = at + ": expected a point in reach of a perfect throw";
+        return false;
+    }
     return true;
 }
 }  // namespace
 
 std::optional<LevelContent> LevelContent::Read(const nlohmann::json& document, std::string& error) {
-    LevelContent content;
-    if (!document.contains("levels")) return content;
-    const auto& list = document["levels"];
-    if (!list.is_array() || list.size() < static_cast<size_t>(kMinLevels)) {
-        error = "levels must be a list of at least " + std::to_string(kMinLevels) + " levels";
+    const nlohmann::json* list = R::RequireMember(document, "", "levels", error);
+    if (!list || !R::RequireList(*list, "levels", kMinLevels, kMaxLevels, "levels", error))
         return std::nullopt;
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string where = "levels[" + std::to_string(i) + "]";
-        const auto& entry = list[i];
-        if (!entry.is_object()) {
-            error = where + " must be an object";
-            return std::nullopt;
-        }
-        Level level;
-        if (!ReadCount(entry, where, "balls", kMaxBalls, level.balls, error)) return std::nullopt;
-        if (!ReadCount(entry, where, "target", kMaxBalls, level.target, error)) return std::nullopt;
-        if (level.target > level.balls) {
-            error = where + ".target must not exceed its balls (" + std::to_string(level.balls) + ")";
-            return std::nullopt;
-        }
-        const std::string at = where + ".shootPoint";
-        if (!entry.contains("shootPoint") || !entry["shootPoint"].is_object()) {
-            error = at + " must be an object with x and z";
-            return std::nullopt;
-        }
-        if (!ReadCoordinate(entry["shootPoint"], at, "x", level.shootPoint.x, error)) return std::nullopt;
-        if (!ReadCoordinate(entry["shootPoint"], at, "z", level.shootPoint.y, error)) return std::nullopt;
-        if (level.shootPoint.y >= 0.f || glm::length(level.shootPoint) < CourtLayout::kMinShotDistance) {
-            error = at + " must be in front of the hoop (z below 0) and at least " +
-                    std::to_string(static_cast<int>(CourtLayout::kMinShotDistance)) + " m from it";
-            return std::nullopt;
-        }
-        if (!CourtLayout::LaunchPitch(CourtLayout::ReleasePoint(level.shootPoint), CourtLayout::RingCentre(),
-                                      BallLauncher::kPerfectSpeed)) {
-            error = at + " is out of reach of a perfect throw";
-            return std::nullopt;
-        }
-        content.levels.push_back(level);
-    }
+    LevelContent content;
+    content.levels.resize(list->size());
+    for (size_t i = 0; i < list->size(); ++i)
+        if (!ReadLevel((*list)[i], R::Item("levels", i), content.levels[i], error)) return std::nullopt;
     return content;
 }

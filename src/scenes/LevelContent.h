@@ -11,6 +11,9 @@
 // grants, the goals it demands and the floor point the shooter stands on (the hoop is at the
 // origin, its backboard towards +z). Every level must be in reach of a perfect throw.
 //   "levels": [ { "balls": 6, "target": 3, "shootPoint": { "x": 0, "z": -7 } }, ... ]
+// Limits: kMinLevels to kMaxLevels levels; balls 1 to kMaxBalls; target 1 to balls; shootPoint
+// on the court between the walls (|x| <= kMaxShootX, kMinShootZ <= z < 0, in metres) and at least
+// CourtLayout::kMinShotDistance from the hoop. A file without "levels" is refused.
 class LevelContent {
 public:
     struct Level {
@@ -23,10 +26,15 @@ public:
     static constexpr int kMaxBalls = 10;
     // The main menu plays index 0 and Next goes up to index 4, so those must exist.
     static constexpr int kMinLevels = 5;
+    // The shooting level builds every level's objects on each load.
+    static constexpr int kMaxLevels = 100;
+    // Inside the side walls and in front of the far end of the floor.
+    static constexpr float kMaxShootX = 9.f;
+    static constexpr float kMinShootZ = -19.f;
 
     std::vector<Level> levels;
 
-    // Reads the "levels" member of the content document; absent, there are no levels. On a bad
-    // value returns nullopt with a message naming the field, e.g. "levels[2].balls ...".
+    // Reads the "levels" member of the content document. On a missing or bad value returns
+    // nullopt with a message naming the field, e.g. "levels[2].balls: expected ...".
     static std::optional<LevelContent> Read(const nlohmann::json& document, std::string& error);
 };

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ads/Consent.h"
+#include "platform/adsdk/ScriptedAdNetwork.h"
+#include "platform/analyticssdk/RecordingAnalytics.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
@@ -17,8 +19,12 @@ struct ConsentFixture : ::testing::Test {
     Ref<Consent> gate;
     Ref<SceneObject> dialogue, camera;
     std::vector<std::string> opened;
+    ScriptedAdNetwork* ads = nullptr;
+    RecordingAnalytics* analytics = nullptr;
 
     void SetUp() override {
+        ads = &world.engine().AddService(std::make_unique<ScriptedAdNetwork>(world.engine()));
+        analytics = &world.engine().AddService(std::make_unique<RecordingAnalytics>(world.engine()));
         world.engine().urlOpener = [this](const std::string& a) { opened.push_back(a); };
         world.engine().scenes().Register(0, "Menu", [this](Scene& s) {
             SceneObject& cam = s.CreateObject("MainMenuCamera");
@@ -71,6 +77,34 @@ TEST_F(ConsentFixture, YesAndNoStoreTheirAnswerAndOpenTheGateAlikeAndTheNextLaun
         Launch();
         EXPECT_TRUE(GateOpen());
     }
+}
+
+TEST_F(ConsentFixture, TheAnswerReachesTheAdNetworkAndTheAnalyticsAtStartAndWhenGiven) {
+    struct Case {
+        std::optional<int> stored;
+        ConsentAnswer atStart;
+    } cases[] = {{std::nullopt, ConsentAnswer::Unanswered},
+                 {1, ConsentAnswer::Yes},
+                 {2, ConsentAnswer::No},
+                 {3, ConsentAnswer::Unanswered}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
+        Prefs::DeleteAll();
+        ads->SetConsent(ConsentAnswer::Yes);  // whatever was said before is replaced at start
+        analytics->SetConsent(ConsentAnswer::Yes);
+        if (c.stored) Prefs::SetInt("Consent", *c.stored);
+        Launch();
+        EXPECT_EQ(ads->consent(), c.atStart);
+        EXPECT_EQ(analytics->consent(), c.atStart);
+    }
+    Prefs::DeleteAll();
+    Launch();
+    gate->No();
+    EXPECT_EQ(ads->consent(), ConsentAnswer::No);
+    EXPECT_EQ(analytics->consent(), ConsentAnswer::No);
+    EXPECT_EQ(Prefs::GetInt("Consent"), 2) << "stored as before";
+    gate->Link("https://example.com/privacy");
+    EXPECT_EQ(ads->consent(), ConsentAnswer::No) << "a link changes nothing";
 }
 
 TEST_F(ConsentFixture, LinkOpensTheAddressAndLeavesTheDialogueAndTheAnswerAlone) {

@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "scenes/AdContent.h"
+#include "scenes/ContentReader.h"
 #include "scenes/GameContent.h"
 
 namespace {
@@ -61,13 +62,23 @@ TEST(AdContent, ABadValueIsRejectedNamingItsField) {
         {R"({"ads": {"appOpen": {"singleId": ""}}})", "ads.appOpen.singleId: expected a non-empty text"},
         {R"({"ads": {"bigBanner": {"id": "x"}}})", "ads.bigBanner.id: unknown field"},
         {R"({"ads": {"network": {"fill": 2}}})", "ads.network.fill"},
+        {R"({"ads": {"network": {"latency": 1e300}}})", "ads.network.latency"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(AdContent::Read(nlohmann::json::parse(c.json), error)) << c.json;
         EXPECT_NE(error.find(c.field), std::string::npos) << c.json << " -> " << error;
     }
+    // Every list and text has a bound.
+    nlohmann::json tooMany = {
+        {"ads", {{"banner", {{"ids", std::vector<std::string>(AdContent::kMaxIds + 1, "b")}}}}}};
+    nlohmann::json tooLong = {
+        {"ads", {{"rewarded", {{"testId", std::string(ContentReader::kMaxTextLength + 1, 'r')}}}}}};
     std::string error;
+    EXPECT_FALSE(AdContent::Read(tooMany, error));
+    EXPECT_EQ(error, "ads.banner.ids: expected a list of 1 to 64 ad unit identifiers, got 65");
+    EXPECT_FALSE(AdContent::Read(tooLong, error));
+    EXPECT_EQ(error, "ads.rewarded.testId: expected a non-empty text of at most 256 bytes");
     EXPECT_FALSE(GameContent::Parse(R"({"ads": {"test": 0}})", "game.json", error));
     EXPECT_EQ(error, "game.json: ads.test: expected true or false");
 }

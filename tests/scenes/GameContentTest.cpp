@@ -19,6 +19,11 @@ TEST(GameContent, BrokenFilesAreRefusedWithAMessageThatPointsAtTheFault) {
         {"{\n  \"levels\": [\n    {\"balls\": 3,}\n  ]\n}\n", "line 3"},
         {"", "not valid JSON"},
         {"[1, 2]", "must be a JSON object"},
+        // Parses, but nothing could be played.
+        {"{}", "levels: missing"},
+        {R"({"version": 1, "ads": {"test": false}})", "levels: missing"},
+        {R"({"levels": []})", "levels: expected a list of 5 to 100 levels, got 0"},
+        {R"({"levels": null})", "levels: expected a list of 5 to 100 levels"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -100,9 +100,11 @@ void AdNetwork::AnswerLoad(uint64_t loadId, bool fill, const std::string& errorM
         _engine.Post([callback, error] { callback(nullptr, error); });
         return;
     }
+    const bool personalised = ServesPersonalisedAds();
     const std::string info = "Test creative " + std::to_string(_nextCreative++) + " (" +
-                             FullScreenKindName(load.kind) + ", " + load.unitId + ")";
-    auto ad = std::make_shared<FullScreenAd>(_link, load.kind, load.unitId, info);
+                             FullScreenKindName(load.kind) + ", " + load.unitId +
+                             (personalised ? "" : ", non-personalised") + ")";
+    auto ad = std::make_shared<FullScreenAd>(_link, load.kind, load.unitId, info, personalised);
     _engine.Post([callback, ad] { callback(ad, std::nullopt); });
 }
 
@@ -116,9 +118,11 @@ void AdNetwork::AnswerBannerLoad(BannerView& view, bool fill, const std::string&
         });
         return;
     }
+    const bool personalised = ServesPersonalisedAds();
     view.NetworkSetAd("Test creative " + std::to_string(_nextCreative++) + " (banner " +
-                      std::to_string(view.size().width) + "x" + std::to_string(view.size().height) + ", " +
-                      view.unitId() + ")");
+                          std::to_string(view.size().width) + "x" + std::to_string(view.size().height) +
+                          ", " + view.unitId() + (personalised ? "" : ", non-personalised") + ")",
+                      personalised);
     _engine.Post([self] {
         // A view destroyed meanwhile raises nothing more.
         if (self->destroyed()) return;
@@ -185,15 +189,16 @@ std::vector<AdNetwork::BannerOnScreen> AdNetwork::visibleBanners() const {
     std::vector<BannerOnScreen> out;
     for (const auto& weak : _banners)
         if (auto view = weak.lock(); view && view->displayed())
-            out.push_back(
-                {view->unitId(), view->size(), view->position(), view->rect(), view->responseInfo()});
+            out.push_back({view->unitId(), view->size(), view->position(), view->rect(), view->responseInfo(),
+                           view->personalised()});
     return out;
 }
 
 std::optional<AdNetwork::FullScreenOnScreen> AdNetwork::fullScreen() const {
     if (!_showing) return std::nullopt;
     return FullScreenOnScreen{_showing->kind(),           _showing->unitId(), FullScreenTimeLeft(),
-                              FullScreenCloseAvailable(), kCloseRect,         _rewardGranted};
+                              FullScreenCloseAvailable(), kCloseRect,         _rewardGranted,
+                              _showing->personalised()};
 }
 
 bool AdNetwork::PressClose() {

@@ -12,6 +12,7 @@
 
 #include "platform/adsdk/AdTypes.h"
 #include "platform/adsdk/BannerView.h"
+#include "platform/adsdk/ConsentAnswer.h"
 #include "platform/adsdk/FullScreenAd.h"
 #include "platform/engine/EngineService.h"
 
@@ -41,6 +42,7 @@ public:
         AdPosition position;
         AdRect rect;
         std::string responseInfo;
+        bool personalised;
     };
     struct FullScreenOnScreen {
         FullScreenKind kind;
@@ -49,6 +51,7 @@ public:
         bool closeAvailable;  // the close control is shown and a press on it closes the ad
         AdRect closeRect;
         bool rewardEarned;  // rewarded ads: the reward has been reported
+        bool personalised;  // false: the creative was chosen without the player's data
     };
 
     // The close control of a full-screen ad: the top-right corner.
@@ -62,6 +65,12 @@ public:
     // Starts the SDK; onComplete runs once it is ready (perhaps never).
     void Initialize(std::function<void(const InitializationStatus&)> onComplete);
     [[nodiscard]] bool initialized() const { return _initialized; }
+
+    // The player's answer to the consent dialogue (unanswered until told). It applies to the
+    // creatives of every load answered from then on; a network that honours it serves
+    // non-personalised creatives after a no (ServesPersonalisedAds).
+    void SetConsent(ConsentAnswer answer) { _consent = answer; }
+    [[nodiscard]] ConsentAnswer consent() const { return _consent; }
 
     [[nodiscard]] std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size,
                                                                AdPosition position);
@@ -105,6 +114,8 @@ protected:
     // The on-screen ad's countdown and close control, for fullScreen().
     [[nodiscard]] virtual double FullScreenTimeLeft() const { return 0.0; }
     [[nodiscard]] virtual bool FullScreenCloseAvailable() const { return true; }
+    // Whether the creatives answered now are personalised; this base ignores the consent.
+    [[nodiscard]] virtual bool ServesPersonalisedAds() const { return true; }
 
     // Answers; each queues its callbacks for the main loop.
     void CompleteInitialization(const std::string& description);
@@ -144,4 +155,5 @@ private:
     std::shared_ptr<FullScreenAd> _showing;
     std::function<void(const Reward&)> _onReward;
     bool _rewardGranted = false;
+    ConsentAnswer _consent = ConsentAnswer::Unanswered;
 };

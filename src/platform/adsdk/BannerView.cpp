@@ -15,7 +15,8 @@ void BannerView::Destroy() {
     _destroyed = true;
 }
 
-void BannerView::NetworkSetAd(std::string responseInfo) {
+void BannerView::NetworkSetAd(std::string responseInfo, bool personalised) {
     _hasAd = true;
     _responseInfo = std::move(responseInfo);
+    _personalised = personalised;
 }

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool destroyed() const { return _destroyed; }
     // Text about the ad last loaded; empty before that.
     [[nodiscard]] const std::string& responseInfo() const { return _responseInfo; }
+    // False when the ad last loaded was chosen without the player's data (consent no).
+    [[nodiscard]] bool personalised() const { return _personalised; }
 
     Event<> OnBannerAdLoaded;
     Event<const AdError&> OnBannerAdLoadFailed;
@@ -45,7 +47,7 @@ public:
     Event<> OnAdFullScreenContentClosed;
 
     // Network side.
-    void NetworkSetAd(std::string responseInfo);
+    void NetworkSetAd(std::string responseInfo, bool personalised = true);
 
 private:
     std::shared_ptr<AdNetworkLink> _link;
@@ -55,4 +57,5 @@ private:
     bool _hasAd = false;
     bool _destroyed = false;
     std::string _responseInfo;
+    bool _personalised = true;
 };

@@ -3,11 +3,12 @@
 #include "platform/adsdk/AdNetwork.h"
 
 FullScreenAd::FullScreenAd(std::shared_ptr<AdNetworkLink> link, FullScreenKind kind, std::string unitId,
-                           std::string responseInfo)
+                           std::string responseInfo, bool personalised)
     : _link(std::move(link)),
       _kind(kind),
       _unitId(std::move(unitId)),
-      _responseInfo(std::move(responseInfo)) {}
+      _responseInfo(std::move(responseInfo)),
+      _personalised(personalised) {}
 
 bool FullScreenAd::CanShowAd() const {
     return _state == State::Ready && _link->network;

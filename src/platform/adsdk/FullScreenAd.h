@@ -16,11 +16,13 @@ public:
     enum class State { Ready, Showing, Used, Destroyed };
 
     FullScreenAd(std::shared_ptr<AdNetworkLink> link, FullScreenKind kind, std::string unitId,
-                 std::string responseInfo);
+                 std::string responseInfo, bool personalised = true);
 
     [[nodiscard]] FullScreenKind kind() const { return _kind; }
     [[nodiscard]] const std::string& unitId() const { return _unitId; }
     [[nodiscard]] const std::string& responseInfo() const { return _responseInfo; }
+    // False when the network chose the creative without the player's data (consent no).
+    [[nodiscard]] bool personalised() const { return _personalised; }
     [[nodiscard]] State state() const { return _state; }
     // Loaded, not shown yet, not destroyed, and its network still runs.
     [[nodiscard]] bool CanShowAd() const;
@@ -47,5 +49,6 @@ private:
     FullScreenKind _kind;
     std::string _unitId;
     std::string _responseInfo;
+    bool _personalised = true;
     State _state = State::Ready;
 };

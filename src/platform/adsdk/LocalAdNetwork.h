@@ -16,6 +16,7 @@
 // close control; with autoclose (headless) every full-screen ad closes itself, otherwise it
 // waits for the player's close. Its timers run on unscaled time, so they go on while the
 // game's time scale is 0, as a real network's would. All draws come from one seeded engine.
+// After the player's consent answer no, its creatives are non-personalised.
 class LocalAdNetwork : public AdNetwork {
 public:
     // A rewarded ad's end card: the close control is up this long before it closes itself.
@@ -34,6 +35,8 @@ protected:
     void OnShow(FullScreenAd& ad) override;
     [[nodiscard]] double FullScreenTimeLeft() const override;
     [[nodiscard]] bool FullScreenCloseAvailable() const override;
+    // After the player's no, every creative is non-personalised (and says so on the ad).
+    [[nodiscard]] bool ServesPersonalisedAds() const override { return consent() != ConsentAnswer::No; }
 
 private:
     struct Timer {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/adsdk/ConsentAnswer.h"
 #include "platform/engine/EngineService.h"
 
 // What the analytics SDK needs on the device. 0 is available; every other value says why not.
@@ -28,4 +29,12 @@ class AnalyticsSdk : public EngineService {
 public:
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) = 0;
     virtual void LogEvent(const std::string& name) = 0;
+
+    // The player's answer to the consent dialogue (unanswered until told), for an SDK that
+    // links events to the player only with consent. The local SDKs keep it and log as before.
+    virtual void SetConsent(ConsentAnswer answer) { _consent = answer; }
+    [[nodiscard]] ConsentAnswer consent() const { return _consent; }
+
+private:
+    ConsentAnswer _consent = ConsentAnswer::Unanswered;
 };

@@ -22,6 +22,8 @@ void LocalAnalytics::BeginFrame(double unscaledDeltaTime) {
 }
 
 void LocalAnalytics::LogEvent(const std::string& name) {
+    if (_events.size() == kKeptEvents) _events.pop_front();
     _events.push_back(name);
+    ++_eventCount;
     Debug::Log("Analytics event: " + name);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,10 @@
 class Engine;
 
 // The analytics SDK of a local run: the dependency check reports its configured status
-// (available by default) after a short delay of unscaled time; events are kept in order and
-// written to the debug log as "Analytics event: NAME", so `--log` shows them.
+// (available by default) after a short delay of unscaled time; each event is written to the debug
+// log as "Analytics event: NAME", so `--log` shows them all, and the most recent kKeptEvents are
+// kept in order for a look at what was sent (older ones are dropped: a long session must not
+// grow with every round it plays).
 class LocalAnalytics : public AnalyticsSdk {
 public:
     struct Config {
@@ -24,7 +28,13 @@ public:
     void LogEvent(const std::string& name) override;
     void BeginFrame(double unscaledDeltaTime) override;
 
-    [[nodiscard]] const std::vector<std::string>& events() const { return _events; }
+    // How many recent events events() holds at most.
+    static constexpr size_t kKeptEvents = 256;
+
+    // The most recent events (at most kKeptEvents), oldest first.
+    [[nodiscard]] std::vector<std::string> events() const { return {_events.begin(), _events.end()}; }
+    // Every event logged since the SDK was made, also those no longer kept.
+    [[nodiscard]] size_t eventCount() const { return _eventCount; }
 
 private:
     Engine& _engine;
@@ -35,5 +45,6 @@ private:
         std::function<void(DependencyStatus)> onChecked;
     };
     std::vector<Check> _checks;
-    std::vector<std::string> _events;
+    std::deque<std::string> _events;
+    size_t _eventCount = 0;
 };

@@ -47,5 +47,6 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class PhysicsSync;        // clears `_world` when the world is cleared
     PhysicsWorld* _world = nullptr;  // set and cleared by the world
 };

@@ -33,6 +33,7 @@ enum class ForceMode;
 // Everything is ordered by registration (enable) order and depends only on the inputs, so the
 // same scene and the same calls give the same flight. Colliders and bodies register themselves
 // when enabled and leave when disabled; Bullet objects never point at a component.
+// Steps 1 and 2 are PhysicsSync's, step 3 is TriggerTracker's; this class is their front.
 class PhysicsWorld : public EngineService {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();

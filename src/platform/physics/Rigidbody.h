@@ -51,6 +51,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class PhysicsSync;        // keeps the velocity when the body leaves
     PhysicsWorld* _world = nullptr;  // set and cleared by the world
     glm::vec3 _velocity{0.f};        // held while outside a world
     glm::vec3 _angularVelocity{0.f};

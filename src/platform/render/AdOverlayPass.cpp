@@ -54,6 +54,11 @@ void AdOverlayPass::Draw(Engine& engine, UiPainter& painter) {
         label.color = {0.2f, 0.25f, 0.35f, 1.f};
         label.wrap = false;
         painter.DrawText("Test Ad  " + std::to_string(int(r.z)) + "x" + std::to_string(int(r.w)), r, label);
+        if (!banner.personalised) {
+            UiPainter::TextStyle note = small;
+            note.bold = false;
+            painter.DrawText("non-personalised", {r.x + r.z - 110.f, r.y + r.w - 16.f, 106.f, 14.f}, note);
+        }
     }
 
     const auto full = network->fullScreen();
@@ -78,6 +83,7 @@ void AdOverlayPass::Draw(Engine& engine, UiPainter& painter) {
     body.fontSize = 24;
     body.color = {0.35f, 0.4f, 0.5f, 1.f};
     painter.DrawText(KindName(full->kind), {50.f, 370.f, 440.f, 40.f}, body);
+    if (!full->personalised) painter.DrawText("non-personalised", {50.f, 420.f, 440.f, 40.f}, body);
     const int secondsLeft = int(std::ceil(std::max(0.0, full->timeLeft)));
     std::string status;
     if (full->kind == FullScreenKind::Rewarded)

@@ -135,6 +135,11 @@ glm::vec4 KitArt::ShoeColor(int id) {
     return kColors[Wrap(id, kShoeCount)];
 }
 
+const char* KitArt::ShoeName(int id) {
+    static const char* const kNames[kShoeCount] = {"LOW", "HIGH", "RUN", "BOOT"};
+    return kNames[Wrap(id, kShoeCount)];
+}
+
 std::vector<std::shared_ptr<Texture>> KitArt::Shirts() {
     std::vector<std::shared_ptr<Texture>> out;
     for (int i = 0; i < kShirtCount; ++i) out.push_back(Shirt(i));

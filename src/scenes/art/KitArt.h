@@ -22,6 +22,8 @@ public:
     [[nodiscard]] static std::shared_ptr<Texture> Shirt(int id);
     [[nodiscard]] static std::shared_ptr<Texture> Shorts(int id);
     [[nodiscard]] static glm::vec4 ShoeColor(int id);
+    // The cut of shoe model `id` in a word for the shops: "LOW", "HIGH", "RUN", "BOOT".
+    [[nodiscard]] static const char* ShoeName(int id);
     // One shoe of model `id` (0..kShoeCount-1, others wrap) under a character's knee `parent`,
     // its sole 0.45 below the knee and its toe towards +z; the materials are shared per id.
     static SceneObject& BuildShoe(SceneObject& parent, int id, const std::string& name);

@@ -367,3 +367,39 @@ TEST(LocalAdNetwork, HandlesOutliveTheirNetworkHarmlessly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetworkFixture, AfterTheConsentNoEveryCreativeIsNonPersonalisedAndSaysSo) {
+    struct Case {
+        ConsentAnswer answer;
+        bool personalised;
+    } cases[] = {{ConsentAnswer::Unanswered, true}, {ConsentAnswer::Yes, true}, {ConsentAnswer::No, false}};
+    Make(Quick());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ConsentAnswerName(c.answer));
+        net->SetConsent(c.answer);
+        EXPECT_EQ(net->consent(), c.answer);
+        auto ad = Load(FullScreenKind::Interstitial);
+        ASSERT_TRUE(ad);
+        EXPECT_EQ(ad->personalised(), c.personalised);
+        EXPECT_EQ(ad->responseInfo().find("non-personalised") != std::string::npos, !c.personalised)
+            << ad->responseInfo();
+        ad->Show();
+        world.Frames(2);
+        ASSERT_TRUE(net->fullScreen());
+        EXPECT_EQ(net->fullScreen()->personalised, c.personalised) << "what the ad on screen shows";
+        world.Step(5.0);  // it closes itself
+        ASSERT_FALSE(net->fullScreen());
+
+        auto banner = net->CreateBannerView("b", AdSize::Banner(), AdPosition::Top);
+        banner->LoadAd(AdRequest{});
+        world.Step(1.0);
+        ASSERT_EQ(net->visibleBanners().size(), 1u);
+        EXPECT_EQ(net->visibleBanners()[0].personalised, c.personalised);
+        EXPECT_EQ(banner->responseInfo().find("non-personalised") != std::string::npos, !c.personalised);
+        banner->Destroy();
+    }
+}
+
+}  // namespace

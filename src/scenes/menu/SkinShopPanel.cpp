@@ -1,4 +1,4 @@
-#include "scenes/SkinShopPanel.h"
+#include "scenes/menu/SkinShopPanel.h"
 
 #include <string>
 
@@ -10,24 +10,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/ShopWidgets.h"
+#include "scenes/Palette.h"
+#include "scenes/UiKit.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
+#include "scenes/menu/ShopWidgets.h"
 
 namespace {
-using W = ShopWidgets;
-using C = ShopWidgets::Colours;
 
-// A tab whose selected-state marker (a gold underline) is returned.
+// A tab; returns its selected-state marker.
 SceneObject& Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
                  std::function<void()> onClick) {
-    Button& b = W::MakeButton(parent, name, r, caption, C::kPanelLight, 20);
-    b.onClick.AddListener(std::move(onClick));
-    SceneObject& marker = W::Box(b.gameObject(), "Marker", {6, r.height - 7, r.width - 12, 5});
-    W::Paint(marker, C::kGold, false);
-    marker.SetActive(false);
-    return marker;
+    return *ShopWidgets::Tab(parent, name, r, caption, std::move(onClick), 20).gameObject().GetChild(0);
 }
 
 struct ListRow {
@@ -53,11 +48,11 @@ const ListRow kLists[] = {
 std::shared_ptr<Sprite> SwatchOf(int list, int id, const std::string& name) {
     switch (list) {
         case 0:
-            return W::Swatch(name, *KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
+            return ShopWidgets::Swatch(name, *KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
         case 1:
-            return W::Swatch(name, *KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
+            return ShopWidgets::Swatch(name, *KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
         case 3:
-            return W::Swatch(name, *BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
+            return ShopWidgets::Swatch(name, *BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
         default:
             break;
     }
@@ -73,12 +68,12 @@ std::function<void()> Call(T& target, void (T::*method)(int), int arg) {
 }
 }  // namespace
 
-SkinShopPanel::Refs SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopContent& content,
-                                         const ShopStage::Set& models, std::function<void()> leave) {
+SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopContent& content,
+                                   const ShopStage& models) {
     const bool style = twin == Twin::Customization;
     const std::string p = style ? "Style" : "Locker";
-    Refs refs;
-    SceneObject& panel = W::Fill(canvas, style ? "StyleShop" : "LockerRoom");
+    SkinShopPanel refs;
+    SceneObject& panel = UiKit::Fill(canvas, style ? "StyleShop" : "LockerRoom");
     panel.SetActive(false);  // built whole before the shop first opens
     refs.panel = panel;
     SkinShop* shopPtr = nullptr;
@@ -118,7 +113,8 @@ SkinShopPanel::Refs SkinShopPanel::Build(SceneObject& canvas, Twin twin, const S
 
     // Header and tabs.
     if (style) {
-        styleShop->headerText = W::Label(panel, p + "Header", {0, 168, 540, 44}, "STYLE", 34, C::kGold, true);
+        styleShop->headerText =
+            UiKit::Label(panel, p + "Header", {0, 168, 540, 44}, "STYLE", 34, Palette::Gold, UiKit::Bold);
         const char* names[] = {"Shirt", "Shorts", "Shoes", "Ball"};
         const char* captions[] = {"SHIRT", "SHORTS", "SHOES", "BALL"};
         for (int i = 0; i < 4; ++i)
@@ -132,18 +128,18 @@ SkinShopPanel::Refs SkinShopPanel::Build(SceneObject& canvas, Twin twin, const S
         effect.startSpeed = 2.5f;
         effect.startLifetime = 0.8f;
         effect.gravityModifier = 0.4f;
-        effect.startColor = C::kGold;
+        effect.startColor = Palette::Gold;
         effect.useUnscaledTime = true;
         particle.SetActive(false);
         styleShop->particle = particle;
     } else {
-        W::Label(panel, p + "Header", {0, 168, 540, 44}, "LOCKER ROOM", 34, C::kGold, true);
+        UiKit::Label(panel, p + "Header", {0, 168, 540, 44}, "LOCKER ROOM", 34, Palette::Gold, UiKit::Bold);
         auto toggle = [&](int id) { return Call(*locker, &Customize::TogglePanel, id); };
         std::vector<Ref<SceneObject>> markers(6);
         markers[0] = Tab(panel, p + "KitTab", {20, 214, 160, 50}, "KIT", toggle(0));
         markers[4] = Tab(panel, p + "BallTab", {190, 214, 160, 50}, "BALL", toggle(4));
         markers[5] = Tab(panel, p + "PlayerTab", {360, 214, 160, 50}, "PLAYERS", toggle(5));
-        SceneObject& bar = W::Box(panel, p + "KitBar", {20, 270, 500, 44});
+        SceneObject& bar = UiKit::Box(panel, p + "KitBar", {20, 574, 500, 44});
         markers[1] = Tab(bar, p + "ShirtTab", {0, 0, 160, 44}, "SHIRT", toggle(1));
         markers[2] = Tab(bar, p + "ShortsTab", {170, 0, 160, 44}, "SHORTS", toggle(2));
         markers[3] = Tab(bar, p + "ShoesTab", {340, 0, 160, 44}, "SHOES", toggle(3));
@@ -155,36 +151,37 @@ SkinShopPanel::Refs SkinShopPanel::Build(SceneObject& canvas, Twin twin, const S
     for (int l = 0; l < 4; ++l) {
         const ListRow& row = kLists[l];
         const std::string word = row.word;
-        SceneObject& list = W::Box(panel, p + word + "List", {14, 628, 512, 104});
+        SceneObject& list = UiKit::Box(panel, p + word + "List", {14, 628, 512, 104});
         (shop.*row.parent) = list;
         const auto& c0 = content.characters.front();
-        const size_t n = l == 0   ? c0.shirts.size()
-                         : l == 1 ? c0.shorts.size()
-                         : l == 2 ? c0.shoes.size()
-                                  : content.balls.size();
         const auto& prices = l == 0 ? c0.shirts : l == 1 ? c0.shorts : l == 2 ? c0.shoes : content.balls;
+        const size_t n = prices.size();
         for (size_t i = 0; i < n; ++i) {
             const int id = static_cast<int>(i);
-            SceneObject& cell = W::Box(list, p + word + "Item" + std::to_string(i), {id * 86.f, 0, 76, 104});
-            Button& preview = W::MakeButton(cell, "Preview", {0, 0, 76, 64}, "", C::kPanelLight);
-            W::Paint(W::Box(preview.gameObject(), "Swatch", {8, 4, 60, 56}), C::kWhite, false).sprite =
-                SwatchOf(l, id, p + word + std::to_string(i));
-            preview.onClick.AddListener(Call(shop, row.view, id));
+            SceneObject& cell =
+                UiKit::Box(list, p + word + "Item" + std::to_string(i), {id * 86.f, 0, 76, 104});
+            Button& preview = UiKit::MakeButton(cell, "Preview", {0, 0, 76, 64}, "", Palette::CardLight);
+            UiKit::Paint(UiKit::Box(preview.gameObject(), "Swatch", {8, 4, 60, 56}), Palette::White, false)
+                .sprite = SwatchOf(l, id, p + word + std::to_string(i));
+            if (l == 2)
+                UiKit::Label(preview.gameObject(), "Cut", {0, 40, 76, 24}, KitArt::ShoeName(id), 14,
+                             Palette::White, UiKit::Bold);
+            UiKit::OnClick(preview, Call(shop, row.view, id), UiKit::ClickSound::ByHandler);
             ItemButton item;
             item.PriceTxt = prices[i];
-            Button& price = W::MakeButton(cell, "Price", {0, 68, 76, 36}, "", C::kGreen);
-            W::Icon(price.gameObject(), "Cash", {2, 5, 26, 26}, IconArt::kCash);
-            W::Label(price.gameObject(), "Amount", {28, 0, 46, 36}, std::to_string(prices[i]), 16, C::kWhite,
-                     true);
-            price.onClick.AddListener(Call(shop, row.purchase, id));
+            Button& price = UiKit::MakeButton(cell, "Price", {0, 68, 76, 36}, "", Palette::Green);
+            UiKit::Icon(price.gameObject(), "Cash", {2, 5, 26, 26}, IconArt::kCash);
+            UiKit::Label(price.gameObject(), "Amount", {28, 0, 46, 36}, std::to_string(prices[i]), 16,
+                         Palette::White, UiKit::Bold);
+            UiKit::OnClick(price, Call(shop, row.purchase, id), UiKit::ClickSound::ByHandler);
             item.Price = price.gameObject();
-            Button& equip = W::MakeButton(cell, "Equip", {0, 68, 76, 36}, "EQUIP", C::kBlue, 16);
-            equip.onClick.AddListener(Call(shop, row.change, id));
+            Button& equip = UiKit::MakeButton(cell, "Equip", {0, 68, 76, 36}, "EQUIP", Palette::Blue, 16);
+            UiKit::OnClick(equip, Call(shop, row.change, id), UiKit::ClickSound::ByHandler);
             equip.gameObject().SetActive(false);
             item.Equip = equip.gameObject();
-            SceneObject& equipped = W::Box(cell, "Equipped", {0, 68, 76, 36});
-            W::Paint(equipped, C::kOrange, false);
-            W::Label(equipped, "Caption", {0, 0, 76, 36}, "ON", 18, C::kWhite, true);
+            SceneObject& equipped = UiKit::Box(cell, "Equipped", {0, 68, 76, 36});
+            UiKit::Paint(equipped, Palette::Orange, false);
+            UiKit::Label(equipped, "Caption", {0, 0, 76, 36}, "ON", 18, Palette::White, UiKit::Bold);
             equipped.SetActive(false);
             item.Equipped = equipped;
             (shop.*row.buttons).push_back(item);
@@ -193,57 +190,66 @@ SkinShopPanel::Refs SkinShopPanel::Build(SceneObject& canvas, Twin twin, const S
     }
     if (!style) {
         // The locker's character tab: the carousel's controls are always on; this panel names it.
-        SceneObject& players = W::Box(panel, p + "PlayerPanel", {14, 628, 512, 104});
-        W::Label(players, "Hint", {0, 0, 512, 104}, "Step through the team with the arrows", 22);
+        SceneObject& players = UiKit::Box(panel, p + "PlayerPanel", {14, 628, 512, 104});
+        UiKit::Label(players, "Hint", {0, 0, 512, 104}, "Step through the team with the arrows", 22);
         players.SetActive(false);
         locker->playerParent = players;
     }
 
     // The carousel.
-    Button& left = W::MakeButton(panel, p + "Left", {14, 360, 70, 90}, "<", C::kPanelLight, 40);
-    Button& right = W::MakeButton(panel, p + "Right", {456, 360, 70, 90}, ">", C::kPanelLight, 40);
+    Button& left = UiKit::MakeButton(panel, p + "Left", {14, 360, 70, 90}, "<", Palette::CardLight, 40);
+    Button& right = UiKit::MakeButton(panel, p + "Right", {456, 360, 70, 90}, ">", Palette::CardLight, 40);
     CharacterCarousel& carousel = shop;
-    left.onClick.AddListener(carousel, &CharacterCarousel::ToggleLeft);
-    right.onClick.AddListener(carousel, &CharacterCarousel::ToggleRight);
+    UiKit::OnClick(left, UiKit::Call(carousel, &CharacterCarousel::ToggleLeft), UiKit::ClickSound::ByHandler);
+    UiKit::OnClick(right, UiKit::Call(carousel, &CharacterCarousel::ToggleRight),
+                   UiKit::ClickSound::ByHandler);
     left.interactable = false;
     shop.toogleleft = left;
     shop.toogleright = right;
-    shop.Pricetext = W::PriceBadge(panel, p + "CharacterPrice", {20, 744, 130, 52});
-    Button& buy = W::MakeButton(panel, p + "BuyCharacter", {158, 744, 110, 52}, "BUY", C::kGreen, 22);
+    shop.Pricetext = ShopWidgets::PriceBadge(panel, p + "CharacterPrice", {20, 744, 130, 52});
+    Button& buy =
+        UiKit::MakeButton(panel, p + "BuyCharacter", {158, 744, 160, 52}, "BUY", Palette::Green, 22);
     shop.purchase = buy;
-    Button& select = W::MakeButton(panel, p + "Select", {158, 744, 110, 52}, "", C::kBlue, 20);
-    shop.selectedtext =
-        W::Label(select.gameObject(), "Caption", {0, 0, 110, 52}, "SELECT", 20, C::kWhite, true);
+    Button& select = UiKit::MakeButton(panel, p + "Select", {158, 744, 160, 52}, "", Palette::Blue, 20);
+    shop.selectedtext = UiKit::Label(select.gameObject(), "Caption", {0, 0, 160, 52}, "SELECT", 20,
+                                     Palette::White, UiKit::Bold);
     shop.next_btn = select;
     shop.selected = select;
-    Button& next = W::MakeButton(panel, p + "Next", {380, 872, 140, 64}, "NEXT", C::kOrange, 26);
+    Button& next = UiKit::MakeButton(panel, p + "Next", {380, 872, 140, 64}, "NEXT", Palette::Orange, 26);
     shop.Next = next;
     if (!style) {
         // The locker has no set-up of its own: its carousel buttons are wired here.
-        buy.onClick.AddListener(carousel, &CharacterCarousel::BuyCharacters);
-        select.onClick.AddListener(carousel, &CharacterCarousel::Selected);
-        next.onClick.AddListener(carousel, &CharacterCarousel::OnNext);
+        UiKit::OnClick(buy, UiKit::Call(carousel, &CharacterCarousel::BuyCharacters),
+                       UiKit::ClickSound::ByHandler);
+        UiKit::OnClick(select, UiKit::Call(carousel, &CharacterCarousel::Selected),
+                       UiKit::ClickSound::ByHandler);
+        UiKit::OnClick(next, UiKit::Call(carousel, &CharacterCarousel::OnNext), UiKit::ClickSound::ByHandler);
     }
-    next.onClick.AddListener(leave);
+    refs.next = next;
     shop.characterselection = panel;
 
     // One not-enough-cash dialogue for the lists and the carousel, which hid the model with it.
-    SceneObject* card = nullptr;
-    SceneObject& dialogue =
-        W::Dialog(panel, p + "NotEnoughCash", {60, 330, 420, 300}, "NOT ENOUGH CASH", &card);
-    W::Icon(*card, "Icon", {170, 76, 80, 80}, IconArt::kCash);
-    W::Label(*card, "Text", {20, 160, 380, 40}, "Win a few more rounds to afford it", 22);
-    Button& ok = W::MakeButton(*card, p + "CashOkButton", {130, 216, 160, 64}, "OK", C::kOrange, 28);
-    ok.onClick.AddListener([ref = Ref<SkinShop>(shop)] {
-        if (!ref) return;
-        ref->CloseCashPanel();
-        ref->OK();
-    });
+    const UiKit::Dialog dialog =
+        UiKit::MakeDialog(panel, p + "NotEnoughCash", {60, 330, 420, 300}, "NOT ENOUGH CASH");
+    SceneObject& dialogue = dialog.root;
+    dialogue.SetActive(false);
+    UiKit::Icon(dialog.card, "Icon", {170, 76, 80, 80}, IconArt::kCash);
+    UiKit::Label(dialog.card, "Text", {20, 160, 380, 40}, "Win a few more rounds to afford it", 22);
+    Button& ok =
+        UiKit::MakeButton(dialog.card, p + "CashOkButton", {130, 216, 160, 64}, "OK", Palette::Orange, 28);
+    UiKit::OnClick(
+        ok,
+        [ref = Ref<SkinShop>(shop)] {
+            if (!ref) return;
+            ref->CloseCashPanel();
+            ref->OK();
+        },
+        UiKit::ClickSound::ByHandler);
     shop.enoughCashPanel = dialogue;
     shop.ENOUGHCASHPANEL = dialogue;
 
-    Button& back = W::MakeButton(panel, p + "Back", {20, 872, 160, 64}, "BACK", C::kGrey, 24);
-    back.onClick.AddListener(shop, &SkinShop::BackToMenu);
-    back.onClick.AddListener(leave);
+    Button& back = UiKit::MakeButton(panel, p + "Back", {20, 872, 160, 64}, "BACK", Palette::Grey, 24);
+    UiKit::OnClick(back, UiKit::Call(shop, &SkinShop::BackToMenu), UiKit::ClickSound::First);
+    refs.back = back;
     return refs;
 }

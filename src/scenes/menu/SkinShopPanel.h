@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/Ref.h"
 #include "scenes/ShopContent.h"
-#include "scenes/ShopStage.h"
+#include "scenes/menu/ShopStage.h"
 
 class Button;
 class SceneObject;
@@ -16,18 +14,16 @@ class SkinShop;
 // faces: the price (pressing it buys), EQUIP or EQUIPPED. Both twins are built by this one
 // builder: STYLE (`Customization`: header text, particle effect, four list tabs, the last list
 // reopened) and LOCKER (`Customize`: the kit, ball and player tabs with the kit bar). One
-// not-enough-cash dialogue serves the lists and the carousel. BACK and NEXT run `leave` after the
-// shop's own handlers.
+// not-enough-cash dialogue serves the lists and the carousel. Starts hidden.
 // Names: the panel "StyleShop" or "LockerRoom"; its objects are prefixed "Style" or "Locker":
 // "<p>Left", "<p>Right", "<p>BuyCharacter", "<p>Select", "<p>Next", "<p>Back", "<p><List>Tab",
 // "<p><List>Item<i>" with children "Preview", "Price", "Equip", "Equipped", "<p>CashOkButton".
-class SkinShopPanel {
-public:
+struct SkinShopPanel {
     enum class Twin { Customization, Customize };
-    struct Refs {
-        Ref<SceneObject> panel;
-        Ref<SkinShop> shop;
-    };
-    static Refs Build(SceneObject& canvas, Twin twin, const ShopContent& shop, const ShopStage::Set& models,
-                      std::function<void()> leave);
+    Ref<SceneObject> panel;
+    Ref<SkinShop> shop;
+    Ref<Button> back, next;  // the wiring step adds the way out after the shop's own handlers
+
+    static SkinShopPanel Build(SceneObject& canvas, Twin twin, const ShopContent& shop,
+                               const ShopStage& models);
 };

@@ -16,21 +16,18 @@ class SceneObject;
 // Each screen has its own set under one root object that is shown while the screen is open. The
 // kit and ball screen's set (the menu's `Characters` display) wears the shared kit materials of
 // ShopLook, which the level wears too; the other screens dress their own copies.
-class ShopStage {
-public:
-    struct Set {
-        Ref<SceneObject> root;
-        Ref<SceneObject> spot;  // where a carousel places the character it shows
-        std::vector<CharacterArt::Parts> characters;
-        std::shared_ptr<Material> ball;
-        Ref<SceneObject> ballModel;
-    };
+struct ShopStage {
+    Ref<SceneObject> root;
+    Ref<SceneObject> spot;  // where a carousel places the character it shows
+    std::vector<CharacterArt::Parts> characters;
+    std::shared_ptr<Material> ball;
+    Ref<SceneObject> ballModel;
 
     // One model per shop character (only `shown` active) and a ball beside them, under a new
     // root object `name` that starts hidden. With `sharedKit` the models wear ShopLook's shared
     // materials, else fresh ones in kit 0 (or, per model, `shirts[i]`).
-    static Set Build(Scene& scene, const std::string& name, const ShopContent& shop, bool sharedKit,
-                     int shown = 0);
+    static ShopStage Build(Scene& scene, const std::string& name, const ShopContent& shop, bool sharedKit,
+                           int shown = 0);
     // The item selector's models: one per selector item, its character's look in its shirt.
-    static Set BuildSelector(Scene& scene, const std::string& name, const ShopContent& shop);
+    static ShopStage BuildSelector(Scene& scene, const std::string& name, const ShopContent& shop);
 };

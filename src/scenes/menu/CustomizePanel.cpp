@@ -1,10 +1,9 @@
-#include "scenes/KitShopPanel.h"
+#include "scenes/menu/CustomizePanel.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/GameConstant.h"
-#include "core/SoundsManager.h"
 #include "customization/Character_BallCustomization.h"
 #include "menu/CanvasMainMenu.h"
 #include "platform/engine/SceneObject.h"
@@ -13,28 +12,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/Palette.h"
+#include "scenes/ShopContent.h"
 #include "scenes/ShopLook.h"
-#include "scenes/ShopWidgets.h"
+#include "scenes/UiKit.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
+#include "scenes/menu/ShopStage.h"
+#include "scenes/menu/ShopWidgets.h"
 
 namespace {
-using W = ShopWidgets;
-using C = ShopWidgets::Colours;
 using K = Character_BallCustomization;
-
-// A tab or category button whose first child is its selected-state marker (a gold underline).
-Button& Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption) {
-    SceneObject& o = W::Box(parent, name, r);
-    Image& face = W::Paint(o, C::kPanelLight);
-    auto& button = o.AddComponent<Button>();
-    button.targetGraphic = &face;
-    W::Paint(W::Box(o, "Marker", {6, r.height - 7, r.width - 12, 5}), C::kGold, false);
-    o.GetChild(0)->SetActive(false);
-    W::Label(o, "Caption", {0, 0, r.width, r.height - 4}, caption, 22, C::kWhite, true);
-    return button;
-}
 
 // What an item button of a category shows: a swatch of its texture, or for shoes the colour and
 // the cut's name.
@@ -44,21 +33,21 @@ void ItemFace(Button& b, K::Category category, int id, const std::string& name) 
     const UiRect inner{6, 6, side, side};
     switch (category) {
         case K::Category::Shirt:
-            W::Paint(W::Box(o, "Swatch", inner), C::kWhite, false).sprite =
-                W::Swatch(name, *KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
+            UiKit::Paint(UiKit::Box(o, "Swatch", inner), Palette::White, false).sprite =
+                ShopWidgets::Swatch(name, *KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
             break;
         case K::Category::Short:
-            W::Paint(W::Box(o, "Swatch", inner), C::kWhite, false).sprite =
-                W::Swatch(name, *KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
+            UiKit::Paint(UiKit::Box(o, "Swatch", inner), Palette::White, false).sprite =
+                ShopWidgets::Swatch(name, *KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
             break;
         case K::Category::Ball:
-            W::Paint(W::Box(o, "Swatch", inner), C::kWhite, false).sprite =
-                W::Swatch(name, *BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
+            UiKit::Paint(UiKit::Box(o, "Swatch", inner), Palette::White, false).sprite =
+                ShopWidgets::Swatch(name, *BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
             break;
         case K::Category::Shoe: {
-            static const char* const kCuts[] = {"LOW", "HIGH", "RUN", "BOOT"};
-            W::Paint(W::Box(o, "Swatch", {10, 10, side - 8, 30}), KitArt::ShoeColor(id), false);
-            W::Label(o, "Cut", {0, 44, side + 12, 26}, kCuts[id % 4], 16, C::kWhite, true);
+            UiKit::Paint(UiKit::Box(o, "Swatch", {10, 10, side - 8, 30}), KitArt::ShoeColor(id), false);
+            UiKit::Label(o, "Cut", {0, 44, side + 12, 26}, KitArt::ShoeName(id), 16, Palette::White,
+                         UiKit::Bold);
             break;
         }
         case K::Category::Character:
@@ -107,23 +96,25 @@ int ItemCount(const ShopContent& shop, K::Category c) {
 }
 }  // namespace
 
-KitShopPanel::Refs KitShopPanel::Build(SceneObject& canvas, const ShopContent& shop,
-                                       const ShopStage::Set& models, CanvasMainMenu& menu) {
-    Refs refs;
-    SceneObject& panel = W::Fill(canvas, "Customize");
+CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, const ShopContent& shop,
+                                     const ShopStage& models) {
+    CustomizePanel refs;
+    SceneObject& panel = UiKit::Fill(canvas, "Customize");
     refs.panel = panel;
     K& k = panel.AddComponent<K>();
     refs.screen = k;
     k.Customization = panel;
-    W::Label(panel, "ShopTitle", {0, 168, 540, 44}, "SHOP", 34, C::kGold, true);
+    UiKit::Label(panel, "ShopTitle", {0, 168, 540, 44}, "SHOP", 34, Palette::Gold, UiKit::Bold);
 
     // The three tabs.
-    k.player = Tab(panel, "PlayerTabButton", {20, 214, 160, 52}, "PLAYERS").gameObject();
-    k.Kit = Tab(panel, "KitTabButton", {190, 214, 160, 52}, "KIT").gameObject();
-    k.Ball = Tab(panel, "BallTabButton", {360, 214, 160, 52}, "BALL").gameObject();
-    k.player->GetComponent<Button>()->onClick.AddListener(k, &K::Player_Enable);
-    k.Kit->GetComponent<Button>()->onClick.AddListener(k, &K::Kit_Enable);
-    k.Ball->GetComponent<Button>()->onClick.AddListener(k, &K::Ball_Enable);
+    using T = ShopWidgets;
+    k.player =
+        T::Tab(panel, "PlayerTabButton", {20, 214, 160, 52}, "PLAYERS", UiKit::Call(k, &K::Player_Enable))
+            .gameObject();
+    k.Kit = T::Tab(panel, "KitTabButton", {190, 214, 160, 52}, "KIT", UiKit::Call(k, &K::Kit_Enable))
+                .gameObject();
+    k.Ball = T::Tab(panel, "BallTabButton", {360, 214, 160, 52}, "BALL", UiKit::Call(k, &K::Ball_Enable))
+                 .gameObject();
     k.player->GetChild(0)->SetActive(true);
 
     // The characters, their footers and kit lists.
@@ -139,10 +130,11 @@ KitShopPanel::Refs KitShopPanel::Build(SceneObject& canvas, const ShopContent& s
         std::string upper = entry.name;
         std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
         // Beside the model, clear of its head and of the ball on the other side.
-        Text& footer = W::Label(panel, "PlayerFooter" + std::to_string(c), {330, 404, 196, 36}, upper, 28,
-                                C::kWhite, true, TextAnchor::MiddleRight);
-        Text& skinFooter = W::Label(panel, "PlayerSkinFooter" + std::to_string(c), {300, 404, 226, 36},
-                                    upper + "'S KIT", 26, C::kWhite, true, TextAnchor::MiddleRight);
+        Text& footer = UiKit::Label(panel, "PlayerFooter" + std::to_string(c), {330, 404, 196, 36}, upper, 28,
+                                    Palette::White, UiKit::Bold, TextAnchor::MiddleRight);
+        Text& skinFooter =
+            UiKit::Label(panel, "PlayerSkinFooter" + std::to_string(c), {300, 404, 226, 36}, upper + "'S KIT",
+                         26, Palette::White, UiKit::Bold, TextAnchor::MiddleRight);
         footer.gameObject().SetActive(static_cast<int>(c) == equipped);
         skinFooter.gameObject().SetActive(false);
         p.Player_Footer = footer.gameObject();
@@ -165,44 +157,48 @@ KitShopPanel::Refs KitShopPanel::Build(SceneObject& canvas, const ShopContent& s
     for (size_t b = 0; b < shop.balls.size(); ++b)
         k.BasketBall.BallTex.push_back(BallArt::Skin(static_cast<int>(b)));
     k.BasketBall.Ball_Skin_Price = shop.balls;
-    Text& ballFooter = W::Label(panel, "BallFooter", {20, 470, 200, 30}, "BALL SKINS", 22, C::kGold, true);
+    Text& ballFooter =
+        UiKit::Label(panel, "BallFooter", {20, 470, 200, 30}, "BALL SKINS", 22, Palette::Gold, UiKit::Bold);
     ballFooter.gameObject().SetActive(false);
     k.BasketBall.Ball_Footer = ballFooter.gameObject();
 
     // The kit bar with its three categories.
-    SceneObject& bar = W::Box(panel, "KitBar", {20, 586, 500, 48});
-    k.Shirt = Tab(bar, "ShirtTabButton", {0, 0, 160, 48}, "SHIRT").gameObject();
-    k.Short = Tab(bar, "ShortsTabButton", {170, 0, 160, 48}, "SHORTS").gameObject();
-    k.Shoe = Tab(bar, "ShoesTabButton", {340, 0, 160, 48}, "SHOES").gameObject();
-    k.Shirt->GetComponent<Button>()->onClick.AddListener(k, &K::ShirtsEnable);
-    k.Short->GetComponent<Button>()->onClick.AddListener(k, &K::ShortsEnable);
-    k.Shoe->GetComponent<Button>()->onClick.AddListener(k, &K::ShoesEnable);
+    SceneObject& bar = UiKit::Box(panel, "KitBar", {20, 586, 500, 48});
+    k.Shirt = T::Tab(bar, "ShirtTabButton", {0, 0, 160, 48}, "SHIRT", UiKit::Call(k, &K::ShirtsEnable))
+                  .gameObject();
+    k.Short = T::Tab(bar, "ShortsTabButton", {170, 0, 160, 48}, "SHORTS", UiKit::Call(k, &K::ShortsEnable))
+                  .gameObject();
+    k.Shoe = T::Tab(bar, "ShoesTabButton", {340, 0, 160, 48}, "SHOES", UiKit::Call(k, &K::ShoesEnable))
+                 .gameObject();
     bar.SetActive(false);
 
     // Per category: the row of item buttons, the buy button and its price badge.
     for (const CategoryRow& row : kRows) {
         const std::string word = row.word;
-        SceneObject& list = W::Box(panel, word + "List", {14, 644, 512, 80});
+        SceneObject& list = UiKit::Box(panel, word + "List", {14, 644, 512, 80});
         const int n = ItemCount(shop, row.category);
         const bool people = row.category == K::Category::Character;
         const float w = people ? 118.f : 76.f, gap = people ? 13.f : 10.f;
         for (int i = 0; i < n; ++i) {
-            Button& b =
-                W::MakeButton(list, word + "Item" + std::to_string(i), {i * (w + gap), 0, w, 76},
-                              people ? shop.characters[static_cast<size_t>(i)].name : "", C::kPanelLight, 20);
+            Button& b = UiKit::MakeButton(list, word + "Item" + std::to_string(i), {i * (w + gap), 0, w, 76},
+                                          people ? shop.characters[static_cast<size_t>(i)].name : "",
+                                          Palette::CardLight, 20);
             if (!people) ItemFace(b, row.category, i, word + std::to_string(i));
-            b.onClick.AddListener([ref = Ref<K>(k), select = row.select, i] {
-                if (K* screen = ref.Get()) (screen->*select)(i);
-            });
+            UiKit::OnClick(
+                b,
+                [ref = Ref<K>(k), select = row.select, i] {
+                    if (K* screen = ref.Get()) (screen->*select)(i);
+                },
+                UiKit::ClickSound::ByHandler);
         }
         list.SetActive(people);
         (k.*row.list) = list;
-        Text& price = W::PriceBadge(panel, word + "Price", {120, 734, 150, 56});
+        Text& price = ShopWidgets::PriceBadge(panel, word + "Price", {120, 734, 150, 56});
         price.gameObject().parent()->SetActive(false);
         (k.*row.price) = price;
         Button& buy =
-            W::MakeButton(panel, "Buy" + word + "Button", {284, 734, 140, 56}, "BUY", C::kGreen, 26);
-        buy.onClick.AddListener(k, row.purchase);
+            UiKit::MakeButton(panel, "Buy" + word + "Button", {284, 734, 140, 56}, "BUY", Palette::Green, 26);
+        UiKit::OnClick(buy, UiKit::Call(k, row.purchase), UiKit::ClickSound::ByHandler);
         buy.gameObject().SetActive(false);
         (k.*row.buy) = buy.gameObject();
     }
@@ -212,32 +208,43 @@ KitShopPanel::Refs KitShopPanel::Build(SceneObject& canvas, const ShopContent& s
                                   {"LockerButton", "LOCKER"},
                                   {"RosterButton", "ROSTER"},
                                   {"StarsButton", "STARS"}};
-    Ref<Button>* slots[] = {&refs.styleShop, &refs.locker, &refs.players, &refs.stars};
+    Ref<Button>* slots[] = {&refs.styleShop, &refs.locker, &refs.roster, &refs.stars};
     for (int i = 0; i < 4; ++i)
-        *slots[i] = W::MakeButton(panel, entrances[i][0], {14.f + i * 130.f, 806, 122, 52}, entrances[i][1],
-                                  C::kBlue, 20);
+        *slots[i] = UiKit::MakeButton(panel, entrances[i][0], {14.f + i * 130.f, 806, 122, 52},
+                                      entrances[i][1], Palette::Blue, 20);
 
-    Button& back = W::MakeButton(panel, "ShopBackButton", {20, 872, 160, 64}, "BACK", C::kGrey, 24);
-    back.onClick.AddListener([s = Ref<K>(k), m = Ref<CanvasMainMenu>(menu)] {
-        if (s) s->OnBack();
-        if (m) m->CutsomToMenu();
-    });
-    Button& next = W::MakeButton(panel, "ShopNextButton", {360, 872, 160, 64}, "NEXT", C::kOrange, 28);
-    next.onClick.AddListener(k, &K::OnNext);
+    Button& back = UiKit::MakeButton(panel, "ShopBackButton", {20, 872, 160, 64}, "BACK", Palette::Grey, 24);
+    // Back commits like Next, then the menu takes the player back to the main buttons.
+    UiKit::OnClick(
+        back,
+        [s = Ref<K>(k), m = Ref<CanvasMainMenu>(menu)] {
+            if (s) s->OnBack();
+            if (m) m->CutsomToMenu();
+        },
+        UiKit::ClickSound::ByHandler);
+    UiKit::WithIcon(back, IconArt::kHome, 52);
+    Button& next =
+        UiKit::MakeButton(panel, "ShopNextButton", {360, 872, 160, 64}, "NEXT", Palette::Orange, 28);
+    UiKit::OnClick(next, UiKit::Call(k, &K::OnNext), UiKit::ClickSound::ByHandler);
     k.NextBtn = next.gameObject();
 
-    SceneObject* card = nullptr;
-    SceneObject& dialogue =
-        W::Dialog(panel, "NotEnoughCashDialog", {60, 330, 420, 300}, "NOT ENOUGH CASH", &card);
-    W::Icon(*card, "NotEnoughCashIcon", {170, 76, 80, 80}, IconArt::kCash);
-    W::Label(*card, "NotEnoughCashText", {20, 160, 380, 40}, "Win a few more rounds to afford it", 22);
-    Button& ok = W::MakeButton(*card, "NotEnoughCashOkButton", {130, 216, 160, 64}, "OK", C::kOrange, 28);
+    const UiKit::Dialog dialog =
+        UiKit::MakeDialog(panel, "NotEnoughCashDialog", {60, 330, 420, 300}, "NOT ENOUGH CASH");
+    SceneObject& dialogue = dialog.root;
+    UiKit::Icon(dialog.card, "NotEnoughCashIcon", {170, 76, 80, 80}, IconArt::kCash);
+    UiKit::Label(dialog.card, "NotEnoughCashText", {20, 160, 380, 40}, "Win a few more rounds to afford it",
+                 22);
+    Button& ok = UiKit::MakeButton(dialog.card, "NotEnoughCashOkButton", {130, 216, 160, 64}, "OK",
+                                   Palette::Orange, 28);
     // The screen hid the character display with the dialogue; closing it brings both back.
-    ok.onClick.AddListener([d = Ref<SceneObject>(dialogue), m = Ref<CanvasMainMenu>(menu)] {
-        if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-        SetActive(d, false);
-        if (m) SetActive(m->Characters, true);
-    });
+    UiKit::OnClick(
+        ok,
+        [d = Ref<SceneObject>(dialogue), m = Ref<CanvasMainMenu>(menu)] {
+            SetActive(d, false);
+            if (m) SetActive(m->Characters, true);
+        },
+        UiKit::ClickSound::First);
+    dialogue.SetActive(false);
     k.NotEnoughDailogue = dialogue;
     panel.SetActive(false);
     return refs;

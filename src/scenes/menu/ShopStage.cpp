@@ -1,4 +1,4 @@
-#include "scenes/ShopStage.h"
+#include "scenes/menu/ShopStage.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -24,7 +24,7 @@ CharacterArt::Parts Place(SceneObject& root, const CharacterArt::Look& look, con
     return parts;
 }
 
-void PlaceBall(SceneObject& root, ShopStage::Set& set, std::shared_ptr<Material> material) {
+void PlaceBall(SceneObject& root, ShopStage& set, std::shared_ptr<Material> material) {
     SceneObject& holder = root.CreateChild("ShopBall");
     holder.transform().localPosition = {-0.85f, 0.25f, -0.5f};
     holder.transform().localScale = glm::vec3(0.5f);
@@ -33,9 +33,9 @@ void PlaceBall(SceneObject& root, ShopStage::Set& set, std::shared_ptr<Material>
 }
 }  // namespace
 
-ShopStage::Set ShopStage::Build(Scene& scene, const std::string& name, const ShopContent& shop,
-                                bool sharedKit, int shown) {
-    Set set;
+ShopStage ShopStage::Build(Scene& scene, const std::string& name, const ShopContent& shop, bool sharedKit,
+                           int shown) {
+    ShopStage set;
     SceneObject& root = Root(scene, name);
     set.root = root;
     set.spot = root.CreateChild(name + "Spot");
@@ -53,8 +53,8 @@ ShopStage::Set ShopStage::Build(Scene& scene, const std::string& name, const Sho
     return set;
 }
 
-ShopStage::Set ShopStage::BuildSelector(Scene& scene, const std::string& name, const ShopContent& shop) {
-    Set set;
+ShopStage ShopStage::BuildSelector(Scene& scene, const std::string& name, const ShopContent& shop) {
+    ShopStage set;
     SceneObject& root = Root(scene, name);
     set.root = root;
     set.spot = root.CreateChild(name + "Spot");

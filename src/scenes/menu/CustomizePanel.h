@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+
+class Button;
+class CanvasMainMenu;
+class Character_BallCustomization;
+class SceneObject;
+class ShopContent;
+struct ShopStage;
+
+// The kit and ball screen ("Customize", behind SHOP): the PLAYERS, KIT and BALL tabs, the kit bar
+// (SHIRT, SHORTS, SHOES), a row of item buttons per category, a buy button with its price badge
+// per category, the footers naming the previewed character, the not-enough-cash dialogue with its
+// OK button, BACK to the main buttons and NEXT on to the court choice, and the entrances to the
+// other shop screens (STYLE, LOCKER, ROSTER, STARS), which the wiring step binds. Its behaviour
+// acts on the menu's character display (`models`), whose models wear the shared kit materials.
+// Names: "PlayerTabButton", "KitTabButton", "BallTabButton", "ShirtTabButton", "ShortsTabButton",
+// "ShoesTabButton", "<Category>Item<i>" (Character, Shirt, Shorts, Shoes, Ball),
+// "Buy<Category>Button", "<Category>Price" on "<Category>PriceBadge", "NotEnoughCashDialog",
+// "NotEnoughCashOkButton", "ShopBackButton", "ShopNextButton", "StyleShopButton", "LockerButton",
+// "RosterButton", "StarsButton". Starts hidden.
+struct CustomizePanel {
+    Ref<SceneObject> panel;
+    Ref<Character_BallCustomization> screen;
+    Ref<Button> styleShop, locker, roster, stars;
+
+    static CustomizePanel Build(SceneObject& canvas, CanvasMainMenu& menu, const ShopContent& shop,
+                                const ShopStage& models);
+};
