@@ -5,87 +5,78 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scenes/ContentReader.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/KitArt.h"
 
 namespace {
 using json = nlohmann::json;
+using R = ContentReader;
 
 bool Fail(std::string& error, const std::string& message) {
     error = message;
     return false;
 }
 
-bool ReadInt(const json& v, const std::string& at, int64_t min, int64_t max, int32_t& out,
-             std::string& error) {
-    if (!v.is_number_integer() || v.get<int64_t>() < min || v.get<int64_t>() > max)
-        return Fail(
-            error, at + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
-    out = static_cast<int32_t>(v.get<int64_t>());
+bool ReadMember(const json& o, const std::string& where, const char* key, int min, int max, int32_t& out,
+                std::string& error) {
+    const json* v = R::RequireMember(o, where, key, error);
+    int value = 0;
+    if (!v || !R::RequireIntInRange(*v, R::Field(where, key), min, max, value, error)) return false;
+    out = value;
     return true;
 }
 
-bool ReadMember(const json& o, const std::string& where, const char* key, int64_t min, int64_t max,
-                int32_t& out, std::string& error) {
-    const std::string at = where + "." + key;
-    if (!o.contains(key)) return Fail(error, at + " is missing");
-    return ReadInt(o[key], at, min, max, out, error);
-}
-
 bool ReadName(const json& o, const std::string& where, std::string& out, std::string& error) {
-    const std::string at = where + ".name";
-    if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty() ||
-        o["name"].get<std::string>().size() > 24)
-        return Fail(error, at + " must be a text of 1 to 24 characters");
-    out = o["name"].get<std::string>();
+    const json* v = R::RequireMember(o, where, "name", error);
+    const std::string at = R::Field(where, "name");
+    if (!v || !R::RequireText(*v, at, out, error, 24)) return false;
     for (const char ch : out)
         if (!std::isalnum(static_cast<unsigned char>(ch)))
-            return Fail(error, at + " may hold only letters and digits (it names saved keys)");
+            return Fail(error,
+                        at + ": expected letters and digits only (it names saved keys), got \"" + out + "\"");
     return true;
 }
 
 // A price list: 1 to `max` prices, the first 0 (item 0 is always owned).
 bool ReadPrices(const json& o, const std::string& where, const char* key, int max, std::vector<int32_t>& out,
                 std::string& error) {
-    const std::string at = where + "." + key;
-    if (!o.contains(key) || !o[key].is_array() || o[key].empty() || o[key].size() > static_cast<size_t>(max))
-        return Fail(error, at + " must be a list of 1 to " + std::to_string(max) + " prices");
+    const json* list = R::RequireMember(o, where, key, error);
+    const std::string at = R::Field(where, key);
+    if (!list || !R::RequireList(*list, at, 1, static_cast<size_t>(max), "prices", error)) return false;
     out.clear();
-    for (size_t i = 0; i < o[key].size(); ++i) {
-        int32_t price = 0;
-        if (!ReadInt(o[key][i], at + "[" + std::to_string(i) + "]", 0, ShopContent::kMaxPrice, price, error))
+    for (size_t i = 0; i < list->size(); ++i) {
+        int price = 0;
+        if (!R::RequireIntInRange((*list)[i], R::Item(at, i), 0, ShopContent::kMaxPrice, price, error))
             return false;
         out.push_back(price);
     }
-    if (out.front() != 0) return Fail(error, at + "[0] must be 0: the first item of every list is free");
+    if (out.front() != 0)
+        return Fail(error, R::Item(at, 0) + ": expected 0, as the first item of every list is free");
     return true;
 }
 
 bool ReadColour(const json& o, const std::string& where, const char* key, glm::vec4& out,
                 std::string& error) {
-    const std::string at = where + "." + key;
-    if (!o.contains(key) || !o[key].is_string()) return Fail(error, at + " must be a colour \"#rrggbb\"");
-    const std::string text = o[key].get<std::string>();
+    const json* v = R::RequireMember(o, where, key, error);
+    const std::string at = R::Field(where, key);
+    std::string text;
+    if (!v || !R::RequireText(*v, at, text, error, 7)) return false;
     if (text.size() != 7 || text[0] != '#' ||
         text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-        return Fail(error, at + " must be a colour \"#rrggbb\"");
+        return Fail(error, at + ": expected a colour \"#rrggbb\", got \"" + text + "\"");
     const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
     out = {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, 1.f};
     return true;
 }
 
 bool ReadScale(const json& o, const std::string& where, const char* key, float& out, std::string& error) {
-    const std::string at = where + "." + key;
     if (!o.contains(key)) return true;
-    if (!o[key].is_number() || !std::isfinite(o[key].get<double>()) || o[key].get<double>() < 0.9 ||
-        o[key].get<double>() > 1.12)
-        return Fail(error, at + " must be a number from 0.9 to 1.12");
-    out = o[key].get<float>();
-    return true;
+    return R::RequireFiniteInRange(o[key], R::Field(where, key), 0.9, 1.12, out, error);
 }
 
 bool ReadCharacter(const json& o, const std::string& where, ShopContent::Character& c, std::string& error) {
-    if (!o.is_object()) return Fail(error, where + " must be an object");
+    if (!R::RequireObject(o, where, error)) return false;
     if (!ReadName(o, where, c.name, error)) return false;
     if (!ReadMember(o, where, "price", 0, ShopContent::kMaxPrice, c.price, error)) return false;
     if (!ReadColour(o, where, "skin", c.look.skin, error)) return false;
@@ -112,7 +103,7 @@ bool ReadCharacter(const json& o, const std::string& where, ShopContent::Charact
 
 bool ReadSelectorItem(const json& o, const std::string& where, int characters,
                       ShopContent::SelectorItem& item, std::string& error) {
-    if (!o.is_object()) return Fail(error, where + " must be an object");
+    if (!R::RequireObject(o, where, error)) return false;
     if (!ReadName(o, where, item.name, error)) return false;
     int32_t v = 0;
     if (!ReadMember(o, where, "character", 0, characters - 1, v, error)) return false;
@@ -129,49 +120,41 @@ std::optional<ShopContent> ShopContent::Read(const json& document, std::string& 
     ShopContent shop;
     if (!document.contains("shop")) return shop;
     const json& s = document["shop"];
-    if (!s.is_object()) {
-        error = "shop must be an object with characters, balls and selector";
-        return std::nullopt;
-    }
+    if (!R::RequireObject(s, "shop", error)) return std::nullopt;
     for (const auto& [key, value] : s.items())
         if (key != "characters" && key != "balls" && key != "selector") {
-            error = "shop." + key + ": unknown field (known: characters, balls, selector)";
+            error = R::Field("shop", key) + ": unknown field (known: characters, balls, selector)";
             return std::nullopt;
         }
-    if (!s.contains("characters") || !s["characters"].is_array() || s["characters"].empty() ||
-        s["characters"].size() > static_cast<size_t>(kMaxCharacters)) {
-        error = "shop.characters must be a list of 1 to " + std::to_string(kMaxCharacters) + " characters";
+    const json* characters = R::RequireMember(s, "shop", "characters", error);
+    if (!characters ||
+        !R::RequireList(*characters, "shop.characters", 1, kMaxCharacters, "characters", error))
         return std::nullopt;
-    }
-    for (size_t i = 0; i < s["characters"].size(); ++i) {
+    for (size_t i = 0; i < characters->size(); ++i) {
         Character c;
-        if (!ReadCharacter(s["characters"][i], "shop.characters[" + std::to_string(i) + "]", c, error))
-            return std::nullopt;
+        if (!ReadCharacter((*characters)[i], R::Item("shop.characters", i), c, error)) return std::nullopt;
         shop.characters.push_back(std::move(c));
     }
     if (shop.characters.front().price != 0) {
-        error = "shop.characters[0].price must be 0: the first character is free";
+        error = "shop.characters[0].price: expected 0, as the first character is free";
         return std::nullopt;
     }
     if (!ReadPrices(s, "shop", "balls", BallArt::kSkinCount, shop.balls, error)) return std::nullopt;
-    if (s.contains("selector")) {
-        if (!s["selector"].is_array() || s["selector"].empty() || s["selector"].size() > 10) {
-            error = "shop.selector must be a list of 1 to 10 items";
+    if (!s.contains("selector")) return shop;
+    if (!R::RequireList(s["selector"], "shop.selector", 1, 10, "items", error)) return std::nullopt;
+    std::set<std::string> names;
+    for (size_t i = 0; i < s["selector"].size(); ++i) {
+        const std::string where = R::Item("shop.selector", i);
+        SelectorItem item;
+        if (!ReadSelectorItem(s["selector"][i], where, static_cast<int>(shop.characters.size()), item, error))
+            return std::nullopt;
+        if (!names.insert(item.name).second) {
+            error = R::Field(where, "name") +
+                    ": expected a name not used before (it names saved keys), got \"" + item.name +
+                    "\" twice";
             return std::nullopt;
         }
-        std::set<std::string> names;
-        for (size_t i = 0; i < s["selector"].size(); ++i) {
-            const std::string where = "shop.selector[" + std::to_string(i) + "]";
-            SelectorItem item;
-            if (!ReadSelectorItem(s["selector"][i], where, static_cast<int>(shop.characters.size()), item,
-                                  error))
-                return std::nullopt;
-            if (!names.insert(item.name).second) {
-                error = where + ".name \"" + item.name + "\" is used twice (it names saved keys)";
-                return std::nullopt;
-            }
-            shop.selector.push_back(item);
-        }
+        shop.selector.push_back(item);
     }
     return shop;
 }

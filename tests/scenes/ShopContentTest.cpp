@@ -71,18 +71,18 @@ TEST(ShopContent, BadValuesAreRefusedNamingTheField) {
     };
     const Case cases[] = {
         {"/shop/characters/1/shirts/1", -5, "shop.characters[1].shirts[1]"},
-        {"/shop/characters/0/shirts/0", 10, "shop.characters[0].shirts[0] must be 0"},
+        {"/shop/characters/0/shirts/0", 10, "shop.characters[0].shirts[0]: expected 0"},
         {"/shop/characters/0/shoes", nlohmann::json::array({0, 1, 2, 3, 4}), "shop.characters[0].shoes"},
         {"/shop/characters/1/skin", "brown", "shop.characters[1].skin"},
         {"/shop/characters/1/hairStyle", "bob", "shop.characters[1].hairStyle"},
         {"/shop/characters/1/height", 3, "shop.characters[1].height"},
-        {"/shop/characters/0/price", 100, "shop.characters[0].price must be 0"},
+        {"/shop/characters/0/price", 100, "shop.characters[0].price: expected 0"},
         {"/shop/characters/1/name", "B 2", "shop.characters[1].name"},
         {"/shop/balls", nlohmann::json::array(), "shop.balls"},
         {"/shop/selector/0/character", 2, "shop.selector[0].character"},
         {"/shop/selector/0/ads", 1.5, "shop.selector[0].ads"},
         {"/shop/extra", 1, "shop.extra: unknown field"},
-        {"/shop/characters", nlohmann::json::array(), "shop.characters must be a list"},
+        {"/shop/characters", nlohmann::json::array(), "shop.characters: expected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
@@ -96,5 +96,5 @@ TEST(ShopContent, BadValuesAreRefusedNamingTheField) {
     doc["shop"]["selector"].push_back(doc["shop"]["selector"][0]);
     std::string error;
     EXPECT_FALSE(ShopContent::Read(doc, error));
-    EXPECT_NE(error.find("used twice"), std::string::npos) << error;
+    EXPECT_NE(error.find("twice"), std::string::npos) << error;
 }
