@@ -19,7 +19,10 @@ class Engine;
 // action at a time with a short pause between them, and it waits while a full-screen ad or the
 // loading overlay covers the menu, and a little longer after an ad. Saved state may be tampered
 // with: a day count with no claim button is not claimed, and a stored level that is no card
-// starts the strip again from the first card.
+// starts the strip again from the first card. Each time it comes back to the menu from a level
+// (the level's player goes Home every third win) it goes shopping first: on the kit and ball
+// screen it buys and equips the cheapest item it can afford and does not own, of any category,
+// then presses Next and plays on.
 class MenuAutoplayer {
 public:
     // Finds the screen centre of a shown UI object by name.
@@ -37,14 +40,18 @@ public:
     // Called before each frame; queues at most one action's input.
     void Feed(Engine& engine);
 
-    // Levels pressed so far.
+    // Levels pressed so far, and items bought.
     [[nodiscard]] int levelsStarted() const { return _levelsStarted; }
+    [[nodiscard]] int itemsBought() const { return _itemsBought; }
 
 private:
     [[nodiscard]] bool Shown(const std::string& name) const { return _locate(name).has_value(); }
     bool Click(Engine& engine, const std::string& name);
     void Swipe(Engine& engine, int cards);
     void PlayLevelSelection(Engine& engine);
+    // One press of the shopping trip on the kit and ball screen.
+    void PlayShop(Engine& engine);
+    void Leave(Engine& engine);
 
     // A finger's moves, fed one a frame so the strip sees the drag.
     struct Step {
@@ -59,4 +66,9 @@ private:
     int _menuVisit = -1;
     bool _claimedThisVisit = false;
     bool _typedName = false;
+    // The shopping trip: due on each visit after the first, then the presses still to make.
+    bool _shopDue = false;
+    bool _shopPlanned = false;
+    std::deque<std::string> _shopPresses;
+    int _itemsBought = 0;
 };

@@ -78,6 +78,12 @@ const CategoryRow kRows[] = {
      &K::BuyBall},
 };
 
+const CategoryRow& RowOf(K::Category c) {
+    for (const CategoryRow& row : kRows)
+        if (row.category == c) return row;
+    return kRows[0];
+}
+
 int ItemCount(const ShopContent& shop, K::Category c) {
     const ShopContent::Character& first = shop.characters.front();
     switch (c) {
@@ -95,6 +101,30 @@ int ItemCount(const ShopContent& shop, K::Category c) {
     return static_cast<int>(shop.balls.size());
 }
 }  // namespace
+
+std::vector<std::string> CustomizePanel::TabsTo(K::Category category) {
+    switch (category) {
+        case K::Category::Character:
+            return {"PlayerTabButton"};
+        case K::Category::Shirt:
+            return {"KitTabButton", "ShirtTabButton"};
+        case K::Category::Short:
+            return {"KitTabButton", "ShortsTabButton"};
+        case K::Category::Shoe:
+            return {"KitTabButton", "ShoesTabButton"};
+        case K::Category::Ball:
+            break;
+    }
+    return {"BallTabButton"};
+}
+
+std::string CustomizePanel::ItemButtonName(K::Category category, int id) {
+    return std::string(RowOf(category).word) + "Item" + std::to_string(id);
+}
+
+std::string CustomizePanel::BuyButtonName(K::Category category) {
+    return "Buy" + std::string(RowOf(category).word) + "Button";
+}
 
 CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, const ShopContent& shop,
                                      const ShopStage& models) {
@@ -213,7 +243,7 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
         *slots[i] = UiKit::MakeButton(panel, entrances[i][0], {14.f + i * 130.f, 806, 122, 52},
                                       entrances[i][1], Palette::Blue, 20);
 
-    Button& back = UiKit::MakeButton(panel, "ShopBackButton", {20, 872, 160, 64}, "BACK", Palette::Grey, 24);
+    Button& back = UiKit::MakeButton(panel, kBackButton, {20, 872, 160, 64}, "BACK", Palette::Grey, 24);
     // Back commits like Next, then the menu takes the player back to the main buttons.
     UiKit::OnClick(
         back,
@@ -223,8 +253,7 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
         },
         UiKit::ClickSound::ByHandler);
     UiKit::WithIcon(back, IconArt::kHome, 52);
-    Button& next =
-        UiKit::MakeButton(panel, "ShopNextButton", {360, 872, 160, 64}, "NEXT", Palette::Orange, 28);
+    Button& next = UiKit::MakeButton(panel, kNextButton, {360, 872, 160, 64}, "NEXT", Palette::Orange, 28);
     UiKit::OnClick(next, UiKit::Call(k, &K::OnNext), UiKit::ClickSound::ByHandler);
     k.NextBtn = next.gameObject();
 
@@ -234,7 +263,7 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
     UiKit::Icon(dialog.card, "NotEnoughCashIcon", {170, 76, 80, 80}, IconArt::kCash);
     UiKit::Label(dialog.card, "NotEnoughCashText", {20, 160, 380, 40}, "Win a few more rounds to afford it",
                  22);
-    Button& ok = UiKit::MakeButton(dialog.card, "NotEnoughCashOkButton", {130, 216, 160, 64}, "OK",
+    Button& ok = UiKit::MakeButton(dialog.card, kNotEnoughCashOkButton, {130, 216, 160, 64}, "OK",
                                    Palette::Orange, 28);
     // The screen hid the character display with the dialogue; closing it brings both back.
     UiKit::OnClick(

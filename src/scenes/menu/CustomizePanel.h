@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "customization/Character_BallCustomization.h"
 #include "platform/engine/Ref.h"
 
 class Button;
 class CanvasMainMenu;
-class Character_BallCustomization;
 class SceneObject;
 class ShopContent;
 struct ShopStage;
@@ -24,6 +27,15 @@ struct CustomizePanel {
     Ref<SceneObject> panel;
     Ref<Character_BallCustomization> screen;
     Ref<Button> styleShop, locker, roster, stars;
+
+    static constexpr const char* kNextButton = "ShopNextButton";
+    static constexpr const char* kBackButton = "ShopBackButton";
+    static constexpr const char* kNotEnoughCashOkButton = "NotEnoughCashOkButton";
+    // The buttons a player presses to reach, preview and buy item `id` of a category: the tabs
+    // that open its list, its item button and its buy button.
+    [[nodiscard]] static std::vector<std::string> TabsTo(Character_BallCustomization::Category category);
+    [[nodiscard]] static std::string ItemButtonName(Character_BallCustomization::Category category, int id);
+    [[nodiscard]] static std::string BuyButtonName(Character_BallCustomization::Category category);
 
     static CustomizePanel Build(SceneObject& canvas, CanvasMainMenu& menu, const ShopContent& shop,
                                 const ShopStage& models);
