@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/GameContent.h"
+#include "scenes/art/KitArt.h"
+#include "support/RunBinary.h"
+#include "support/TestWorld.h"
+
+namespace {
+constexpr const char* kToTheShop = R"(0.5 click ConsentYesButton
+1.0 click Avatar2
+1.5 click AvatarNextButton
+2.0 click NameInput
+2.2 type Jordan
+2.5 click SaveNameButton
+3.0 click PrivacyOkButton
+3.5 click CustomizeButton
+)";
+
+// A headless session on the real scenes with the given script and no full-screen ads.
+struct Session {
+    TestWorld temp;  // its data directory
+    std::unique_ptr<GameSession> session;
+
+    explicit Session(const std::string& script) {
+        const auto file = temp.dataDir() / "script.txt";
+        std::ofstream(file) << script;
+        LaunchOptions options;
+        options.headless = true;
+        options.dataDir = (temp.dataDir() / "data").string();
+        options.scriptFile = file.string();
+        options.ads = "fill=0";
+        session = std::make_unique<GameSession>(options);
+        std::string error;
+        EXPECT_TRUE(session->Start(error)) << error;
+        session->engine().SetQuietStderr(true);
+    }
+    Engine& engine() { return session->engine(); }
+    void RunUntil(double seconds) {
+        while (engine().time().realtimeSinceStartup < seconds) session->Frame(1.0 / 60.0);
+    }
+    [[nodiscard]] bool Shown(const std::string& path) {
+        SceneObject* o = engine().scenes().Find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string dataDir() const { return (temp.dataDir() / "data").string(); }
+};
+
+int OwnedItems(const std::string& dump) {
+    // Owned flags beyond the free item 0 of each category.
+    static const std::regex kFlag(R"((PlayerNo|ShirtNoAd|ShortNoAd|ShoeNoAd|BallNo)[1-9]\tint\t1)");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(dump.begin(), dump.end(), kFlag), std::sregex_iterator()));
+}
+}  // namespace
+
+TEST(ShopFlowTest, ACharacterAndShirtBoughtOnTheKitScreenAreWornInTheLevel) {
+    std::string error;
+    const auto content = GameContent::Load(GameContent::DefaultFile(), error);
+    ASSERT_TRUE(content) << error;
+    const auto& finn = content->shop().characters.at(2);
+    const int32_t paid = finn.price + finn.shirts.at(4);
+
+    Session s(std::string(kToTheShop) + R"(4.0 click CharacterItem2
+4.4 click BuyCharacterButton
+4.8 click KitTabButton
+5.2 click ShirtTabButton
+5.6 click ShirtItem4
+6.0 click BuyShirtButton
+6.4 click ShopNextButton
+7.0 click CareerButton
+7.6 click LevelCard1
+)");
+    Prefs::SetInt("qox_Cash", 5000);
+    s.RunUntil(6.2);
+    // The shirt is on the character display the kit screen shows.
+    EXPECT_EQ(Prefs::GetInt("ShirtNo"), 4);
+    s.RunUntil(24.0);  // the level, past its opening cut-scene
+    ASSERT_EQ(s.engine().scenes().activeScene()->buildIndex(), 1);
+    SceneObject* shooter = s.engine().scenes().Find("LevelManager/Level0/Shooter/Players/Player2");
+    ASSERT_NE(shooter, nullptr);
+    EXPECT_TRUE(shooter->activeInHierarchy());
+    EXPECT_FALSE(s.Shown("LevelManager/Level0/Shooter/Players/Player0"));
+    const SceneObject* shirt = shooter->Find("Hips/Torso/Shirt");
+    ASSERT_NE(shirt, nullptr);
+    EXPECT_EQ(shirt->GetComponent<MeshRenderer>()->material->mainTexture, KitArt::Shirt(4));
+    s.session.reset();  // quits, saving the store
+
+    const RunResult dump = RunHoopshot({"prefs", "dump", "--data-dir", s.dataDir()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    for (const std::string& line : std::vector<std::string>{
+             "PlayerNo\tint\t2\n", "PlayerNo2\tint\t1\n", "ShirtNo\tint\t4\n", "ShirtNoAd4\tint\t1\n",
+             "qox_Cash\tint\t" + std::to_string(5000 - paid) + "\n"})
+        EXPECT_NE(dump.out.find(line), std::string::npos) << line << dump.out;
+}
+
+TEST(ShopFlowTest, EveryShopScreenIsReachedFromTheKitScreenAndLeadsBack) {
+    struct Screen {
+        const char* entrance;
+        const char* panel;
+        const char* models;
+        const char* back;
+    };
+    const Screen screens[] = {{"StyleShopButton", "MenuCanvas/StyleShop", "StyleShopModels", "StyleBack"},
+                              {"LockerButton", "MenuCanvas/LockerRoom", "LockerModels", "LockerBack"},
+                              {"RosterButton", "MenuCanvas/CharacterSelection", "RosterModels", "RosterBack"},
+                              {"StarsButton", "MenuCanvas/ItemSelector", "StarPlayerModels", "StarBack"}};
+    std::string script = kToTheShop;
+    double t = 4.0;
+    for (const Screen& sc : screens) {
+        script += std::to_string(t) + " click " + sc.entrance + "\n";
+        script += std::to_string(t + 1.0) + " click " + sc.back + "\n";
+        t += 2.0;
+    }
+    Session s(script);
+    s.RunUntil(3.9);
+    ASSERT_TRUE(s.Shown("MenuCanvas/Customize"));
+    EXPECT_TRUE(s.Shown("Characters"));
+    t = 4.0;
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.entrance);
+        s.RunUntil(t + 0.5);
+        EXPECT_TRUE(s.Shown(sc.panel));
+        EXPECT_TRUE(s.Shown(sc.models));
+        EXPECT_FALSE(s.Shown("MenuCanvas/Customize"));
+        EXPECT_FALSE(s.Shown("Characters"));
+        s.RunUntil(t + 1.5);
+        EXPECT_FALSE(s.Shown(sc.panel));
+        EXPECT_FALSE(s.Shown(sc.models));
+        EXPECT_TRUE(s.Shown("MenuCanvas/Customize"));
+        EXPECT_TRUE(s.Shown("Characters"));
+        EXPECT_FALSE(s.Shown("MenuPlayer"));
+        t += 2.0;
+    }
+}
+
+TEST(ShopFlowTest, AutoplayGoesShoppingAndPlaysOn) {
+    TestWorld temp;
+    const std::string dir = temp.dataDir().string();
+    const RunResult run =
+        RunHoopshot({"--headless", "--autoplay", "--seconds", "900", "--log", "--data-dir", dir});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const RunResult dump = RunHoopshot({"prefs", "dump", "--data-dir", dir});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_GE(OwnedItems(dump.out), 2) << dump.out;
+    // Shopping every third win, the player still wins round after round.
+    size_t wins = 0;
+    for (size_t at = run.out.find("Level Complete Called"); at != std::string::npos;
+         at = run.out.find("Level Complete Called", at + 1))
+        ++wins;
+    EXPECT_GE(wins, 9u);
+}
