@@ -48,11 +48,11 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     // The behaviours, in the order they start. The seven-day reward keeps the menu's shared
     // objects, and starts before any screen that reaches them through its instance.
     SoundsManager& sounds = SoundRig::Place(s);
-    const MenuStage stage = MenuStage::Build(s);
-    // The shop screens' models, the kit and ball screen's (the menu's character display) in the
-    // equipped character and kit.
+    // The equipped kit on the shared materials, then the stages that wear them: the menu's, and the
+    // shop screens' models (the kit and ball screen's is the menu's character display).
     const ShopContent& shop = content.shop();
     ShopLook::WearStored(shop);
+    const MenuStage stage = MenuStage::Build(s, shop);
     const ShopStage kitModels =
         ShopStage::Build(s, "Characters", shop, true, Prefs::GetInt(GameConstant::PlayerNo));
     const ShopStage styleModels = ShopStage::Build(s, "StyleShopModels", shop, false);

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "app/GameSession.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/MeshRenderer.h"
+
 #include "scenes/GameContent.h"
 #include "scenes/art/KitArt.h"
 #include "support/RunBinary.h"
@@ -159,4 +161,31 @@ TEST(ShopFlowTest, AutoplayGoesShoppingAndPlaysOn) {
          at = run.out.find("Level Complete Called", at + 1))
         ++wins;
     EXPECT_GE(wins, 9u);
+}
+
+TEST(ShopFlowTest, AContentFileWithoutAShopStillOpensTheShopScreens) {
+    TestWorld temp;
+    std::string error;
+    auto shipped = GameContent::Load(GameContent::DefaultFile(), error);
+    ASSERT_TRUE(shipped) << error;
+    nlohmann::json doc = shipped->document();
+    doc.erase("shop");
+    const auto contentFile = temp.dataDir() / "game.json";
+    std::ofstream(contentFile) << doc.dump();
+    const auto script = temp.dataDir() / "script.txt";
+    std::ofstream(script) << kToTheShop
+                          << "4.0 click RosterButton\n4.5 click RosterRight\n5.0 click RosterBack\n";
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = (temp.dataDir() / "data").string();
+    options.scriptFile = script.string();
+    options.contentFile = contentFile.string();
+    options.ads = "fill=0";
+    GameSession session(options);
+    ASSERT_TRUE(session.Start(error)) << error;
+    session.engine().SetQuietStderr(true);
+    while (session.engine().time().realtimeSinceStartup < 6.0) session.Frame(1.0 / 60.0);
+    SceneObject* kit = session.engine().scenes().Find("MenuCanvas/Customize");
+    ASSERT_NE(kit, nullptr);
+    EXPECT_TRUE(kit->activeInHierarchy());
 }

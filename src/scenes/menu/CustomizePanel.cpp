@@ -85,7 +85,9 @@ const CategoryRow& RowOf(K::Category c) {
 }
 
 int ItemCount(const ShopContent& shop, K::Category c) {
-    const ShopContent::Character& first = shop.characters.front();
+    // The lists of the first character; a content file without a shop sells nothing.
+    static const ShopContent::Character kNone;
+    const ShopContent::Character& first = shop.characters.empty() ? kNone : shop.characters.front();
     switch (c) {
         case K::Category::Character:
             return static_cast<int>(shop.characters.size());
@@ -148,8 +150,9 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
     k.player->GetChild(0)->SetActive(true);
 
     // The characters, their footers and kit lists.
-    const int equipped =
-        std::clamp(Prefs::GetInt(GameConstant::PlayerNo), 0, static_cast<int>(shop.characters.size()) - 1);
+    const int equipped = shop.characters.empty() ? 0
+                                                 : std::clamp(Prefs::GetInt(GameConstant::PlayerNo), 0,
+                                                              static_cast<int>(shop.characters.size()) - 1);
     for (size_t c = 0; c < shop.characters.size(); ++c) {
         const ShopContent::Character& entry = shop.characters[c];
         const CharacterArt::Parts& parts = models.characters[c];

@@ -1,17 +1,23 @@
 #include "scenes/menu/MenuStage.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/GameConstant.h"
+#include "customization/ShoeSelect.h"
 #include "menu/Rotate.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Palette.h"
+#include "scenes/ShopLook.h"
 #include "scenes/art/CharacterArt.h"
 
 namespace {
@@ -22,7 +28,7 @@ void FaceCamera(const CharacterArt::Parts& model) {
 }
 }  // namespace
 
-MenuStage MenuStage::Build(Scene& s) {
+MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     MenuStage st;
     SceneObject& cameraObject = s.CreateObject("MainMenuCamera");
     // Framed so the player stands whole on the podium between the title and the Play button.
@@ -51,7 +57,11 @@ MenuStage MenuStage::Build(Scene& s) {
     auto& area = menuPlayer.AddComponent<BoxCollider>();
     area.center = {0.f, 0.95f, 0.f};
     area.size = {1.1f, 1.9f, 0.8f};
-    CharacterArt::Parts model = CharacterArt::Build(menuPlayer, CharacterArt::RosterLook(0), "PlayerModel");
+    // The equipped character in the equipped kit, wearing the shop's shared materials.
+    CharacterArt::Parts model = CharacterArt::Build(
+        menuPlayer, ShopLook::LookOf(shop, std::max(0, Prefs::GetInt(GameConstant::PlayerNo))),
+        "PlayerModel");
+    model.root->AddComponent<ShoeSelect>().shoe = model.shoes;
     FaceCamera(model);
     auto& rotate = menuPlayer.AddComponent<Rotate>();
     rotate.Characters = model.root;

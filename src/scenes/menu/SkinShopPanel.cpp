@@ -153,7 +153,8 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
         const std::string word = row.word;
         SceneObject& list = UiKit::Box(panel, p + word + "List", {14, 628, 512, 104});
         (shop.*row.parent) = list;
-        const auto& c0 = content.characters.front();
+        static const ShopContent::Character kNone;
+        const auto& c0 = content.characters.empty() ? kNone : content.characters.front();
         const auto& prices = l == 0 ? c0.shirts : l == 1 ? c0.shorts : l == 2 ? c0.shoes : content.balls;
         const size_t n = prices.size();
         for (size_t i = 0; i < n; ++i) {
