@@ -217,12 +217,7 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
                                           people ? shop.characters[static_cast<size_t>(i)].name : "",
                                           Palette::CardLight, 20);
             if (!people) ItemFace(b, row.category, i, word + std::to_string(i));
-            UiKit::OnClick(
-                b,
-                [ref = Ref<K>(k), select = row.select, i] {
-                    if (K* screen = ref.Get()) (screen->*select)(i);
-                },
-                UiKit::ClickSound::ByHandler);
+            UiKit::OnClick(b, ShopWidgets::CallWith(k, row.select, i), UiKit::ClickSound::ByHandler);
         }
         list.SetActive(people);
         (k.*row.list) = list;

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/Ref.h"
 #include "platform/ui/UiRect.h"
 
 class Button;
@@ -22,6 +23,14 @@ struct ShopWidgets {
                        std::function<void()> onClick, int fontSize = 22);
     // A price badge: the cash note and the price label (returned) on a dark pill named `name`Badge.
     static Text& PriceBadge(SceneObject& parent, const std::string& name, UiRect r);
+    // A handler that calls `method` with `arg` on `target` for as long as it lives (an item
+    // button passing its id).
+    template <class T>
+    static std::function<void()> CallWith(T& target, void (T::*method)(int), int arg) {
+        return [ref = Ref<T>(target), method, arg] {
+            if (T* t = ref.Get()) (t->*method)(arg);
+        };
+    }
     // A swatch of part of a texture (u, v from the bottom-left, as meshes map it), for item buttons.
     [[nodiscard]] static std::shared_ptr<Sprite> Swatch(const std::string& name, const Texture& texture,
                                                         glm::vec2 uvMin, glm::vec2 uvMax, int width,

@@ -60,12 +60,6 @@ std::shared_ptr<Sprite> SwatchOf(int list, int id, const std::string& name) {
 }
 
 // Calls a shop handler through a weak reference.
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)(int), int arg) {
-    return [ref = Ref<T>(target), method, arg] {
-        if (T* t = ref.Get()) (t->*method)(arg);
-    };
-}
 }  // namespace
 
 SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopContent& content,
@@ -120,7 +114,7 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
         for (int i = 0; i < 4; ++i)
             shop.headerSelectedButton.push_back(
                 Tab(panel, p + names[i] + "Tab", {14.f + i * 130.f, 214, 122, 50}, captions[i],
-                    Call(*styleShop, &Customization::ToggleFooterPanel, i + 1)));
+                    ShopWidgets::CallWith(*styleShop, &Customization::ToggleFooterPanel, i + 1)));
         SceneObject& particle = panel.scene().CreateObject(p + "Particles");
         particle.transform().localPosition = {0.f, 1.2f, -0.8f};
         auto& effect = particle.AddComponent<ParticleSystem>();
@@ -134,7 +128,7 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
         styleShop->particle = particle;
     } else {
         UiKit::Label(panel, p + "Header", {0, 168, 540, 44}, "LOCKER ROOM", 34, Palette::Gold, UiKit::Bold);
-        auto toggle = [&](int id) { return Call(*locker, &Customize::TogglePanel, id); };
+        auto toggle = [&](int id) { return ShopWidgets::CallWith(*locker, &Customize::TogglePanel, id); };
         std::vector<Ref<SceneObject>> markers(6);
         markers[0] = Tab(panel, p + "KitTab", {20, 214, 160, 50}, "KIT", toggle(0));
         markers[4] = Tab(panel, p + "BallTab", {190, 214, 160, 50}, "BALL", toggle(4));
@@ -167,17 +161,18 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
             if (l == 2)
                 UiKit::Label(preview.gameObject(), "Cut", {0, 40, 76, 24}, KitArt::ShoeName(id), 14,
                              Palette::White, UiKit::Bold);
-            UiKit::OnClick(preview, Call(shop, row.view, id), UiKit::ClickSound::ByHandler);
+            UiKit::OnClick(preview, ShopWidgets::CallWith(shop, row.view, id), UiKit::ClickSound::ByHandler);
             ItemButton item;
             item.PriceTxt = prices[i];
             Button& price = UiKit::MakeButton(cell, "Price", {0, 68, 76, 36}, "", Palette::Green);
             UiKit::Icon(price.gameObject(), "Cash", {2, 5, 26, 26}, IconArt::kCash);
             UiKit::Label(price.gameObject(), "Amount", {28, 0, 46, 36}, std::to_string(prices[i]), 16,
                          Palette::White, UiKit::Bold);
-            UiKit::OnClick(price, Call(shop, row.purchase, id), UiKit::ClickSound::ByHandler);
+            UiKit::OnClick(price, ShopWidgets::CallWith(shop, row.purchase, id),
+                           UiKit::ClickSound::ByHandler);
             item.Price = price.gameObject();
             Button& equip = UiKit::MakeButton(cell, "Equip", {0, 68, 76, 36}, "EQUIP", Palette::Blue, 16);
-            UiKit::OnClick(equip, Call(shop, row.change, id), UiKit::ClickSound::ByHandler);
+            UiKit::OnClick(equip, ShopWidgets::CallWith(shop, row.change, id), UiKit::ClickSound::ByHandler);
             equip.gameObject().SetActive(false);
             item.Equip = equip.gameObject();
             SceneObject& equipped = UiKit::Box(cell, "Equipped", {0, 68, 76, 36});

@@ -13,15 +13,7 @@
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
 #include "scenes/menu/ShopStage.h"
-
-namespace {
-template <class T>
-std::function<void()> CallWith(T& target, void (T::*method)(int), int arg) {
-    return [ref = Ref<T>(target), method, arg] {
-        if (T* t = ref.Get()) (t->*method)(arg);
-    };
-}
-}  // namespace
+#include "scenes/menu/ShopWidgets.h"
 
 StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent& shop,
                                          const ShopStage& models) {
@@ -54,7 +46,8 @@ StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent&
         UiKit::Label(card.gameObject(), "Price", {0, 74, 122, 24},
                      item.price == 0 ? "FREE" : std::to_string(item.price), 18, Palette::Gold, UiKit::Bold);
         UiKit::Icon(card.gameObject(), "ShoeLock", {94, 4, 24, 24}, IconArt::kLock);
-        UiKit::OnClick(card, CallWith(m, &MainMenuManager::OnClickBike, n), UiKit::ClickSound::First);
+        UiKit::OnClick(card, ShopWidgets::CallWith(m, &MainMenuManager::OnClickBike, n),
+                       UiKit::ClickSound::First);
         Bikes b;
         b.name = item.name;
         b.price = item.price;
@@ -79,7 +72,8 @@ StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent&
         Button& pick = UiKit::MakeButton(panel, "StarShoe" + std::to_string(j),
                                          {174.f + j * 88.f, 808, 80, 52}, "", Palette::CardLight);
         UiKit::Paint(UiKit::Box(pick.gameObject(), "Colour", {10, 10, 60, 32}), KitArt::ShoeColor(j), false);
-        UiKit::OnClick(pick, CallWith(m, &MainMenuManager::ShoeSelec, j), UiKit::ClickSound::First);
+        UiKit::OnClick(pick, ShopWidgets::CallWith(m, &MainMenuManager::ShoeSelec, j),
+                       UiKit::ClickSound::First);
     }
 
     // Buy with cash or with ads (only while the shown star is locked), or start with it.
