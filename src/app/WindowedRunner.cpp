@@ -7,10 +7,13 @@
 #include <iostream>
 
 #include "app/GameSession.h"
+#include "app/WindowSettings.h"
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/app/SdlInputTranslator.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/UiFocusNavigator.h"
 
 namespace {
 bool WriteShot(const GlRenderer& renderer, const std::filesystem::path& file) {
@@ -38,7 +41,19 @@ bool WindowedRunner::UsesFixedStep(const LaunchOptions& o) {
 
 int WindowedRunner::Run(const LaunchOptions& options) {
     std::string error;
-    auto window = SdlGlWindow::Open({}, error);
+    // The window as the player last left it, unless the command line says otherwise.
+    const std::filesystem::path settingsFile = WindowSettings::DefaultFile();
+    std::string warning;
+    const WindowSettings opened = WindowSettings::Load(settingsFile, warning).WithOptions(options);
+    if (!warning.empty()) std::cerr << "hoopshot: " << warning << '\n';
+    WindowSettings left = opened;
+    SdlGlWindow::Options windowOptions;
+    windowOptions.width = opened.width;
+    windowOptions.height = opened.height;
+    windowOptions.x = opened.x;
+    windowOptions.y = opened.y;
+    windowOptions.fullscreen = opened.fullscreen;
+    auto window = SdlGlWindow::Open(windowOptions, error);
     if (!window) {
         std::cerr << "hoopshot: " << error << " (run with --headless to play without a window)\n";
         return 1;
@@ -52,12 +67,20 @@ int WindowedRunner::Run(const LaunchOptions& options) {
 
     GameSession session(options);
     // The session opens the sound device itself (or falls back to silence).
-    session.setupEngine = [&](Engine& e) { e.SetRenderer(&renderer); };
+    session.setupEngine = [&](Engine& e) {
+        e.SetRenderer(&renderer);
+        auto& focus = e.AddService(std::make_unique<UiFocusNavigator>(e));
+        if (const AdNetwork* ads = e.Service<AdNetwork>())
+            focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
+    };
     if (!session.Start(error)) {
         std::cerr << "hoopshot: " << error << '\n';
         return 2;
     }
     Engine& engine = session.engine();
+    // Controllers are a bonus: a machine without their subsystem plays on with keys and pointer.
+    SdlInputTranslator translator;
+    if (std::string why; !translator.StartControllers(why)) Debug::LogWarning("No game controllers: " + why);
 
     const bool fixed = UsesFixedStep(options);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -69,9 +92,15 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     while (!session.ShouldStop()) {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
+        translator.SetView(renderer.letterbox(), window->windowSize(), window->windowToDrawable());
         while (SDL_PollEvent(&event)) {
-            const auto change = SdlInputTranslator::Translate(event, renderer.letterbox(),
-                                                              window->windowToDrawable(), engine.input());
+            const auto change = translator.Translate(event, engine.input());
+            // A full-screen window's size and place are the desktop's, not the player's choice.
+            if ((change.resized || change.moved) && !window->fullscreen()) {
+                const glm::ivec2 size = window->windowSize(), at = window->position();
+                if (change.resized) left.width = size.x, left.height = size.y;
+                if (change.moved) left.x = at.x, left.y = at.y;
+            }
             if (change.quit) engine.RequestQuit();
             if (change.minimized) engine.SetApplicationPaused(true);
             if (change.restored) engine.SetApplicationPaused(false);
@@ -88,6 +117,12 @@ int WindowedRunner::Run(const LaunchOptions& options) {
         session.Frame(dt);
         drewFrame = true;
 
+        if (engine.input().KeyDown(KeyCode::F11)) {
+            if (window->SetFullscreen(!window->fullscreen(), error))
+                left.fullscreen = window->fullscreen();
+            else
+                Debug::LogWarning(error);
+        }
         if (engine.input().KeyDown(KeyCode::F12)) {
             const auto file = F12File(engine, options.dataDir);
             if (WriteShot(renderer, file)) Debug::Log("Screenshot: " + file.string());
@@ -109,5 +144,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
         if (!WriteShot(renderer, options.screenshot)) exitCode = 1;
     }
     session.Finish();
+    // Only a window the player changed is remembered, so runs that never touch it write nothing.
+    if (left != opened && !left.Save(settingsFile, error)) std::cerr << "hoopshot: " << error << '\n';
     return exitCode;
 }

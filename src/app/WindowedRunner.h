@@ -2,12 +2,14 @@
 
 #include "app/LaunchOptions.h"
 
-// Runs the game in a 540x960 portrait window (resizable, letterboxed) with OpenGL, mouse input
-// as touch, keyboard and sound, until the window is closed, the game quits, or the frames or
-// seconds run out. Each frame is driven by the measured frame time, clamped to kMaxFrameTime,
-// except in runs that must repeat exactly (a screenshot, a script, an explicit --fixed-dt):
-// those step by the fixed step, as fast as the display allows, so the same run draws the same
-// pictures. F12 writes a screenshot into the data directory; --screenshot writes the last
+// Runs the game in a portrait window (resizable, letterboxed) with OpenGL, mouse, touch, keyboard,
+// game controllers (see SdlInputTranslator and UiFocusNavigator) and sound, until the window is
+// closed, the game quits, or the frames or seconds run out. The window opens as the player last
+// left it (WindowSettings), --window and --fullscreen over that; F11 toggles full screen; at exit
+// the settings are written only if the player changed the window during the run. Each frame is driven by the
+// measured frame time, clamped to kMaxFrameTime, except in runs that must repeat exactly (a screenshot, a
+// script, an explicit --fixed-dt): those step by the fixed step, as fast as the display allows, so the same
+// run draws the same pictures. F12 writes a screenshot into the data directory; --screenshot writes the last
 // frame. Returns the exit code.
 class WindowedRunner {
 public:

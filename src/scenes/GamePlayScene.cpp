@@ -24,6 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "scenes/CourtLayout.h"
+#include "scenes/BackKey.h"
 #include "scenes/GamePlayHud.h"
 #include "scenes/LevelContent.h"
 #include "scenes/PlayerModel.h"
@@ -254,4 +255,5 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopC
     auto& ui = uiObject.AddComponent<GameUI>();
     ui.goalArea = &goalArea;
     hud.Bind(ui, hud.revivePanel->AddComponent<ReviveEvent>());
+    BackKey::Place(scene, {GamePlayHud::kResumeButton, GamePlayHud::kPauseButton});
 }

@@ -20,6 +20,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "rewards/Daily.h"
+#include "scenes/BackKey.h"
 #include "scenes/GameContent.h"
 #include "scenes/ShopLook.h"
 #include "scenes/SoundRig.h"
@@ -152,4 +153,8 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
 
     consent.consent->Dialogue = consent.dialogue;
     consent.consent->MainMenuCamera = stage.cameraObject;
+
+    // Escape: the open dialog's close or back button, else the exit dialog.
+    BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton", "LevelBackButton",
+                       "ModeBackButton", "CustomizeBackButton", "ExitButton"});
 }

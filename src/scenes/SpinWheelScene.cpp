@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/BackKey.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 
@@ -25,4 +26,5 @@ void SpinWheelScene::Build(Scene& s) {
     Button& menu = UiKit::MakeButton(root, "MenuButton", top, {0, 560}, {300, 92}, "MENU",
                                      {0.96f, 0.55f, 0.13f, 1.f});
     menu.onClick.AddListener([] { Engine::Current().scenes().LoadScene(SceneIndex::kMainMenu); });
+    BackKey::Place(s, {"MenuButton"});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -17,6 +18,9 @@ public:
         std::string title = "Hoopshot";
         int width = 540;
         int height = 960;
+        std::optional<int> x;  // empty, or off every screen attached now: centred
+        std::optional<int> y;
+        bool fullscreen = false;  // the desktop's size, without changing the display mode
         bool vsync = true;
     };
 
@@ -28,6 +32,11 @@ public:
 
     [[nodiscard]] glm::ivec2 drawableSize() const;
     [[nodiscard]] glm::ivec2 windowSize() const;
+    // The top-left corner on the desktop, in window-manager coordinates.
+    [[nodiscard]] glm::ivec2 position() const;
+    [[nodiscard]] bool fullscreen() const;
+    // False with SDL's reason when the window manager refuses.
+    bool SetFullscreen(bool on, std::string& error);
     // Drawable pixels per window pixel (mouse positions come in window pixels).
     [[nodiscard]] glm::vec2 windowToDrawable() const;
     [[nodiscard]] bool vsync() const { return _vsync; }
