@@ -85,8 +85,12 @@ TEST(ShopFlowTest, ACharacterAndShirtBoughtOnTheKitScreenAreWornInTheLevel) {
 )");
     Prefs::SetInt("qox_Cash", 5000);
     s.RunUntil(6.2);
-    // The shirt is on the character display the kit screen shows.
     EXPECT_EQ(Prefs::GetInt("ShirtNo"), 4);
+    // Its item button no longer wears the padlock, and wears the bar of the shirt worn.
+    EXPECT_FALSE(s.Shown("MenuCanvas/Customize/ShirtList/ShirtItem4/Lock"));
+    EXPECT_TRUE(s.Shown("MenuCanvas/Customize/ShirtList/ShirtItem4/Worn"));
+    EXPECT_TRUE(s.Shown("MenuCanvas/Customize/ShirtList/ShirtItem5/Lock"));
+    EXPECT_FALSE(s.Shown("MenuCanvas/Customize/ShirtList/ShirtItem0/Worn"));
     s.RunUntil(24.0);  // the level, past its opening cut-scene
     ASSERT_EQ(s.engine().scenes().activeScene()->buildIndex(), 1);
     SceneObject* shooter = s.engine().scenes().Find("LevelManager/Level0/Shooter/Players/Player2");

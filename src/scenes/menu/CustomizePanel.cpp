@@ -1,4 +1,5 @@
 #include "scenes/menu/CustomizePanel.h"
+#include "scenes/menu/ItemMarks.h"
 
 #include <algorithm>
 #include <string>
@@ -205,7 +206,8 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
                  .gameObject();
     bar.SetActive(false);
 
-    // Per category: the row of item buttons, the buy button and its price badge.
+    // Per category: the row of item buttons (marked locked or worn), the buy button and its price badge.
+    auto& marks = panel.AddComponent<ItemMarks>();
     for (const CategoryRow& row : kRows) {
         const std::string word = row.word;
         SceneObject& list = UiKit::Box(panel, word + "List", {14, 644, 512, 80});
@@ -218,6 +220,10 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
                                           Palette::CardLight, 20);
             if (!people) ItemFace(b, row.category, i, word + std::to_string(i));
             UiKit::OnClick(b, ShopWidgets::CallWith(k, row.select, i), UiKit::ClickSound::ByHandler);
+            SceneObject& worn = UiKit::Box(b.gameObject(), "Worn", {6, 70, w - 12, 5});
+            UiKit::Paint(worn, Palette::Gold, false);
+            Image& lock = UiKit::Icon(b.gameObject(), "Lock", {w - 24, 2, 22, 22}, IconArt::kLock);
+            marks.marks.push_back({row.category, i, lock.gameObject(), worn});
         }
         list.SetActive(people);
         (k.*row.list) = list;
