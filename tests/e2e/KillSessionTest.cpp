@@ -58,8 +58,27 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
     return verdict;
 }
 
+// What the autoplayer's shopping trips paid: the price of every item owned beyond the free ones
+// (the shipped shop prices the kit alike for every character).
+int32_t SpentInTheShop(const PreferenceStore& store, const ShopContent& shop) {
+    int32_t spent = 0;
+    const ShopContent::Character& kit = shop.characters.front();
+    auto add = [&](const std::string& stem, const std::vector<int32_t>& prices) {
+        for (size_t i = 1; i < prices.size(); ++i)
+            if (store.GetInt(stem + std::to_string(i)) == 1) spent += prices[i];
+    };
+    std::vector<int32_t> characters;
+    for (const auto& c : shop.characters) characters.push_back(c.price);
+    add("PlayerNo", characters);
+    add("ShirtNoAd", kit.shirts);
+    add("ShortNoAd", kit.shorts);
+    add("ShoeNoAd", kit.shoes);
+    add("BallNo", shop.balls);
+    return spent;
+}
+
 // What must hold in any saved state the game leaves, however it was stopped.
-void ExpectInvariants(const PreferenceStore& store, int levelCount) {
+void ExpectInvariants(const PreferenceStore& store, int levelCount, const ShopContent& shop) {
     const int32_t cash = store.GetInt("qox_Cash");
     EXPECT_GE(cash, 0);
     const int32_t level = store.GetInt("Levels");
@@ -77,10 +96,12 @@ void ExpectInvariants(const PreferenceStore& store, int levelCount) {
             << "Day_" << day << " is " << state << " with LastDay " << claimed;
         if (day <= claimed) claimsPaid += Daily::kClaimCash[static_cast<size_t>(day - 1)];
     }
-    // Everything else the autoplayer earns is a won level.
-    EXPECT_GE(cash - claimsPaid, 0) << "cash " << cash << ", claims paid " << claimsPaid;
-    EXPECT_EQ((cash - claimsPaid) % GameUI::kLevelReward, 0)
-        << "cash " << cash << ", claims paid " << claimsPaid;
+    // Everything else the autoplayer earns is a won level, and what it spends buys an item: a
+    // purchase is paid and owned in the same commit.
+    const int32_t spent = SpentInTheShop(store, shop);
+    EXPECT_GE(cash - claimsPaid + spent, 0) << "cash " << cash << ", claims paid " << claimsPaid;
+    EXPECT_EQ((cash - claimsPaid + spent) % GameUI::kLevelReward, 0)
+        << "cash " << cash << ", claims paid " << claimsPaid << ", spent in the shop " << spent;
 }
 
 }  // namespace
@@ -121,7 +142,7 @@ TEST(KillSession, SavedStateSurvivesEveryKillWhole) {
             PreferenceStore::Access::ReadOnly);
         EXPECT_TRUE(store->Loaded());
         EXPECT_TRUE(warnings.empty()) << warnings.front();
-        ExpectInvariants(*store, levelCount);
+        ExpectInvariants(*store, levelCount, content->shop());
     }
 
     // The sessions got somewhere, so the checks above looked at real progress.
