@@ -110,6 +110,38 @@ TEST(ShopFlowTest, ACharacterAndShirtBoughtOnTheKitScreenAreWornInTheLevel) {
         EXPECT_NE(dump.out.find(line), std::string::npos) << line << dump.out;
 }
 
+TEST(ShopFlowTest, TheBinaryChargesExactlyTheTwoPricesOfAScriptedPurchase) {
+    std::string error;
+    const auto content = GameContent::Load(GameContent::DefaultFile(), error);
+    ASSERT_TRUE(content) << error;
+    const auto& finn = content->shop().characters.at(2);
+    TestWorld temp;
+    const std::string dir = (temp.dataDir() / "data").string();
+    const auto script = temp.dataDir() / "buy.txt";
+    std::ofstream(script) << kToTheShop << R"(4.0 click CharacterItem2
+4.4 click BuyCharacterButton
+4.8 click KitTabButton
+5.2 click ShirtTabButton
+5.6 click ShirtItem4
+6.0 click BuyShirtButton
+6.4 click ShopNextButton
+7.0 click CareerButton
+7.6 click LevelCard1
+)";
+    ASSERT_EQ(RunHoopshot({"prefs", "set", "qox_Cash", "5000", "--data-dir", dir}).exitCode, 0);
+    const RunResult run = RunHoopshot({"--headless", "--script", script.string(), "--seconds", "24", "--log",
+                                       "--ads", "fill=0", "--data-dir", dir});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The level plays the character bought.
+    EXPECT_NE(run.out.find("Player2 (Animator)"), std::string::npos) << run.out;
+    const RunResult dump = RunHoopshot({"prefs", "dump", "--data-dir", dir});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const int32_t left = 5000 - finn.price - finn.shirts.at(4);
+    for (const std::string& line : std::vector<std::string>{"PlayerNo\tint\t2\n", "ShirtNo\tint\t4\n",
+                                                            "qox_Cash\tint\t" + std::to_string(left) + "\n"})
+        EXPECT_NE(dump.out.find(line), std::string::npos) << line << dump.out;
+}
+
 TEST(ShopFlowTest, EveryShopScreenIsReachedFromTheKitScreenAndLeadsBack) {
     struct Screen {
         const char* entrance;
