@@ -182,6 +182,18 @@ TEST(ShopFlowTest, EveryShopScreenIsReachedFromTheKitScreenAndLeadsBack) {
     }
 }
 
+TEST(ShopFlowTest, BackOnTheMenuTheNewCharacterStandsOnThePodium) {
+    Session s(std::string(kToTheShop) +
+              "4.0 click CharacterItem2\n4.4 click BuyCharacterButton\n4.8 click ShopBackButton\n");
+    Prefs::SetInt("qox_Cash", 5000);
+    s.RunUntil(3.4);
+    EXPECT_TRUE(s.Shown("MenuPlayer/PlayerModel/Character0"));
+    s.RunUntil(5.2);
+    EXPECT_TRUE(s.Shown("MenuCanvas/MainMenu"));
+    EXPECT_TRUE(s.Shown("MenuPlayer/PlayerModel/Character2"));
+    EXPECT_FALSE(s.Shown("MenuPlayer/PlayerModel/Character0"));
+}
+
 TEST(ShopFlowTest, AutoplayGoesShoppingAndPlaysOn) {
     TestWorld temp;
     const std::string dir = temp.dataDir().string();

@@ -4,13 +4,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/GameConstant.h"
 #include "customization/ShoeSelect.h"
 #include "menu/Rotate.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -19,14 +17,7 @@
 #include "scenes/Palette.h"
 #include "scenes/ShopLook.h"
 #include "scenes/art/CharacterArt.h"
-
-namespace {
-// Turns a model built facing away to face the camera.
-void FaceCamera(const CharacterArt::Parts& model) {
-    if (model.root)
-        model.root->transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
-}
-}  // namespace
+#include "scenes/menu/EquippedCharacter.h"
 
 MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     MenuStage st;
@@ -57,14 +48,20 @@ MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     auto& area = menuPlayer.AddComponent<BoxCollider>();
     area.center = {0.f, 0.95f, 0.f};
     area.size = {1.1f, 1.9f, 0.8f};
-    // The equipped character in the equipped kit, wearing the shop's shared materials.
-    CharacterArt::Parts model = CharacterArt::Build(
-        menuPlayer, ShopLook::LookOf(shop, std::max(0, Prefs::GetInt(GameConstant::PlayerNo))),
-        "PlayerModel");
-    model.root->AddComponent<ShoeSelect>().shoe = model.shoes;
-    FaceCamera(model);
+    // The equipped character in the equipped kit: one model per character, in the shop's shared
+    // materials, of which the one stored under "PlayerNo" shows each time the menu shows its player.
+    SceneObject& pivot = menuPlayer.CreateChild("PlayerModel");
+    pivot.transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
+    auto& equipped = pivot.AddComponent<EquippedCharacter>();
+    const int count = std::max(1, static_cast<int>(shop.characters.size()));
+    for (int c = 0; c < count; ++c) {
+        const CharacterArt::Parts model =
+            CharacterArt::Build(pivot, ShopLook::LookOf(shop, c), ("Character" + std::to_string(c)).c_str());
+        model.root->AddComponent<ShoeSelect>().shoe = model.shoes;
+        equipped.models.push_back(model.root);
+    }
     auto& rotate = menuPlayer.AddComponent<Rotate>();
-    rotate.Characters = model.root;
+    rotate.Characters = pivot;
     st.menuPlayer = &menuPlayer;
 
     SceneObject& burst = s.CreateObject("RewardParticles");
