@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <string>
 
 #include "platform/engine/Scene.h"
@@ -12,9 +12,8 @@
 namespace {
 
 struct Art {
-    std::set<const Mesh*> meshes;
-    std::set<const Texture*> textures;
-    std::set<std::string> texturedBy;  // names of the objects whose texture is new
+    std::map<const Mesh*, std::string> meshes;  // with the name of an object wearing it
+    std::map<const Texture*, std::string> textures;
 };
 
 Art Collect(Scene& scene) {
@@ -22,8 +21,10 @@ Art Collect(Scene& scene) {
     std::vector<MeshRenderer*> renderers;
     scene.FindObjectsOfType<MeshRenderer>(renderers, /*includeInactive*/ true);
     for (const MeshRenderer* r : renderers) {
-        if (r->mesh && r->mesh->vertices.size() > 24) art.meshes.insert(r->mesh.get());
-        if (r->material && r->material->mainTexture) art.textures.insert(r->material->mainTexture.get());
+        const std::string& name = r->gameObject().name;
+        if (r->mesh && r->mesh->vertices.size() > 24) art.meshes.emplace(r->mesh.get(), name);
+        if (r->material && r->material->mainTexture)
+            art.textures.emplace(r->material->mainTexture.get(), name);
     }
     return art;
 }
@@ -38,9 +39,8 @@ TEST(ArtReuse, LoadingTheLevelAgainMakesNoTextureOrModelAgain) {
     ASSERT_FALSE(first.textures.empty());
     game.engine().scenes().LoadSceneNow(1);
     const Art again = Collect(game.world().scene());
-    for (const Texture* t : again.textures)
-        EXPECT_TRUE(first.textures.count(t)) << "a texture was painted again";
-    for (const Mesh* m : again.meshes) EXPECT_TRUE(first.meshes.count(m)) << "a mesh was modelled again";
+    for (const auto& [t, name] : again.textures) EXPECT_TRUE(first.textures.count(t)) << name << "'s texture";
+    for (const auto& [m, name] : again.meshes) EXPECT_TRUE(first.meshes.count(m)) << name << "'s mesh";
 }
 
 }  // namespace
