@@ -38,7 +38,8 @@ int& Daily::DayState(int n) {
 }
 
 void Daily::DeclareRequired(RequiredRefs& need) const {
-    // clang-format off: one day a row
+    // One day a row.
+    // clang-format off
     const std::pair<const char*, const Ref<SceneObject>*> faces[] = {
         {"Off_1", &Off_1}, {"Active_1", &Active_1}, {"Check_1", &Check_1},
         {"Off_2", &Off_2}, {"Active_2", &Active_2}, {"Check_2", &Check_2},
