@@ -12,6 +12,7 @@
 #include "menu/AvatarSelection.h"
 #include "menu/BagAnimation.h"
 #include "menu/CanvasMainMenu.h"
+#include "menu/FirstLaunchSteps.h"
 #include "menu/LevelSelection.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -49,7 +50,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     auto& bag = s.CreateObject("BagAnimation").AddComponent<BagAnimation>();
 
     // The panels of the menu canvas, in drawing order.
-    const TopBarPanel topBar = TopBarPanel::Build(ui);
+    const TopBarPanel topBar = TopBarPanel::Build(ui, profile);
     const MainButtonsPanel mainButtons = MainButtonsPanel::Build(ui, menu);
     const CustomizePanel customize = CustomizePanel::Build(ui, menu);
     const ModeSelectionPanel mode = ModeSelectionPanel::Build(ui, menu, levels);
@@ -116,6 +117,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     profile.nameParent = profilePanel.nameStep;
     profile.avatarImages = profilePanel.avatarImages;
     profile.userInfo = profilePanel.nameInput;
+    profile.chosenMarks = profilePanel.chosenMarks;
 
     sounds.soundOnn = settings.soundOn;
     sounds.soundOff = settings.soundOff;
@@ -124,8 +126,11 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
 
     consent.consent->Dialogue = consent.dialogue;
     consent.consent->MainMenuCamera = stage.cameraObject;
+    // A first launch asks its questions one at a time, the consent first.
+    s.CreateObject("FirstLaunchSteps").AddComponent<FirstLaunchSteps>().steps = {
+        consent.dialogue, profilePanel.panel, privacyBox.box};
 
     // Escape: the open dialog's close or back button, else the exit dialog.
-    BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton", "LevelBackButton",
-                       "ModeBackButton", "CustomizeBackButton", "ExitButton"});
+    BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton",
+                       "LevelBackButton", "ModeBackButton", "CustomizeBackButton", "ExitButton"});
 }
