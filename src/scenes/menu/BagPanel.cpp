@@ -32,6 +32,7 @@ SceneObject& Bag(SceneObject& card, BagAnimation& bagAnimation, SceneObject& ope
     picture.sprite = closed;
     auto& animator = bag.AddComponent<Animator>();
     animator.SetEnabled(false);
+    animator.keepStateOnDisable = true;
     animator.AddClip(std::make_unique<ProceduralClip>(
         [image = Ref<Image>(picture), button = Ref<SceneObject>(open), closed, opened](Animator& a, float t) {
             SetActive(button, false);
@@ -58,6 +59,7 @@ BagPanel BagPanel::Build(SceneObject& canvas, CanvasMainMenu& menu, BagAnimation
     glow.color.a = 0.f;
     auto& panelAnimator = panel.AddComponent<Animator>();
     panelAnimator.SetEnabled(false);
+    panelAnimator.keepStateOnDisable = true;
     panelAnimator.AddClip(std::make_unique<ProceduralClip>([g = Ref<Image>(glow)](Animator&, float t) {
         if (g) g->color.a = std::clamp(t / 0.4f, 0.f, 1.f);
     }));
@@ -80,13 +82,13 @@ BagPanel BagPanel::Build(SceneObject& canvas, CanvasMainMenu& menu, BagAnimation
     UiKit::Icon(tag.gameObject(), "BagPrizeIcon", {16, 8, 64, 48}, IconArt::kCash);
     UiKit::Label(tag.gameObject(), "BagPrize", {84, 0, 108, 64}, prize, 36, Palette::Gold, UiKit::Bold,
                  TextAnchor::MiddleLeft);
-    UiKit::PopIn(tag.gameObject(), 0.35f);
+    UiKit::PopIn(tag.gameObject(), 0.35f).keepStateOnDisable = true;
     made.rewardButton = &tag.gameObject();
     Button& cash =
         UiKit::MakeButton(dialog.card, "BagCashButton", {90, 476, 280, 84}, "WATCH AD", Palette::Green, 30);
     UiKit::OnClick(cash, UiKit::Call(menu, &CanvasMainMenu::rewardAds), UiKit::ClickSound::ByHandler);
     UiKit::WithIcon(cash, IconArt::kPlay, 60);
-    UiKit::PopIn(cash.gameObject(), 0.35f);
+    UiKit::PopIn(cash.gameObject(), 0.35f).keepStateOnDisable = true;
     made.cashButton = &cash.gameObject();
 
     Button& close = UiKit::MakeButton(dialog.card, "BagCloseButton", {392, 10, 60, 60}, "", Palette::Clear);
