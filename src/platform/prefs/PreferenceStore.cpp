@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +98,13 @@ bool PathTaken(const std::filesystem::path& file) {
     return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
 }
 
+// True when neither `target` nor any of its companion names is taken.
+bool DamagedNameFree(const std::filesystem::path& target) {
+    bool taken = PathTaken(target);
+    for (const char* suffix : kCompanionSuffixes) taken = taken || PathTaken(WithSuffix(target, suffix));
+    return !taken;
+}
+
 // Renames without ever replacing an existing file; errno is EEXIST when `to` is taken.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -108,20 +117,150 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// Why a write failed, in the player's terms where the cause is the disk. SQLite reports a disk without
+// room as SQLITE_FULL and a refused write past the file-size limit as SQLITE_IOERR_WRITE.
+std::string WriteErrorText(sqlite3* db, int rc) {
+    const int code = db != nullptr ? sqlite3_extended_errcode(db) : rc;
+    const int sys = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if ((code & 0xff) == SQLITE_FULL || sys == ENOSPC || sys == EDQUOT) return "the disk is full";
+    if (code == SQLITE_IOERR_WRITE || sys == EFBIG)
+        return "the disk refused the write: it is full or the file-size limit is reached";
+    return ErrorText(db, rc);
+}
+
+// A read-only connection string; `immutable` also keeps SQLite from creating -wal/-shm files, which is
+// only right while no program has the file open (neither of them exists then).
+std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
+    std::string uri = "file://";
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    for (const char c : (ec ? file : absolute).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro";
+    if (immutable) uri += "&immutable=1";
+    return uri;
+}
+
+// Whether this process may write into `dir` and to `file` (which need not exist); says why not.
+bool MayWrite(const std::filesystem::path& dir, const std::filesystem::path& file, std::string& whyNot) {
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        whyNot = "the data directory " + dir.string() + " cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT) {
+        whyNot = file.string() + " cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// The write-ahead log layout (SQLite file format, "WAL File Format"): a 32-byte header, then frames of a
+// 24-byte header and one page. Every field is big-endian; the checksums add 32-bit words in the byte
+// order the magic number names.
+constexpr size_t kLogHeaderSize = 32;
+constexpr size_t kLogFrameHeaderSize = 24;
+constexpr uint32_t kLogMagic = 0x377f0682;  // | 1: checksum words are big-endian
+constexpr uint32_t kLogVersion = 3007000;
+
+uint32_t Read32(const unsigned char* p, bool bigEndian) {
+    if (bigEndian) return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+    return uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | uint32_t{p[0]};
+}
+
+void AddChecksum(const unsigned char* data, size_t size, bool bigEndian, uint32_t& s0, uint32_t& s1) {
+    for (size_t i = 0; i + 8 <= size; i += 8) {
+        s0 += Read32(data + i, bigEndian) + s1;
+        s1 += Read32(data + i + 4, bigEndian) + s0;
+    }
+}
+
+// Why SQLite would drop this log although it may hold committed changes. Empty when it would replay it,
+// and when the log holds nothing that was ever committed: it is empty, its first frame was torn by a kill,
+// or the first frame is still the one from before the last checkpoint restarted the log.
+std::string LogDamage(const std::filesystem::path& log) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(log, ec);
+    if (ec || size == 0) return {};
+    if (size < kLogHeaderSize) return "it is shorter than its header";
+    std::FILE* file = std::fopen(log.c_str(), "rb");
+    if (file == nullptr) return std::string("it cannot be read: ") + std::strerror(errno);
+    std::vector<unsigned char> bytes(kLogHeaderSize);
+    size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    const unsigned char* header = bytes.data();
+    const uint32_t magic = Read32(header, true);
+    const uint32_t pageSize = Read32(header + 8, true);
+    std::string damage;
+    if (got != kLogHeaderSize || (magic & ~1u) != kLogMagic) {
+        damage = "it is not a write-ahead log";
+    } else if (Read32(header + 4, true) != kLogVersion) {
+        damage = "its format version is unknown";
+    } else if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
+        damage = "its page size is invalid";
+    }
+    const bool bigEndianSums = (magic & 1u) != 0;
+    uint32_t s0 = 0, s1 = 0;
+    if (damage.empty()) {
+        AddChecksum(header, 24, bigEndianSums, s0, s1);
+        if (s0 != Read32(header + 24, true) || s1 != Read32(header + 28, true))
+            damage = "its header checksum is wrong";
+    }
+    if (!damage.empty() || size < kLogHeaderSize + kLogFrameHeaderSize + pageSize) {
+        std::fclose(file);
+        return damage;
+    }
+    const uint32_t salt1 = Read32(header + 16, true), salt2 = Read32(header + 20, true);
+    bytes.resize(kLogFrameHeaderSize + pageSize);
+    got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    const unsigned char* frame = bytes.data();
+    if (got != bytes.size()) return std::string("it cannot be read: ") + std::strerror(errno);
+    const uint32_t frameSalt1 = Read32(frame + 8, true), frameSalt2 = Read32(frame + 12, true);
+    if (frameSalt1 != salt1 || frameSalt2 != salt2) {
+        // A restart counts the first salt up by one; the old round's frames were all checkpointed.
+        if (frameSalt1 + 1 == salt1) return {};
+        return "its first frame belongs to no log";
+    }
+    AddChecksum(frame, 8, bigEndianSums, s0, s1);
+    AddChecksum(frame + kLogFrameHeaderSize, pageSize, bigEndianSums, s0, s1);
+    if (s0 != Read32(frame + 16, true) || s1 != Read32(frame + 20, true))
+        return "the checksum of its first frame is wrong";
+    return {};
+}
+
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& dataDir,
-                                                       WarningSink warn) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& dataDir, WarningSink warn,
+                                                       Access access) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     store->_warn = std::move(warn);
     store->_path = dataDir / kFileName;
+    const bool readOnlyAccess = access == Access::ReadOnly;
+    const std::string path = store->_path.string();
 
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        store->Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" +
-                    ec.message() + "); nothing will be saved this session.");
-        return store;
+    if (readOnlyAccess) {
+        const auto status = std::filesystem::status(dataDir, ec);
+        if (ec && status.type() != std::filesystem::file_type::not_found) {
+            store->_loaded = false;
+            store->Warn("Saved state: cannot examine the data directory " + dataDir.string() + " (" +
+                        ec.message() + ").");
+            return store;
+        }
+        if (!std::filesystem::exists(status)) return store;  // nothing saved yet
+    } else {
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec) {
+            store->Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" +
+                        ec.message() + "); nothing will be saved this session.");
+            return store;
+        }
     }
 
     // Reading a WAL database creates its -wal/-shm files; those are ours to remove, the others move with it.
@@ -129,38 +268,59 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     for (const char* suffix : kCompanionSuffixes) {
         if (PathTaken(WithSuffix(store->_path, suffix))) companionsFound.emplace_back(suffix);
     }
+    std::string whyReadOnly;
+    const bool mayWrite = !readOnlyAccess && MayWrite(dataDir, store->_path, whyReadOnly);
+    // What happens to the saved state when it cannot be used, as the end of a warning.
+    const std::string leftAlone =
+        readOnlyAccess ? "it was left untouched."
+                       : "it was left untouched, the saved state starts empty and nothing will be saved this "
+                         "session.";
+
     std::string reason;
-    switch (store->LoadFile(reason)) {
+    switch (store->LoadFile(!mayWrite, reason)) {
         case OpenResult::Ok:
+            // Only reading so far, and readers leave the log as it is: it can still be copied whole.
+            if (PathTaken(store->_path)) store->KeepDamagedLog(mayWrite);
             break;
         case OpenResult::Busy:
-            store->Warn(
-                "Saved state: " + store->_path.string() + " is locked by another program (" + reason +
-                "); it was left untouched, the game starts with empty saved state and nothing will be "
-                "saved this session.");
+            store->_loaded = false;
+            store->Warn("Saved state: " + path + " is locked by another program (" + reason + "); " +
+                        leftAlone);
+            return store;
+        case OpenResult::Unreadable:
+            store->_loaded = false;
+            store->Warn("Saved state: " + path + " cannot be read (" + reason + "); " + leftAlone);
             return store;
         case OpenResult::Damaged: {
+            store->_loaded = false;
+            if (!mayWrite) {
+                store->Warn("Saved state: " + path + " cannot be used (" + reason + "); " + leftAlone);
+                return store;
+            }
             std::string moveError;
             const auto movedTo = store->MoveDamagedFileAside(companionsFound, moveError);
             if (!movedTo) {
-                store->Warn(
-                    "Saved state: " + store->_path.string() + " cannot be used (" + reason +
-                    ") and could not be moved aside (" + moveError +
-                    "); it was left untouched, the game starts with empty saved state and nothing will "
-                    "be saved this session.");
+                store->Warn("Saved state: " + path + " cannot be used (" + reason +
+                            ") and could not be moved aside (" + moveError + "); " + leftAlone);
                 return store;
             }
-            store->Warn("Saved state: " + store->_path.string() + " cannot be used (" + reason +
-                        "). It was moved to " + movedTo->string() +
-                        " and the game starts with empty saved state.");
+            store->Warn("Saved state: " + path + " cannot be used (" + reason + "). It was moved to " +
+                        movedTo->string() + "; the saved state starts empty.");
             break;
         }
     }
 
+    if (readOnlyAccess) return store;
+    if (!mayWrite) {
+        // Nothing may change in a place the player made read-only: no log, no lock file, no new table.
+        store->Warn("Saved state: " + whyReadOnly +
+                    "; the saved state was loaded read-only and nothing will be saved this session.");
+        return store;
+    }
     std::string error;
     if (!store->OpenForWriting(error)) {
         store->CloseFile();
-        store->Warn("Saved state: cannot write to " + store->_path.string() + " (" + error +
+        store->Warn("Saved state: cannot write to " + path + " (" + error +
                     "); the saved state was loaded but nothing will be saved this session.");
     }
     return store;
@@ -172,13 +332,19 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
 
 PreferenceStore::~PreferenceStore() {
     Commit();
+    if (_db != nullptr && HasPendingChanges())
+        Warn("Saved state: the last changes could not be saved to " + _path.string() + " and are lost.");
     CloseFile();
 }
 
-PreferenceStore::OpenResult PreferenceStore::LoadFile(std::string& reason) {
+PreferenceStore::OpenResult PreferenceStore::LoadFile(bool readOnly, std::string& reason) {
     _values.clear();
     std::error_code ec;
     const auto status = std::filesystem::status(_path, ec);
+    if (ec && status.type() != std::filesystem::file_type::not_found) {
+        reason = ec.message();
+        return OpenResult::Unreadable;
+    }
     if (!std::filesystem::exists(status)) return OpenResult::Ok;
 
     // Random bytes are caught before SQLite sees the file: it might replay or delete a stray -wal beside it.
@@ -194,14 +360,42 @@ PreferenceStore::OpenResult PreferenceStore::LoadFile(std::string& reason) {
         }
     }
 
+    if (!readOnly) return ReadDatabase(_path.string(), SQLITE_OPEN_READONLY, reason);
+    // Where nothing may be written, SQLite must not create the -wal/-shm files either.
+    const bool logOpen = PathTaken(WithSuffix(_path, "-wal")) || PathTaken(WithSuffix(_path, "-shm"));
+    int code = SQLITE_OK;
+    const OpenResult result =
+        ReadDatabase(ReadOnlyUri(_path, !logOpen), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason, &code);
+    if (result != OpenResult::Damaged || !logOpen || (code & 0xff) != SQLITE_CANTOPEN) return result;
+    // A log without its index (-shm) needs the index made, which a read-only directory refuses: the
+    // database and its log are read from a private copy instead.
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "hoopshot-prefs-XXXXXX").string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) return result;
+    const std::filesystem::path copyDir(pattern.c_str());
+    const std::filesystem::path copy = copyDir / kFileName;
+    OpenResult copied = result;
+    if (std::filesystem::copy_file(_path, copy, ec) &&
+        (!PathTaken(WithSuffix(_path, "-wal")) ||
+         std::filesystem::copy_file(WithSuffix(_path, "-wal"), WithSuffix(copy, "-wal"), ec))) {
+        std::string copyReason;
+        copied = ReadDatabase(copy.string(), SQLITE_OPEN_READONLY, copyReason);
+        if (copied != OpenResult::Ok) reason = copyReason;
+    }
+    std::filesystem::remove_all(copyDir, ec);
+    return copied;
+}
+
+PreferenceStore::OpenResult PreferenceStore::ReadDatabase(const std::string& name, int flags,
+                                                          std::string& reason, int* code) {
     // Everything is checked through a read-only connection, which never checkpoints, rewrites or deletes
     // anything: a file that turns out to be damaged is moved aside exactly as it was found.
     Connection check;
     auto failed = [&](int rc) {
         reason = ErrorText(check.db, rc);
+        if (code != nullptr) *code = rc;
         return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
     };
-    int rc = sqlite3_open_v2(_path.c_str(), &check.db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &check.db, flags, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_busy_timeout(check.db, kOpenBusyTimeoutMs);
 
@@ -340,6 +534,44 @@ void PreferenceStore::CloseFile() {
     }
 }
 
+std::optional<std::filesystem::path> PreferenceStore::FreeDamagedName() const {
+    const std::string base = _path.native() + kDamagedInfix + LocalTimestamp();
+    for (int attempt = 1; attempt <= kMaxDamagedNameAttempts; ++attempt) {
+        const std::filesystem::path target(attempt == 1 ? base : base + "-" + std::to_string(attempt));
+        if (DamagedNameFree(target)) return target;
+    }
+    return std::nullopt;
+}
+
+void PreferenceStore::KeepDamagedLog(bool mayCopy) {
+    const std::filesystem::path log = WithSuffix(_path, "-wal");
+    const std::string damage = LogDamage(log);
+    if (damage.empty()) return;
+    _loaded = false;
+    const std::string found =
+        "Saved state: the write-ahead log " + log.string() + " is damaged (" + damage +
+        ") and SQLite will not replay it: the changes that lived only in it are missing";
+    if (!mayCopy) {
+        Warn(found + ". It was left untouched.");
+        return;
+    }
+    std::string error = "every name for the damaged copy is taken";
+    // A few rounds, in case another program takes the chosen name between the check and the copy.
+    for (int round = 0; round < 3; ++round) {
+        const auto base = FreeDamagedName();
+        if (!base) break;
+        const std::filesystem::path copy = WithSuffix(*base, "-wal");
+        std::error_code ec;
+        if (std::filesystem::copy_file(log, copy, std::filesystem::copy_options::none, ec)) {
+            Warn(found + ". A copy was kept as " + copy.string() + ".");
+            return;
+        }
+        error = ec.message();
+        if (ec != std::errc::file_exists) break;
+    }
+    Warn(found + ". No copy could be kept (" + error + ").");
+}
+
 std::optional<std::filesystem::path> PreferenceStore::MoveDamagedFileAside(
     const std::vector<std::string>& companionsFound, std::string& error) const {
     if (!PathTaken(_path)) {
@@ -349,9 +581,7 @@ std::optional<std::filesystem::path> PreferenceStore::MoveDamagedFileAside(
     const std::string base = _path.native() + kDamagedInfix + LocalTimestamp();
     for (int attempt = 1; attempt <= kMaxDamagedNameAttempts; ++attempt) {
         const std::filesystem::path target(attempt == 1 ? base : base + "-" + std::to_string(attempt));
-        bool taken = PathTaken(target);
-        for (const char* suffix : kCompanionSuffixes) taken = taken || PathTaken(WithSuffix(target, suffix));
-        if (taken) continue;
+        if (!DamagedNameFree(target)) continue;
         if (!RenameNoReplace(_path, target)) {
             if (errno == EEXIST) continue;
             error = std::strerror(errno);
@@ -455,6 +685,11 @@ std::optional<PrefEntry> PreferenceStore::Find(const std::string& key) const {
     return PrefEntry{key, v.type, v.intValue, v.floatValue, v.textValue};
 }
 
+void PreferenceStore::DiscardPendingChanges() {
+    _dirtyKeys.clear();
+    _deleteAllPending = false;
+}
+
 bool PreferenceStore::HasPendingChanges() const {
     return _deleteAllPending || !_dirtyKeys.empty();
 }
@@ -462,14 +697,12 @@ bool PreferenceStore::HasPendingChanges() const {
 void PreferenceStore::Commit() {
     if (!HasPendingChanges()) return;
     if (_db == nullptr) {
-        _dirtyKeys.clear();
-        _deleteAllPending = false;
+        DiscardPendingChanges();
         return;
     }
     std::string error;
     if (WriteChanges(error)) {
-        _dirtyKeys.clear();
-        _deleteAllPending = false;
+        DiscardPendingChanges();
         if (_commitFailing) Warn("Saved state: saving to " + _path.string() + " works again.");
         _commitFailing = false;
         return;
@@ -477,7 +710,7 @@ void PreferenceStore::Commit() {
     // Reported once per run of failures: a full disk would otherwise fill the log every frame.
     if (!_commitFailing) {
         Warn("Saved state: could not save to " + _path.string() + " (" + error +
-             "); the changes are kept and saving is retried every frame.");
+             "); the changes are kept in memory and saving is tried again with every commit.");
     }
     _commitFailing = true;
 }
@@ -485,7 +718,7 @@ void PreferenceStore::Commit() {
 bool PreferenceStore::WriteChanges(std::string& error) {
     auto run = [&](sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE) error = ErrorText(_db, rc);
+        if (rc != SQLITE_DONE) error = WriteErrorText(_db, rc);
         sqlite3_reset(stmt);
         return rc == SQLITE_DONE;
     };
@@ -533,9 +766,19 @@ void PreferenceStore::Flush() {
     if (_db == nullptr) return;
     // With synchronous=NORMAL a commit is not yet synced; a checkpoint syncs the log and then the database.
     const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK && !IsBusy(rc)) {
-        Warn("Saved state: could not sync " + _path.string() + " to disk (" + ErrorText(_db, rc) + ").");
-    }
+    const bool failed = rc != SQLITE_OK && !IsBusy(rc);
+    // Once per run of failures, like a failed commit.
+    if (failed && !_syncFailing)
+        Warn("Saved state: could not sync " + _path.string() + " to disk (" + WriteErrorText(_db, rc) + ").");
+    _syncFailing = failed;
+}
+
+bool PreferenceStore::CanSave() const {
+    return _db != nullptr;
+}
+
+bool PreferenceStore::Loaded() const {
+    return _loaded;
 }
 
 const std::filesystem::path& PreferenceStore::path() const {
