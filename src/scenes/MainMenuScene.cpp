@@ -153,9 +153,10 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
 
     consent.consent->Dialogue = consent.dialogue;
     consent.consent->MainMenuCamera = stage.cameraObject;
-    // A first launch asks its questions one at a time, the consent first.
+    // A first launch asks its questions one at a time, the consent first; the day's reward the
+    // daily bonus opens comes after the profile.
     s.CreateObject("FirstLaunchSteps").AddComponent<FirstLaunchSteps>().steps = {
-        consent.dialogue, profilePanel.panel, privacyBox.box};
+        consent.dialogue, profilePanel.panel, dailyReward.panel, privacyBox.box};
 
     // Escape: the open dialog's close or back button, else the exit dialog.
     BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton",

@@ -37,9 +37,14 @@ public:
         Prefs::SetInt("Privacy", privacy);
     }
 
+    // Builds the menu and closes the day's reward if the daily bonus opened it (on top).
     void StartMenu() {
         g.engine().scenes().LoadSceneNow(SceneCatalog::kMainMenu);
         g.world().Frames(3);
+        CloseDailyReward();
+    }
+    void CloseDailyReward() {
+        if (Shown("DailyRewardPanel")) g.Click("DailyCloseButton");
     }
     [[nodiscard]] SceneObject* Find(const std::string& name) { return g.engine().scenes().Find(name); }
     [[nodiscard]] bool Shown(const std::string& name) {
@@ -72,6 +77,7 @@ TEST(MainMenuScreens, ASecondStartShowsTheStoredAvatarAndNameOnTheTopBar) {
     EXPECT_EQ(m.TopBarName(), "");
     g.Click("ConsentYesButton");
     m.MakeProfile(3, "Jordan");
+    m.CloseDailyReward();
     g.Click("PrivacyOkButton");
 
     m.StartMenu();  // the menu is built anew, as after a level or a restart of the game
@@ -82,19 +88,20 @@ TEST(MainMenuScreens, ASecondStartShowsTheStoredAvatarAndNameOnTheTopBar) {
         EXPECT_EQ(m.Find("AvatarChosen" + std::to_string(i))->activeSelf(), i == 3) << "tile " << i;
 }
 
-// Whatever first-launch dialog is on top is answered; each frame at most one of them is shown.
+// Whatever first-launch dialog is on top is answered (the day's reward closed); each frame at most
+// one of them is shown.
 TEST(MainMenuScreens, AFirstLaunchShowsOneDialogAtATime) {
-    const std::vector<std::string> dialogs{"ConsentDialog", "ProfilePanel", "PrivacyBox"};
+    const std::vector<std::string> dialogs{"ConsentDialog", "ProfilePanel", "DailyRewardPanel", "PrivacyBox"};
     struct Case {
         const char* name;
         int consent, firstShow, privacy;  // stored before the menu starts
         std::vector<std::string> seen;    // the dialog shown, in turn; "" for none
     };
     const Case cases[] = {
-        {"first launch", 0, 0, 0, {"ConsentDialog", "ProfilePanel", "PrivacyBox", ""}},
-        {"privacy box already dismissed", 0, 0, 1, {"ConsentDialog", "ProfilePanel", ""}},
-        {"consent answered, no profile", 1, 0, 0, {"ProfilePanel", "PrivacyBox", ""}},
-        {"all done", 1, 1, 1, {""}},
+        {"first launch", 0, 0, 0, {"ConsentDialog", "ProfilePanel", "DailyRewardPanel", "PrivacyBox", ""}},
+        {"privacy box already dismissed", 0, 0, 1, {"ConsentDialog", "ProfilePanel", "DailyRewardPanel", ""}},
+        {"consent answered, no profile", 1, 0, 0, {"ProfilePanel", "DailyRewardPanel", "PrivacyBox", ""}},
+        {"all answered: the day's reward alone", 1, 1, 1, {"DailyRewardPanel", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +120,7 @@ TEST(MainMenuScreens, AFirstLaunchShowsOneDialogAtATime) {
             if (seen.empty() || seen.back() != top) seen.push_back(top);
             if (top == "ConsentDialog") g.Click("ConsentYesButton");
             if (top == "ProfilePanel") m.MakeProfile(1, "Ann");
+            if (top == "DailyRewardPanel") g.Click("DailyCloseButton");
             if (top == "PrivacyBox") g.Click("PrivacyOkButton");
         }
         EXPECT_EQ(seen, c.seen);
