@@ -53,38 +53,43 @@ void AddButtons(SceneObject& panel, GamePlayHud& hud, std::initializer_list<Pane
     }
 }
 
-SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour) {
-    Text& label = UiKit::Label(canvas, name, kBottom, {0.f, -260.f}, {400.f, 80.f}, text, 56, colour);
+SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour, float y) {
+    Text& label = UiKit::Label(canvas, name, kBottom, {0.f, y}, {400.f, 56.f}, text, 48, colour);
     label.bold = true;
     label.gameObject().SetActive(false);
     return label.gameObject();
 }
-}  // namespace
 
-GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
-    GamePlayHud hud;
-    SceneObject& hudCanvas = UiKit::MakeCanvas(scene, "GamePlayCanvas", 0).gameObject();
-    hud.canvas = hudCanvas;
-
-    // The top of the screen is left to the banner.
-    hud.pause = &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "",
-                                   Palette::DeepGrey);
+// The top band, under the banner: the pause button (on a canvas of its own that the cut-scenes
+// leave up, so the round can be paused from any state), the player's badge beside it (placed by
+// LevelBadge), the goal counter in the middle and the cash on the right.
+void BuildTopBand(Scene& scene, SceneObject& hudCanvas, GamePlayHud& hud) {
+    const float y = GamePlayHud::kTopBandCentre;
+    SceneObject& pauseCanvas = UiKit::MakeCanvas(scene, "PauseCanvas", 6).gameObject();
+    hud.pause = &UiKit::MakeButton(pauseCanvas, GamePlayHud::kPauseButton, kTopLeft, {42.f, y}, {64.f, 64.f},
+                                   "", Palette::DeepGrey);
     UiKit::PictureFace(*hud.pause, "Pause", IconArt::kPause);
 
-    SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, 140.f}, {220.f, 90.f});
-    UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {220.f, 90.f}, Palette::HudBack);
-    hud.textScore = &UiKit::Label(goals, "Score", kCentre, {-45.f, 0.f}, {80.f, 80.f}, "0", 52);
-    UiKit::Label(goals, "Slash", kCentre, {0.f, 0.f}, {30.f, 80.f}, "/", 44);
-    hud.toscore = &UiKit::Label(goals, "Target", kCentre, {45.f, 0.f}, {80.f, 80.f}, "0", 52);
+    SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, y}, {124.f, 64.f});
+    UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {124.f, 64.f}, Palette::HudBack);
+    hud.textScore = &UiKit::Label(goals, "Score", kCentre, {-34.f, 0.f}, {54.f, 60.f}, "0", 40);
+    UiKit::Label(goals, "Slash", kCentre, {0.f, 0.f}, {20.f, 60.f}, "/", 32);
+    hud.toscore = &UiKit::Label(goals, "Target", kCentre, {34.f, 0.f}, {54.f, 60.f}, "0", 40);
 
-    SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-80.f, 140.f}, {130.f, 60.f});
-    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {20.f, 0.f}, {40.f, 40.f}, Palette::White).sprite =
+    SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-72.f, y}, {128.f, 56.f});
+    UiKit::Picture(cash, "Back", kCentre, {0.f, 0.f}, {128.f, 56.f}, Palette::HudBack);
+    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {24.f, 0.f}, {36.f, 36.f}, Palette::White).sprite =
         Sprite::Generated("Coin", IconArt::kGold);
-    Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {90.f, 60.f}, "0", 30);
+    Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {84.f, 52.f}, "0", 28);
     cashLabel.gameObject().AddComponent<ScoreManager>();
+}
 
-    // Balls left: "n/N" over a row of icons, each with a mark while its ball is still to throw.
-    SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -80.f}, {500.f, 90.f});
+// The bottom band: the timing meter (the grade of a throw shows where the meter was, since the
+// meter hides at the press) over the balls left, "n/N" and a row of icons, each with a mark
+// while its ball is still to throw.
+void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount) {
+    const float meterY = GamePlayHud::kMeterCentre - 960.f;
+    SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -52.f}, {500.f, 70.f});
     hud.chanceText = &UiKit::Label(balls, "ChanceText", {0.f, 0.5f}, {40.f, 0.f}, {50.f, 60.f}, "0", 40);
     hud.fixedText = &UiKit::Label(balls, "FixedText", {0.f, 0.5f}, {85.f, 0.f}, {50.f, 60.f}, "/0", 30);
     for (int i = 0; i < ballIconCount; ++i) {
@@ -98,7 +103,7 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     }
 
     // The timing meter: the needle sweeps 0..15 over early, perfect and late stretches.
-    SceneObject& meter = UiKit::Box(hudCanvas, "Meter", kBottom, {0.f, -170.f}, {440.f, 40.f});
+    SceneObject& meter = UiKit::Box(hudCanvas, "Meter", kBottom, {0.f, meterY}, {440.f, 40.f});
     auto& slider = meter.AddComponent<Slider>();
     slider.SetRange(0.f, 15.f);
     slider.interactable = false;  // the needle is the game's, not the finger's
@@ -118,14 +123,22 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     needle.raycastTarget = false;
     slider.handleRect = &handleRect;
     auto& sweep = meter.AddComponent<Animator>();
-    sweep.AddClip(std::make_unique<SliderSweepClip>(kMeterPeriod, 0.f, 15.f));
+    sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, 0.f, 15.f));
     meter.SetActive(false);
     hud.meter = meter;
 
-    hud.early = GradeLabel(hudCanvas, "Early", "Early!", Palette::Early);
-    hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", Palette::Perfect);
-    hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late);
+    hud.early = GradeLabel(hudCanvas, "Early", "Early!", Palette::Early, meterY);
+    hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", Palette::Perfect, meterY);
+    hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late, meterY);
+}
+}  // namespace
 
+GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
+    GamePlayHud hud;
+    SceneObject& hudCanvas = UiKit::MakeCanvas(scene, "GamePlayCanvas", 0).gameObject();
+    hud.canvas = hudCanvas;
+    BuildTopBand(scene, hudCanvas, hud);
+    BuildBottomBand(hudCanvas, hud, ballIconCount);
     // Panels sit on their own canvas: the win and loss panels show while the HUD is hidden.
     SceneObject& panels = UiKit::MakeCanvas(scene, "PanelCanvas", 10).gameObject();
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Ref.h"
+#include "platform/ui/UiRect.h"
 
 class Button;
 class GameUI;
@@ -27,6 +28,13 @@ public:
     static constexpr const char* kHomeButton = "HomeButton";
     // One sweep of the meter up to 15 and back down, in seconds of game time.
     static constexpr float kMeterPeriod = 2.4f;
+    // The HUD keeps to two bands: the top one under the 84-pixel banner (pause, badge, goals,
+    // cash, centred on kTopBandCentre) and the bottom one (meter and grades on kMeterCentre, the
+    // balls under them). Between them lies the play area, where no HUD, panel-free, covers the
+    // court: the round's camera keeps the waiting ball and every throw's flight inside it.
+    static constexpr float kTopBandCentre = 124.f;
+    static constexpr float kMeterCentre = 838.f;
+    static constexpr UiRect kPlayArea{0.f, 160.f, 540.f, 648.f};
 
     Ref<SceneObject> canvas;
     Ref<Text> textScore, toscore, chanceText, fixedText;

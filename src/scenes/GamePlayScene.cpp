@@ -33,7 +33,7 @@
 
 namespace {
 SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 euler,
-                         float depth) {
+                         float depth, float fieldOfView = 58.f) {
     // The backdrop of the place the player chose last (the sky outdoors, the arena's roof in).
     const bool indoor = Prefs::GetInt("OutDoor") != 1;
     SceneObject& object = parent.CreateChild(name);
@@ -41,7 +41,7 @@ SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3
     object.transform().SetLocalEulerAngles(euler);
     auto& camera = object.AddComponent<Camera>();
     camera.depth = depth;
-    camera.fieldOfView = 58.f;
+    camera.fieldOfView = fieldOfView;
     CourtArt::DressCamera(camera, indoor);
     return object;
 }
@@ -136,6 +136,7 @@ std::vector<Ref<SceneObject>> PlaceCutScene(Scene& scene, SceneObject& cut, Play
 SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content, const GamePlayHud& hud) {
     SceneObject& rig = level.CreateChild("Shooter");
     SceneObject& players = rig.CreateChild("Players");
+    players.transform().SetLocalEulerAngles({0.f, CourtLayout::kShooterTurn, 0.f});
     std::vector<Ref<SceneObject>> models;
     for (int c = 0; c < PlayerModel::kCharacters; ++c) {
         SceneObject& model =
@@ -149,11 +150,11 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
                                                  CourtLayout::RingCentre(), BallLauncher::kPerfectSpeed)
                             .value_or(45.f);
     SceneObject& hold = rig.CreateChild("BallShootPoint");
-    hold.transform().localPosition = {0.f, CourtLayout::kHoldHeight, CourtLayout::kHoldForward};
+    hold.transform().localPosition = CourtLayout::HoldPoint();
     hold.transform().SetLocalEulerAngles({-pitch, 0.f, 0.f});
     SceneObject& hands = rig.CreateChild("Hands");
-    hands.transform().localPosition = {0.f, CourtLayout::kHoldHeight - CourtLayout::kBallRadius - 0.03f,
-                                       CourtLayout::kHoldForward};
+    hands.transform().localPosition =
+        CourtLayout::HoldPoint() - glm::vec3(0.f, CourtLayout::kBallRadius + 0.03f, 0.f);
     hands.AddComponent<BoxCollider>().size = {0.3f, 0.05f, 0.3f};
 
     SceneObject& launcherObject = rig.CreateChild("Launcher");
@@ -169,7 +170,8 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
     launcher.perfect = hud.perfect;
     launcher.late = hud.late;
 
-    PlaceCamera(rig, "ShooterCamera", {0.6f, 2.9f, -3.6f}, {7.f, 0.f, 0.f}, 0.f);
+    PlaceCamera(rig, "ShooterCamera", CourtLayout::kCameraOffset, {CourtLayout::kCameraPitch, 0.f, 0.f}, 0.f,
+                CourtLayout::kCameraFieldOfView);
     rig.SetActive(false);
     return rig;
 }
