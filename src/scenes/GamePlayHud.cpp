@@ -3,9 +3,11 @@
 #include <initializer_list>
 #include <memory>
 
+#include "gameplay/FlashLabel.h"
 #include "gameplay/GamePlayImageShow.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/ReviveEvent.h"
+#include "gameplay/RoundSummary.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/levelCompCash.h"
 #include "platform/anim/Animator.h"
@@ -56,6 +58,7 @@ void AddButtons(SceneObject& panel, GamePlayHud& hud, std::initializer_list<Pane
 SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour, float y) {
     Text& label = UiKit::Label(canvas, name, kBottom, {0.f, y}, {400.f, 56.f}, text, 48, colour);
     label.bold = true;
+    label.gameObject().AddComponent<FlashLabel>().seconds = 1.2f;
     label.gameObject().SetActive(false);
     return label.gameObject();
 }
@@ -130,6 +133,113 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
     hud.early = GradeLabel(hudCanvas, "Early", "Early!", Palette::Early, meterY);
     hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", Palette::Perfect, meterY);
     hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late, meterY);
+
+    // A goal's "+1", moved over the ring when it pops (ScorePop).
+    Text& pop = UiKit::Label(hudCanvas, "GoalPop", kTopLeft, {270.f, 400.f}, {160.f, 80.f}, "+1", 64,
+                             Palette::PrizeGold);
+    pop.bold = true;
+    pop.gameObject().AddComponent<FlashLabel>().seconds = 0.9f;
+    pop.gameObject().SetActive(false);
+    hud.goalPop = pop.gameObject();
+}
+
+// A line of a level panel: its caption on the left, its value on the right; returns the value.
+Text& InfoRow(SceneObject& panel, const char* name, const char* caption, float y, glm::vec4 colour) {
+    Text& left = UiKit::Label(panel, std::string(name) + "Caption", kCentre, {-90.f, y}, {180.f, 44.f}, caption,
+                              26, Palette::PaleBlue);
+    left.alignment = TextAnchor::MiddleLeft;
+    Text& value = UiKit::Label(panel, name, kCentre, {90.f, y}, {180.f, 44.f}, "", 30, colour);
+    value.alignment = TextAnchor::MiddleRight;
+    value.bold = true;
+    return value;
+}
+
+// The revive offer: what watching gives, the two balls it puts back on the counter, and the
+// choice.
+SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
+    UiKit::Label(revive, "Offer", kCentre, {0.f, -125.f}, {400.f, 50.f}, "Watch an ad to get 2 more balls", 26,
+                 Palette::PaleBlue);
+    SceneObject& balls = UiKit::Box(revive, "GrantedBalls", kCentre, {0.f, -55.f}, {220.f, 70.f});
+    UiKit::Picture(balls, "Back", kCentre, {0.f, 0.f}, {220.f, 70.f}, Palette::HudBack);
+    UiKit::Label(balls, "Plus", {0.f, 0.5f}, {45.f, 0.f}, {70.f, 60.f}, "+2", 40, Palette::PrizeGold).bold = true;
+    for (int i = 0; i < GameUI::kReviveBalls; ++i)
+        UiKit::Picture(balls, "Ball" + std::to_string(i), {0.f, 0.5f}, {120.f + 56.f * i, 0.f}, {48.f, 48.f},
+                       Palette::White)
+            .sprite = Sprite::Generated("Ball", IconArt::kBall);
+    AddButtons(revive, hud,
+               {
+                   {GamePlayHud::kReviveAdButton,
+                    "Watch ad",
+                    Palette::DeepGreen,
+                    50.f,
+                    {320.f, 90.f},
+                    IconArt::kPlay,
+                    &GamePlayHud::reviveAd},
+                   {GamePlayHud::kReviveDeclineButton,
+                    "No thanks",
+                    Palette::DeepGrey,
+                    170.f,
+                    {320.f, 80.f},
+                    nullptr,
+                    &GamePlayHud::reviveDecline},
+               });
+    return revive;
+}
+
+// The win panel: the level, the goals, the cash won and the balance it makes.
+SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
+    auto& summary = win.AddComponent<RoundSummary>();
+    summary.levelLabel = &UiKit::Label(win, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(win, "Goals", "Goals", -80.f, Palette::White);
+    InfoRow(win, "Reward", "Cash won", -36.f, Palette::PrizeGold).text = "+" + std::to_string(GameUI::kLevelReward);
+    win.AddComponent<levelCompCash>().cash = &InfoRow(win, "Cash", "Balance", 8.f, Palette::White);
+    AddButtons(win, hud,
+               {
+                   {GamePlayHud::kNextButton,
+                    "Next",
+                    Palette::DeepGreen,
+                    95.f,
+                    {300.f, 90.f},
+                    IconArt::kNext,
+                    &GamePlayHud::next},
+                   {GamePlayHud::kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    200.f,
+                    {300.f, 80.f},
+                    IconArt::kHome,
+                    &GamePlayHud::winHome},
+               });
+    return win;
+}
+
+// The loss panel: the goals reached against the target and what to try next time.
+SceneObject& BuildFailPanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
+    auto& summary = fail.AddComponent<RoundSummary>();
+    summary.levelLabel = &UiKit::Label(fail, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(fail, "Goals", "Goals scored", -80.f, Palette::White);
+    summary.tipLabel = &UiKit::Label(fail, "Tip", kCentre, {0.f, -10.f}, {380.f, 80.f}, "", 24, Palette::PaleBlue);
+    AddButtons(fail, hud,
+               {
+                   {GamePlayHud::kRetryButton,
+                    "Retry",
+                    Palette::DeepBlue,
+                    85.f,
+                    {300.f, 90.f},
+                    IconArt::kRetry,
+                    &GamePlayHud::retry},
+                   {GamePlayHud::kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    195.f,
+                    {300.f, 80.f},
+                    IconArt::kHome,
+                    &GamePlayHud::failHome},
+               });
+    return fail;
 }
 }  // namespace
 
@@ -162,68 +272,9 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
                });
     hud.pausePanel = pause;
 
-    SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
-    UiKit::Label(revive, "Offer", kCentre, {0.f, -100.f}, {400.f, 60.f}, "Watch an ad for 2 more balls", 26);
-    AddButtons(revive, hud,
-               {
-                   {kReviveAdButton,
-                    "+2 Balls",
-                    Palette::DeepGreen,
-                    0.f,
-                    {320.f, 90.f},
-                    nullptr,
-                    &GamePlayHud::reviveAd},
-                   {kReviveDeclineButton,
-                    "No thanks",
-                    Palette::DeepGrey,
-                    120.f,
-                    {320.f, 80.f},
-                    nullptr,
-                    &GamePlayHud::reviveDecline},
-               });
-    hud.revivePanel = revive;
-
-    SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
-    UiKit::Label(win, "Reward", kCentre, {0.f, -110.f}, {400.f, 50.f}, "+100", 36, Palette::PrizeGold);
-    Text& winCash = UiKit::Label(win, "Cash", kCentre, {0.f, -60.f}, {400.f, 50.f}, "0", 30);
-    win.AddComponent<levelCompCash>().cash = &winCash;
-    AddButtons(win, hud,
-               {
-                   {kNextButton,
-                    "Next",
-                    Palette::DeepGreen,
-                    30.f,
-                    {300.f, 90.f},
-                    IconArt::kNext,
-                    &GamePlayHud::next},
-                   {kHomeButton,
-                    "Home",
-                    Palette::DeepGrey,
-                    150.f,
-                    {300.f, 80.f},
-                    IconArt::kHome,
-                    &GamePlayHud::winHome},
-               });
-    hud.levelComplPanel = win;
-
-    SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
-    AddButtons(fail, hud,
-               {
-                   {kRetryButton,
-                    "Retry",
-                    Palette::DeepBlue,
-                    0.f,
-                    {300.f, 90.f},
-                    IconArt::kRetry,
-                    &GamePlayHud::retry},
-                   {kHomeButton,
-                    "Home",
-                    Palette::DeepGrey,
-                    120.f,
-                    {300.f, 80.f},
-                    IconArt::kHome,
-                    &GamePlayHud::failHome},
-               });
+    hud.revivePanel = BuildRevivePanel(panels, hud);
+    hud.levelComplPanel = BuildWinPanel(panels, hud);
+    SceneObject& fail = BuildFailPanel(panels, hud);
     hud.levelFailPanel = fail;
     return hud;
 }

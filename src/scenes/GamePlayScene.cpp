@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/SoundsManager.h"
 #include "gameplay/BallLauncher.h"
+#include "gameplay/BallSounds.h"
 #include "gameplay/ChanceCounter.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/GoalArea.h"
@@ -11,7 +13,12 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayerAnimationController.h"
 #include "gameplay/ReviveEvent.h"
+#include "gameplay/RoundSummary.h"
+#include "gameplay/ScorePop.h"
 #include "gameplay/Shooter.h"
+#include "gameplay/ThrowTally.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ImpactSynth.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,6 +31,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "scenes/CourtLayout.h"
+#include "scenes/CutSceneStage.h"
 #include "scenes/GamePlayHud.h"
 #include "scenes/LevelContent.h"
 #include "scenes/PlayerModel.h"
@@ -44,6 +52,45 @@ SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3
     camera.fieldOfView = fieldOfView;
     CourtArt::DressCamera(camera, indoor);
     return object;
+}
+
+// The round's own effects on the scene's sound manager, silenced with the game's sound.
+void AddRoundSounds(SoundsManager& sm) {
+    const ImpactSynth::Set& clips = ImpactSynth::Shared();
+    SceneObject& root = sm.gameObject();
+    auto source = [&root](const char* name, std::shared_ptr<const AudioClip> clip, float volume) {
+        auto& s = root.CreateChild(name).AddComponent<AudioSource>();
+        s.clip = std::move(clip);
+        s.SetVolume(volume);
+        return Ref<AudioSource>(s);
+    };
+    sm.swish = source("Swish", clips.swish, 0.9f);
+    sm.rimHit = source("RimHit", clips.rim, 0.8f);
+    sm.boardHit = source("BoardHit", clips.board, 0.8f);
+    sm.floorBounce = source("FloorBounce", clips.floor, 0.7f);
+    sm.cashTick = source("CashTick", clips.coin, 0.6f);
+}
+
+// A ball's whoosh and knocks, told apart by where on the court it touches.
+void AddBallSounds(SceneObject& ball) {
+    auto& sounds = ball.AddComponent<BallSounds>();
+    sounds.ringCentre = CourtLayout::RingCentre();
+    sounds.rimRadius = CourtLayout::kRimRadius;
+    sounds.boardFrontZ = CourtLayout::RingCentre().z + CourtLayout::kBoardToRingCentre;
+    sounds.ballRadius = CourtLayout::kBallRadius;
+}
+
+// A goal's swish and "+1" over the ring, and the tally of throws the loss panel advises from.
+void AddGoalPop(SceneObject& uiObject, GoalArea& goalArea, const GamePlayHud& hud) {
+    auto& pop = uiObject.AddComponent<ScorePop>();
+    pop.goalArea = &goalArea;
+    pop.pop = hud.goalPop;
+    pop.ring = CourtLayout::RingCentre();
+    auto& tally = uiObject.AddComponent<ThrowTally>();
+    tally.early = hud.early;
+    tally.perfect = hud.perfect;
+    tally.late = hud.late;
+    if (auto* summary = hud.levelFailPanel->GetComponent<RoundSummary>()) summary->tally = &tally;
 }
 
 // The floor and walls every ball bounces on, whichever dress the court wears.
@@ -114,20 +161,45 @@ GoalArea& PlaceHoop(Scene& scene) {
     return area;
 }
 
-// A cut-scene: its own camera and one character per player character (all hidden; the round
-// shows the chosen one).
-std::vector<Ref<SceneObject>> PlaceCutScene(Scene& scene, SceneObject& cut, PlayerModel::Mood mood) {
-    // From behind the free-throw line, the hoop above the character.
-    PlaceCamera(cut, "CutSceneCamera", {0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f}, {7.f, -4.f, 0.f}, 1.f);
+// The leather every ball of the round wears, thrown or held in a cut-scene.
+std::shared_ptr<Material> BallMaterial() {
+    static const auto kLeather = Texture::Generate(64, 32, [](float u, float v) {
+        const bool seam = std::abs(std::fmod(u * 4.f, 1.f) - 0.5f) > 0.47f || std::abs(v - 0.5f) < 0.02f;
+        return seam ? glm::vec4(0.1f, 0.06f, 0.04f, 1.f) : glm::vec4(0.93f, 0.45f, 0.13f, 1.f);
+    });
+    auto material = Material::Create(glm::vec4(1.f), kLeather, "Ball");
+    material->specular = 0.3f;
+    return material;
+}
+
+// A cut-scene: its own camera and, on a stand, one character per player character (all hidden;
+// the round shows the chosen one).
+struct CutSceneParts {
     std::vector<Ref<SceneObject>> characters;
+    Ref<SceneObject> camera, stand;
+};
+
+CutSceneParts PlaceCutScene(SceneObject& cut, PlayerModel::Mood mood) {
+    CutSceneParts parts;
+    // From behind the free-throw line, the hoop above the character.
+    parts.camera =
+        PlaceCamera(cut, "CutSceneCamera", {0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f}, {7.f, -4.f, 0.f}, 1.f);
+    SceneObject& stand = cut.CreateChild("Stand");
+    stand.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
+    stand.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
+    parts.stand = stand;
     for (int c = 0; c < PlayerModel::kCharacters; ++c) {
-        SceneObject& model = PlayerModel::Build(cut, "Character" + std::to_string(c), c, mood);
-        model.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
-        model.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
+        SceneObject& model = PlayerModel::Build(stand, "Character" + std::to_string(c), c, mood);
         model.SetActive(false);
-        characters.emplace_back(model);
+        parts.characters.emplace_back(model);
     }
-    return characters;
+    if (mood == PlayerModel::Mood::Play) {
+        // The ball the shooter holds, as he will hold it when the round begins.
+        SceneObject& ball = stand.CreateChild("HeldBall");
+        ball.transform().localPosition = {0.f, CourtLayout::kHoldHeight, CourtLayout::kHoldForward};
+        ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), BallMaterial());
+    }
+    return parts;
 }
 
 // The shooter of one level: characters, the launcher at the release point, the point where the
@@ -186,20 +258,15 @@ SceneObject& GamePlayScene::MakeBall(Scene& scene) {
     sphere.radius = CourtLayout::kBallRadius;
     sphere.bounciness = 0.75f;
     sphere.friction = 0.6f;
-    static const auto kLeather = Texture::Generate(64, 32, [](float u, float v) {
-        const bool seam = std::abs(std::fmod(u * 4.f, 1.f) - 0.5f) > 0.47f || std::abs(v - 0.5f) < 0.02f;
-        return seam ? glm::vec4(0.1f, 0.06f, 0.04f, 1.f) : glm::vec4(0.93f, 0.45f, 0.13f, 1.f);
-    });
-    auto material = Material::Create(glm::vec4(1.f), kLeather, "Ball");
-    material->specular = 0.3f;
-    auto& look = ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), material);
+    auto& look = ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), BallMaterial());
     look.castBlobShadow = true;
     look.blobShadowRadius = CourtLayout::kBallRadius;
+    AddBallSounds(ball);
     return ball;
 }
 
 void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
-    SoundRig::Place(scene);
+    AddRoundSounds(SoundRig::Place(scene));
 
     // Seen when no shooter or cut-scene camera is on (behind the panels).
     PlaceCamera(scene.CreateObject("Cameras"), "CourtCamera", {0.f, 4.5f, -11.f}, {12.f, 0.f, 0.f}, -1.f);
@@ -224,9 +291,15 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
 
     SceneObject& managerObject = scene.CreateObject("LevelManager");
     auto& manager = managerObject.AddComponent<LevelManager>();
-    manager.StartAnimPlayers = PlaceCutScene(scene, start, PlayerModel::Mood::Play);
-    manager.CompleteAnimPlayers = PlaceCutScene(scene, complete, PlayerModel::Mood::Cheer);
-    manager.FailAnimPlayers = PlaceCutScene(scene, fail, PlayerModel::Mood::Sad);
+    const CutSceneParts opening = PlaceCutScene(start, PlayerModel::Mood::Play);
+    const CutSceneParts won = PlaceCutScene(complete, PlayerModel::Mood::Cheer);
+    const CutSceneParts lost = PlaceCutScene(fail, PlayerModel::Mood::Sad);
+    manager.StartAnimPlayers = opening.characters;
+    manager.CompleteAnimPlayers = won.characters;
+    manager.FailAnimPlayers = lost.characters;
+    CutSceneStage::DressOpening(start, *opening.camera->GetComponent<Camera>(), *opening.stand);
+    CutSceneStage::DressWin(complete, *won.camera);
+    CutSceneStage::DressLoss(fail, *lost.camera);
     for (SceneObject* cut : {&start, &complete, &fail}) cut->SetActive(false);
 
     for (size_t i = 0; i < content.levels.size(); ++i) {
@@ -256,4 +329,5 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
     auto& ui = uiObject.AddComponent<GameUI>();
     ui.goalArea = &goalArea;
     hud.Bind(ui, hud.revivePanel->AddComponent<ReviveEvent>());
+    AddGoalPop(uiObject, goalArea, hud);
 }
