@@ -32,6 +32,7 @@ std::string RoundIntro::TargetText(int goals, int balls) {
 void RoundIntro::OnEnable() {
     _time = 0.f;
     _ready = false;
+    Fade(0.f);
     const ChanceCounter* counter = ChanceCounter::instance.Get();
     if (levelLabel && GameUI::instance) levelLabel->text = "LEVEL " + std::to_string(GameUI::instance->level() + 1);
     if (targetLabel && counter) targetLabel->text = TargetText(counter->toPot, counter->fixedNum);
@@ -53,10 +54,11 @@ void RoundIntro::OnEnable() {
     const glm::vec3 along = glm::normalize(toShooter);
     const glm::vec3 side = glm::cross(glm::vec3(0.f, 1.f, 0.f), along);
     _from = ring + along * 2.6f - side * 2.2f + glm::vec3(0.f, -0.6f, 0.f);
-    _qFrom = Looking(_from, ring + glm::vec3(0.f, 0.3f, 0.f));
+    _aimFrom = ring + glm::vec3(0.f, 0.3f, 0.f);
     const glm::vec3 middle = glm::mix(glm::vec3(ring.x, 0.f, ring.z), shooter, 0.5f);
     _via = middle + side * 5.5f + glm::vec3(0.f, 8.5f, 0.f);
-    _qVia = Looking(_via, middle + glm::vec3(0.f, 0.5f, 0.f));
+    _aimVia = middle + glm::vec3(0.f, 0.5f, 0.f);
+    _aimTo = _to + _qTo * glm::vec3(0.f, 0.f, 12.f);
     if (stand) {
         // Where the shooter rig's player stands, turned as he is.
         if (const SceneObject* players = rig.Find("Players")) {
@@ -66,7 +68,6 @@ void RoundIntro::OnEnable() {
     }
     _ready = true;
     Pose(0.f);
-    Fade(0.f);
 }
 
 glm::vec3 RoundIntro::PositionAt(float seconds) const {
@@ -76,8 +77,12 @@ glm::vec3 RoundIntro::PositionAt(float seconds) const {
 }
 
 glm::quat RoundIntro::RotationAt(float seconds) const {
+    // Looking at a point that travels from the ring over the court to where the round's camera
+    // looks: the horizon stays level all the way, and the last pose is the round's own.
+    if (seconds >= kFlightSeconds) return _qTo;
     const float t = Ease(seconds / kFlightSeconds);
-    return glm::slerp(glm::slerp(_qFrom, _qVia, t), glm::slerp(_qVia, _qTo, t), t);
+    const float u = 1.f - t;
+    return Looking(PositionAt(seconds), u * u * _aimFrom + 2.f * u * t * _aimVia + t * t * _aimTo);
 }
 
 void RoundIntro::Pose(float seconds) {
@@ -91,8 +96,12 @@ void RoundIntro::Fade(float seconds) {
     // In over the first half second, out over the last second of the flight.
     const float a = std::min(std::clamp(seconds / 0.5f, 0.f, 1.f),
                              std::clamp((kFlightSeconds - 0.5f - seconds) / 1.f, 0.f, 1.f));
-    for (Text* t : {levelLabel.Get(), targetLabel.Get(), courtLabel.Get()})
-        if (t) t->color.a = a;
+    if (_alpha.size() != titles.size()) {
+        _alpha.clear();
+        for (const Ref<Graphic>& g : titles) _alpha.push_back(g ? g->color.a : 1.f);
+    }
+    for (size_t i = 0; i < titles.size(); ++i)
+        if (Graphic* g = titles[i].Get()) g->color.a = _alpha[i] * a;
 }
 
 void RoundIntro::Update() {

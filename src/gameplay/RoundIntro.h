@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -9,6 +10,7 @@
 #include "platform/engine/Ref.h"
 
 class Camera;
+class Graphic;
 class SceneObject;
 class Text;
 
@@ -32,6 +34,8 @@ public:
     Ref<SceneObject> stand;
     Ref<Text> levelLabel, targetLabel, courtLabel;
     glm::vec3 ring{0.f, 3.05f, 0.f};  // the ring's centre
+    // What fades in and out with the titles (the labels and what lies behind them).
+    std::vector<Ref<Graphic>> titles;
 
     // "Score 3 of 6".
     [[nodiscard]] static std::string TargetText(int goals, int balls);
@@ -50,6 +54,8 @@ private:
     bool _ready = false;
     float _time = 0.f;
     glm::vec3 _from{0.f}, _via{0.f}, _to{0.f};
-    glm::quat _qFrom{1.f, 0.f, 0.f, 0.f}, _qVia{1.f, 0.f, 0.f, 0.f}, _qTo{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 _aimFrom{0.f}, _aimVia{0.f}, _aimTo{0.f};
+    glm::quat _qTo{1.f, 0.f, 0.f, 0.f};
     float _fovFrom = 50.f, _fovTo = 60.f;
+    std::vector<float> _alpha;  // each title's own alpha
 };

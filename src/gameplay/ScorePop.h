@@ -20,7 +20,7 @@ public:
     Ref<SceneObject> pop;
     glm::vec3 ring{0.f, 3.05f, 0.f};
     // How far above the ring, in reference pixels, the pop's centre sits.
-    float lift = 60.f;
+    float lift = 90.f;
 
     void Update() override;
 

@@ -36,6 +36,11 @@ Text& Title(SceneObject& canvas, const char* name, float y, const char* text, in
     return t;
 }
 
+// A dark band behind a cut-scene's titles, from `top` to `bottom` on the screen.
+Image& Band(SceneObject& canvas, float top, float bottom) {
+    return UiKit::Picture(canvas, "TitleBand", kTop, {0.f, (top + bottom) / 2.f}, {540.f, bottom - top}, Palette::HudBack);
+}
+
 // The cut-scene camera creeps `closer` metres along its view and settles.
 void Creep(SceneObject& camera, float closer, float seconds) {
     auto& dolly = camera.AddComponent<CutSceneDolly>();
@@ -48,6 +53,7 @@ void Creep(SceneObject& camera, float closer, float seconds) {
 
 void CutSceneStage::DressOpening(SceneObject& cut, Camera& camera, SceneObject& stand) {
     SceneObject& canvas = Overlay(cut, "OpeningTitles");
+    Image& band = Band(canvas, 160.f, 360.f);
     auto& intro = cut.AddComponent<RoundIntro>();
     intro.camera = &camera;
     intro.stand = &stand;
@@ -56,10 +62,12 @@ void CutSceneStage::DressOpening(SceneObject& cut, Camera& camera, SceneObject& 
     intro.levelLabel = &Title(canvas, "LevelTitle", 200.f, "LEVEL 1", 64, Palette::Gold);
     intro.targetLabel = &Title(canvas, "TargetTitle", 280.f, "", 40, Palette::White);
     intro.courtLabel = &Title(canvas, "CourtTitle", 335.f, "", 26, Palette::PaleBlue);
+    intro.titles = {Ref<Graphic>(band), Ref<Graphic>(intro.levelLabel), Ref<Graphic>(intro.targetLabel),
+                    Ref<Graphic>(intro.courtLabel)};
 }
 
 void CutSceneStage::DressWin(SceneObject& cut, SceneObject& camera) {
-    Creep(camera, 2.f, 5.f);
+    Creep(camera, 0.8f, 5.f);
     // Confetti in four colours, raining over the player from above his head.
     const glm::vec4 colours[] = {Palette::Red, Palette::Gold, Palette::Blue, Palette::Green};
     auto& win = cut.AddComponent<WinCelebration>();
@@ -75,7 +83,7 @@ void CutSceneStage::DressWin(SceneObject& cut, SceneObject& camera) {
         ps.duration = 4.f;
         ps.startSpeed = 2.6f;
         ps.startLifetime = 2.4f;
-        ps.startSize = 0.07f;
+        ps.startSize = 0.1f;
         ps.gravityModifier = 0.12f;
         ps.useUnscaledTime = true;
         ps.seed = 11u + static_cast<unsigned>(i);
@@ -83,6 +91,7 @@ void CutSceneStage::DressWin(SceneObject& cut, SceneObject& camera) {
     }
 
     SceneObject& canvas = Overlay(cut, "WinTitles");
+    Band(canvas, 160.f, 380.f);
     Title(canvas, "WinTitle", 200.f, "LEVEL COMPLETE", 52, Palette::Gold);
     auto& summary = canvas.AddComponent<RoundSummary>();
     summary.levelLabel = &Title(canvas, "WinLevel", 262.f, "", 30, Palette::White);
@@ -98,11 +107,12 @@ void CutSceneStage::DressWin(SceneObject& cut, SceneObject& camera) {
 }
 
 void CutSceneStage::DressLoss(SceneObject& cut, SceneObject& camera) {
-    Creep(camera, 1.2f, 5.f);
+    Creep(camera, 0.6f, 5.f);
     SceneObject& canvas = Overlay(cut, "LossTitles");
     // The evening falls on the court: a dim blue shade over it, lighter in the middle.
     SceneObject& shade = UiKit::Fill(canvas, "LossShade");
     UiKit::Paint(shade, Palette::LossShade, false);
+    Band(canvas, 160.f, 360.f);
     Title(canvas, "LossTitle", 200.f, "LEVEL FAILED", 56, Palette::Late);
     auto& summary = canvas.AddComponent<RoundSummary>();
     Title(canvas, "LossCaption", 268.f, "Goals scored", 26, Palette::PaleBlue);

@@ -181,9 +181,13 @@ struct CutSceneParts {
 
 CutSceneParts PlaceCutScene(SceneObject& cut, PlayerModel::Mood mood) {
     CutSceneParts parts;
-    // From behind the free-throw line, the hoop above the character.
-    parts.camera =
-        PlaceCamera(cut, "CutSceneCamera", {0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f}, {7.f, -4.f, 0.f}, 1.f);
+    // The opening from behind the free-throw line, the hoop above the character (its flight
+    // moves it); the win and the loss closer, the player facing the camera with the hoop behind.
+    const bool opening = mood == PlayerModel::Mood::Play;
+    parts.camera = PlaceCamera(cut, "CutSceneCamera",
+                               opening ? glm::vec3(0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f)
+                                       : glm::vec3(0.1f, 2.1f, CourtArt::kFreeThrowZ - 7.6f),
+                               opening ? glm::vec3(7.f, -4.f, 0.f) : glm::vec3(4.f, -5.f, 0.f), 1.f);
     SceneObject& stand = cut.CreateChild("Stand");
     stand.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
     stand.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
