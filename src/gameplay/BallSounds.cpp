@@ -26,10 +26,9 @@ void BallSounds::Update() {
     if (!body) return;
     const glm::vec3 v = body->velocity();
     const glm::vec3 last = _velocity;
-    const bool seen = _seen;
     _velocity = v;
-    _seen = true;
-    if (!seen || Time::deltaTime() <= 0.f) return;
+    // A new ball starts at rest (in the hands), so a press in its first frame is a throw too.
+    if (Time::deltaTime() <= 0.f) return;
     const glm::vec3 change = v - last - kGravity * Time::deltaTime();
     if (glm::length(change) < kTouchChange) return;
     SoundsManager* sm = SoundsManager::instance.Get();

@@ -32,6 +32,5 @@ public:
 
 private:
     glm::vec3 _velocity{0.f};
-    bool _seen = false;
     double _lastSound = -1.0;
 };

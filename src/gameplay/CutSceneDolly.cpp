@@ -18,5 +18,6 @@ void CutSceneDolly::Update() {
 void CutSceneDolly::Pose(float k) {
     const float e = k * k * (3.f - 2.f * k);
     transform().localPosition = glm::mix(fromPosition, toPosition, e);
-    transform().localRotation = glm::slerp(Transform::EulerToQuat(fromEuler), Transform::EulerToQuat(toEuler), e);
+    transform().localRotation =
+        glm::slerp(Transform::EulerToQuat(fromEuler), Transform::EulerToQuat(toEuler), e);
 }

@@ -9,6 +9,7 @@
 void FlashLabel::OnEnable() {
     _shown = 0.f;
     transform().localScale = {0.f, 0.f, 1.f};
+    shown.Invoke();
 }
 
 void FlashLabel::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
 
 // A label that shows for a moment: each time its object is shown it pops in and hides itself
 // again `seconds` later, so a finished throw's grade or a goal's "+1" never lingers behind a
@@ -12,6 +13,8 @@ public:
     static constexpr float kPopSeconds = 0.18f;
 
     float seconds = 1.2f;
+    // Raised each time the label is shown.
+    Event<> shown;
 
     void OnEnable() override;
     void Update() override;

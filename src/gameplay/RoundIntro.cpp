@@ -34,7 +34,8 @@ void RoundIntro::OnEnable() {
     _ready = false;
     Fade(0.f);
     const ChanceCounter* counter = ChanceCounter::instance.Get();
-    if (levelLabel && GameUI::instance) levelLabel->text = "LEVEL " + std::to_string(GameUI::instance->level() + 1);
+    if (levelLabel && GameUI::instance)
+        levelLabel->text = "LEVEL " + std::to_string(GameUI::instance->level() + 1);
     if (targetLabel && counter) targetLabel->text = TargetText(counter->toPot, counter->fixedNum);
     if (courtLabel) courtLabel->text = Prefs::GetInt("OutDoor") == 1 ? "Outdoor court" : "Indoor arena";
     if (!counter || !counter->shooterPrefab || !camera) return;

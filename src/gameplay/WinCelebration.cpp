@@ -21,7 +21,8 @@ void WinCelebration::OnEnable() {
 void WinCelebration::Show(int amount) {
     if (amount == _shown) return;
     // A coin for every ten that comes in.
-    if (_shown >= 0 && amount / 10 != _shown / 10 && SoundsManager::instance) SoundsManager::instance->CashTick();
+    if (_shown >= 0 && amount / 10 != _shown / 10 && SoundsManager::instance)
+        SoundsManager::instance->CashTick();
     _shown = amount;
     if (cash) cash->text = std::to_string(amount);
 }

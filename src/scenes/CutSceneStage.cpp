@@ -38,7 +38,8 @@ Text& Title(SceneObject& canvas, const char* name, float y, const char* text, in
 
 // A dark band behind a cut-scene's titles, from `top` to `bottom` on the screen.
 Image& Band(SceneObject& canvas, float top, float bottom) {
-    return UiKit::Picture(canvas, "TitleBand", kTop, {0.f, (top + bottom) / 2.f}, {540.f, bottom - top}, Palette::HudBack);
+    return UiKit::Picture(canvas, "TitleBand", kTop, {0.f, (top + bottom) / 2.f}, {540.f, bottom - top},
+                          Palette::HudBack);
 }
 
 // The cut-scene camera creeps `closer` metres along its view and settles.
@@ -102,8 +103,8 @@ void CutSceneStage::DressWin(SceneObject& cut, SceneObject& camera) {
         Sprite::Generated("Coin", IconArt::kGold);
     win.cash = &UiKit::Label(cash, "Balance", kCentre, {-10.f, 0.f}, {140.f, 64.f}, "0", 40);
     win.cash->bold = true;
-    UiKit::Label(cash, "Reward", {1.f, 0.5f}, {-50.f, 0.f}, {90.f, 50.f}, "+" + std::to_string(GameUI::kLevelReward),
-                 28, Palette::PrizeGold);
+    UiKit::Label(cash, "Reward", {1.f, 0.5f}, {-50.f, 0.f}, {90.f, 50.f},
+                 "+" + std::to_string(GameUI::kLevelReward), 28, Palette::PrizeGold);
 }
 
 void CutSceneStage::DressLoss(SceneObject& cut, SceneObject& camera) {

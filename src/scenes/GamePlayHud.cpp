@@ -145,8 +145,8 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
 
 // A line of a level panel: its caption on the left, its value on the right; returns the value.
 Text& InfoRow(SceneObject& panel, const char* name, const char* caption, float y, glm::vec4 colour) {
-    Text& left = UiKit::Label(panel, std::string(name) + "Caption", kCentre, {-90.f, y}, {180.f, 44.f}, caption,
-                              26, Palette::PaleBlue);
+    Text& left = UiKit::Label(panel, std::string(name) + "Caption", kCentre, {-90.f, y}, {180.f, 44.f},
+                              caption, 26, Palette::PaleBlue);
     left.alignment = TextAnchor::MiddleLeft;
     Text& value = UiKit::Label(panel, name, kCentre, {90.f, y}, {180.f, 44.f}, "", 30, colour);
     value.alignment = TextAnchor::MiddleRight;
@@ -158,11 +158,12 @@ Text& InfoRow(SceneObject& panel, const char* name, const char* caption, float y
 // choice.
 SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
     SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
-    UiKit::Label(revive, "Offer", kCentre, {0.f, -125.f}, {400.f, 50.f}, "Watch an ad to get 2 more balls", 26,
-                 Palette::PaleBlue);
+    UiKit::Label(revive, "Offer", kCentre, {0.f, -125.f}, {400.f, 50.f}, "Watch an ad to get 2 more balls",
+                 26, Palette::PaleBlue);
     SceneObject& balls = UiKit::Box(revive, "GrantedBalls", kCentre, {0.f, -55.f}, {220.f, 70.f});
     UiKit::Picture(balls, "Back", kCentre, {0.f, 0.f}, {220.f, 70.f}, Palette::HudBack);
-    UiKit::Label(balls, "Plus", {0.f, 0.5f}, {45.f, 0.f}, {70.f, 60.f}, "+2", 40, Palette::PrizeGold).bold = true;
+    UiKit::Label(balls, "Plus", {0.f, 0.5f}, {45.f, 0.f}, {70.f, 60.f}, "+2", 40, Palette::PrizeGold).bold =
+        true;
     for (int i = 0; i < GameUI::kReviveBalls; ++i)
         UiKit::Picture(balls, "Ball" + std::to_string(i), {0.f, 0.5f}, {120.f + 56.f * i, 0.f}, {48.f, 48.f},
                        Palette::White)
@@ -191,9 +192,11 @@ SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
 SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
     SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
     auto& summary = win.AddComponent<RoundSummary>();
-    summary.levelLabel = &UiKit::Label(win, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.levelLabel =
+        &UiKit::Label(win, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
     summary.scoreLabel = &InfoRow(win, "Goals", "Goals", -80.f, Palette::White);
-    InfoRow(win, "Reward", "Cash won", -36.f, Palette::PrizeGold).text = "+" + std::to_string(GameUI::kLevelReward);
+    InfoRow(win, "Reward", "Cash won", -36.f, Palette::PrizeGold).text =
+        "+" + std::to_string(GameUI::kLevelReward);
     win.AddComponent<levelCompCash>().cash = &InfoRow(win, "Cash", "Balance", 8.f, Palette::White);
     AddButtons(win, hud,
                {
@@ -219,9 +222,11 @@ SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
 SceneObject& BuildFailPanel(SceneObject& panels, GamePlayHud& hud) {
     SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
     auto& summary = fail.AddComponent<RoundSummary>();
-    summary.levelLabel = &UiKit::Label(fail, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.levelLabel =
+        &UiKit::Label(fail, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
     summary.scoreLabel = &InfoRow(fail, "Goals", "Goals scored", -80.f, Palette::White);
-    summary.tipLabel = &UiKit::Label(fail, "Tip", kCentre, {0.f, -10.f}, {380.f, 80.f}, "", 24, Palette::PaleBlue);
+    summary.tipLabel =
+        &UiKit::Label(fail, "Tip", kCentre, {0.f, -10.f}, {380.f, 80.f}, "", 24, Palette::PaleBlue);
     AddButtons(fail, hud,
                {
                    {GamePlayHud::kRetryButton,

@@ -7,6 +7,7 @@
 #include "gameplay/BallLauncher.h"
 #include "gameplay/BallSounds.h"
 #include "gameplay/ChanceCounter.h"
+#include "gameplay/FlashLabel.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/GoalArea.h"
 #include "gameplay/GoalHoop.h"
@@ -17,9 +18,9 @@
 #include "gameplay/ScorePop.h"
 #include "gameplay/Shooter.h"
 #include "gameplay/ThrowTally.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ImpactSynth.h"
-#include "platform/anim/ParticleSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -87,9 +88,13 @@ void AddGoalPop(SceneObject& uiObject, GoalArea& goalArea, const GamePlayHud& hu
     pop.pop = hud.goalPop;
     pop.ring = CourtLayout::RingCentre();
     auto& tally = uiObject.AddComponent<ThrowTally>();
-    tally.early = hud.early;
-    tally.perfect = hud.perfect;
-    tally.late = hud.late;
+    const struct {
+        const Ref<SceneObject>& label;
+        void (ThrowTally::*count)();
+    } grades[] = {
+        {hud.early, &ThrowTally::Early}, {hud.perfect, &ThrowTally::Perfect}, {hud.late, &ThrowTally::Late}};
+    for (const auto& g : grades)
+        if (auto* flash = g.label->GetComponent<FlashLabel>()) flash->shown.AddListener(tally, g.count);
     if (auto* summary = hud.levelFailPanel->GetComponent<RoundSummary>()) summary->tally = &tally;
 }
 

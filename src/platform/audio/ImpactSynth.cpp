@@ -116,7 +116,8 @@ std::shared_ptr<const AudioClip> ImpactSynth::RimClang() {
     Partial(b, 0.0, 3912.0, 0.3, 0.04);
     Noise noise(0x41Au);
     Svf knock(1800.0, 1.2);
-    for (size_t i = 0; i < 400; ++i) b[i] += 0.6f * std::exp(-static_cast<float>(i) / 80.f) * knock.Band(noise.Next());
+    for (size_t i = 0; i < 400; ++i)
+        b[i] += 0.6f * std::exp(-static_cast<float>(i) / 80.f) * knock.Band(noise.Next());
     return Finish("rim", b, 0.45f);
 }
 
@@ -128,7 +129,8 @@ std::shared_ptr<const AudioClip> ImpactSynth::BoardThud() {
     Partial(b, 0.0, 1130.0, 0.12, 0.05);
     Noise noise(0xB0A5u);
     Svf body(700.0, 0.8);
-    for (size_t i = 0; i < 900; ++i) b[i] += 0.7f * std::exp(-static_cast<float>(i) / 150.f) * body.Low(noise.Next());
+    for (size_t i = 0; i < 900; ++i)
+        b[i] += 0.7f * std::exp(-static_cast<float>(i) / 150.f) * body.Low(noise.Next());
     return Finish("board", b, 0.55f);
 }
 
@@ -139,7 +141,8 @@ std::shared_ptr<const AudioClip> ImpactSynth::FloorBounce() {
     Partial(b, 0.0, 260.0, 0.3, 0.025);
     Noise noise(0xF100u);
     Svf slap(2400.0, 0.7);
-    for (size_t i = 0; i < 300; ++i) b[i] += 0.5f * std::exp(-static_cast<float>(i) / 60.f) * slap.Band(noise.Next());
+    for (size_t i = 0; i < 300; ++i)
+        b[i] += 0.5f * std::exp(-static_cast<float>(i) / 60.f) * slap.Band(noise.Next());
     return Finish("bounce", b, 0.55f);
 }
 
