@@ -15,7 +15,7 @@ BallSounds::Surface BallSounds::SurfaceAt(const glm::vec3& ball) const {
     const float out = glm::length(across) - rimRadius;
     const float up = ball.y - ringCentre.y;
     if (out * out + up * up < (ballRadius + 0.08f) * (ballRadius + 0.08f)) return Surface::Rim;
-    if (std::abs(ball.z - boardFrontZ) < ballRadius + 0.12f && ball.y > ringCentre.y - 0.3f &&
+    if (std::abs(ball.z - boardFrontZ) < ballRadius + 0.06f && ball.y > ringCentre.y - 0.3f &&
         std::abs(ball.x - ringCentre.x) < 1.f)
         return Surface::Board;
     return Surface::Floor;
