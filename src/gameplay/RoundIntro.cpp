@@ -58,7 +58,7 @@ void RoundIntro::OnEnable() {
     _aimFrom = ring + glm::vec3(0.f, 0.3f, 0.f);
     const glm::vec3 middle = glm::mix(glm::vec3(ring.x, 0.f, ring.z), shooter, 0.5f);
     _via = middle + side * 5.5f + glm::vec3(0.f, 8.5f, 0.f);
-    _aimVia = middle + glm::vec3(0.f, 0.5f, 0.f);
+    _aimVia = glm::mix(glm::vec3(ring.x, 0.f, ring.z), shooter, 0.35f) + glm::vec3(0.f, 1.6f, 0.f);
     _aimTo = _to + _qTo * glm::vec3(0.f, 0.f, 12.f);
     if (stand) {
         // Where the shooter rig's player stands, turned as he is.

@@ -1,5 +1,6 @@
 #include "scenes/CutSceneStage.h"
 
+#include "gameplay/CoveredByPanel.h"
 #include "gameplay/CutSceneDolly.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/RoundIntro.h"
@@ -107,15 +108,19 @@ void CutSceneStage::DressWin(SceneObject& cut, SceneObject& camera) {
                  "+" + std::to_string(GameUI::kLevelReward), 28, Palette::PrizeGold);
 }
 
-void CutSceneStage::DressLoss(SceneObject& cut, SceneObject& camera) {
+void CutSceneStage::DressLoss(SceneObject& cut, SceneObject& camera, SceneObject& lossPanel) {
     Creep(camera, 0.6f, 5.f);
     SceneObject& canvas = Overlay(cut, "LossTitles");
-    // The evening falls on the court: a dim blue shade over it, lighter in the middle.
-    SceneObject& shade = UiKit::Fill(canvas, "LossShade");
-    UiKit::Paint(shade, Palette::LossShade, false);
-    Band(canvas, 160.f, 360.f);
-    Title(canvas, "LossTitle", 200.f, "LEVEL FAILED", 56, Palette::Late);
+    // The titles step aside for the loss panel, which comes up over the cut-scene.
+    SceneObject& titles = UiKit::Fill(canvas, "Titles");
+    auto& cover = canvas.AddComponent<CoveredByPanel>();
+    cover.panel = &lossPanel;
+    cover.content = &titles;
+    // Evening falls on the court: a dim blue shade over it.
+    UiKit::Paint(UiKit::Fill(titles, "LossShade"), Palette::LossShade, false);
+    Band(titles, 160.f, 360.f);
+    Title(titles, "LossTitle", 200.f, "LEVEL FAILED", 56, Palette::Late);
     auto& summary = canvas.AddComponent<RoundSummary>();
-    Title(canvas, "LossCaption", 268.f, "Goals scored", 26, Palette::PaleBlue);
-    summary.scoreLabel = &Title(canvas, "LossScore", 318.f, "", 48, Palette::White);
+    Title(titles, "LossCaption", 268.f, "Goals scored", 26, Palette::PaleBlue);
+    summary.scoreLabel = &Title(titles, "LossScore", 318.f, "", 48, Palette::White);
 }

@@ -14,5 +14,6 @@ public:
     // `stand` holds the opening's characters: the flight moves it to the shooter's spot.
     static void DressOpening(SceneObject& cut, Camera& camera, SceneObject& stand);
     static void DressWin(SceneObject& cut, SceneObject& camera);
-    static void DressLoss(SceneObject& cut, SceneObject& camera);
+    // Its titles hide while `lossPanel` is up.
+    static void DressLoss(SceneObject& cut, SceneObject& camera, SceneObject& lossPanel);
 };

@@ -308,7 +308,7 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
     manager.FailAnimPlayers = lost.characters;
     CutSceneStage::DressOpening(start, *opening.camera->GetComponent<Camera>(), *opening.stand);
     CutSceneStage::DressWin(complete, *won.camera);
-    CutSceneStage::DressLoss(fail, *lost.camera);
+    CutSceneStage::DressLoss(fail, *lost.camera, *hud.levelFailPanel);
     for (SceneObject* cut : {&start, &complete, &fail}) cut->SetActive(false);
 
     for (size_t i = 0; i < content.levels.size(); ++i) {

@@ -159,11 +159,14 @@ TEST(RoundScreens, ALostRoundShowsTheGoalsReachedAndWhatToTry) {
     g.Click(GamePlayHud::kReviveDeclineButton);
     g.world().Step(2.0);
     ASSERT_TRUE(Object(g, "CutScenes/FailCutscene").activeSelf());
-    EXPECT_EQ(TextOf(g, "CutScenes/FailCutscene/LossTitles/LossTitle"), "LEVEL FAILED");
-    EXPECT_EQ(TextOf(g, "CutScenes/FailCutscene/LossTitles/LossScore"), "0 / 3");
+    EXPECT_EQ(TextOf(g, "CutScenes/FailCutscene/LossTitles/Titles/LossTitle"), "LEVEL FAILED");
+    EXPECT_EQ(TextOf(g, "CutScenes/FailCutscene/LossTitles/Titles/LossScore"), "0 / 3");
     g.world().Step(5.0);
     ASSERT_TRUE(GameUI::instance->levelFailPanel->activeSelf());
     EXPECT_EQ(TextOf(g, "PanelCanvas/LevelFailPanel/Goals"), "0 / 3");
+    EXPECT_TRUE(Object(g, "CutScenes/FailCutscene").activeSelf())
+        << "the loss cut-scene stays behind the panel";
+    EXPECT_FALSE(Object(g, "CutScenes/FailCutscene/LossTitles/Titles").activeSelf()) << "its titles do not";
     EXPECT_EQ(TextOf(g, "PanelCanvas/LevelFailPanel/Level"), "Level 1");
     EXPECT_EQ(TextOf(g, "PanelCanvas/LevelFailPanel/Tip"),
               "Too early: wait until the needle reaches the green.");
