@@ -49,7 +49,7 @@ for court in indoor outdoor; do
     "${pictures[@]}"
 done
 
-shot opening 2.0 "$work/close.txt"
+shot opening 4.5 "$work/close.txt"
 shot revive 20.5 "$work/miss.txt"
 shot loss-cutscene 24.5 "$work/miss.txt"
 shot loss-panel 28.0 "$work/miss.txt"

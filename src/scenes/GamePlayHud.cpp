@@ -135,7 +135,7 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
     hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late, meterY);
 
     // A goal's "+1", moved over the ring when it pops (ScorePop).
-    Text& pop = UiKit::Label(hudCanvas, "GoalPop", kTopLeft, {270.f, 400.f}, {160.f, 80.f}, "+1", 64,
+    Text& pop = UiKit::Label(hudCanvas, "GoalPop", kTopLeft, {270.f, 400.f}, {300.f, 90.f}, "+1", 64,
                              Palette::PrizeGold);
     pop.bold = true;
     pop.gameObject().AddComponent<FlashLabel>().seconds = 0.9f;
@@ -158,8 +158,8 @@ Text& InfoRow(SceneObject& panel, const char* name, const char* caption, float y
 // choice.
 SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
     SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
-    UiKit::Label(revive, "Offer", kCentre, {0.f, -125.f}, {400.f, 50.f}, "Watch an ad to get 2 more balls",
-                 26, Palette::PaleBlue);
+    UiKit::Label(revive, "Offer", kCentre, {0.f, -125.f}, {430.f, 50.f}, "Watch an ad to get 2 more balls",
+                 25, Palette::PaleBlue);
     SceneObject& balls = UiKit::Box(revive, "GrantedBalls", kCentre, {0.f, -55.f}, {220.f, 70.f});
     UiKit::Picture(balls, "Back", kCentre, {0.f, 0.f}, {220.f, 70.f}, Palette::HudBack);
     UiKit::Label(balls, "Plus", {0.f, 0.5f}, {45.f, 0.f}, {70.f, 60.f}, "+2", 40, Palette::PrizeGold).bold =
