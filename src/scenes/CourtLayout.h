@@ -19,9 +19,9 @@ public:
     // Where the ball leaves the hand, in the shooter's frame (y up, z towards the ring).
     static constexpr float kReleaseHeight = 2.35f;
     static constexpr float kReleaseForward = 0.3f;
-    // Where a new ball waits, in the shooter's frame: held at chest height.
-    static constexpr float kHoldHeight = 1.35f;
-    static constexpr float kHoldForward = 0.45f;
+    // Where a new ball waits, in the player's frame: between his hands, held at chest height.
+    static constexpr float kHoldHeight = 1.54f;
+    static constexpr float kHoldForward = 0.46f;
     // The player stands turned this far (degrees, to the right) off the line to the ring, so that
     // the camera behind his right shoulder sees the ball he holds in front of his chest.
     static constexpr float kShooterTurn = 50.f;

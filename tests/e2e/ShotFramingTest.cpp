@@ -32,6 +32,13 @@ bool Inside(glm::vec2 p, float margin) {
     return p.x - margin >= a.x && p.x + margin <= a.xMax() && p.y - margin >= a.y && p.y + margin <= a.yMax();
 }
 
+SceneObject* FindDeep(SceneObject& root, const std::string& name) {
+    if (root.name == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i)
+        if (SceneObject* found = FindDeep(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
 // On every level, the waiting ball and each frame of an early, a perfect and a late throw, from
 // the release to its first touch of the ring, the board, the floor or a wall, are inside the
 // part of the screen between the HUD's bands, as the round's camera projects them.
@@ -56,6 +63,14 @@ TEST(ShotFraming, TheWaitingBallAndEveryThrowsFlightStayInThePlayArea) {
             ASSERT_NE(waiting, nullptr);
             const glm::vec2 held = OnScreen(waiting->transform().position());
             EXPECT_TRUE(Inside(held, kMargin)) << "waiting ball at " << held.x << ", " << held.y;
+            // In the player's hands: both reach it.
+            ASSERT_TRUE(BallLauncher::Instance->player);
+            for (const char* hand : {"HandL", "HandR"}) {
+                SceneObject* h = FindDeep(*BallLauncher::Instance->player, hand);
+                ASSERT_NE(h, nullptr) << hand;
+                EXPECT_LT(glm::distance(h->transform().position(), waiting->transform().position()), 0.2f)
+                    << hand;
+            }
 
             game.ThrowAt(band.meterValue);
             auto* body = waiting->GetComponent<Rigidbody>();
