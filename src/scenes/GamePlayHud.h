@@ -14,8 +14,12 @@ class SceneObject;
 class Text;
 
 // The shooting level's screens: the HUD canvas (goal counter and target, balls left with their
-// icons, cash, the player's badge, the timing meter and its grade labels, the pause button) and,
-// on a canvas above it, the pause, revive, win and loss panels with their buttons.
+// icons, cash, the timing meter with its grade labels, a goal's "+1"), the pause button on a
+// canvas of its own that the cut-scenes leave up, and, on a canvas above them, the pause, revive,
+// win and loss panels with their buttons. The win and loss panels tell the round's story
+// (RoundSummary): the level, the goals against the target, the cash won and the balance, or what
+// to try next time; the revive offer shows the two balls it gives. The player's badge sits in the
+// top band too (LevelBadge).
 class GamePlayHud {
 public:
     // Names of the controls, for scripted clicks and the autoplayer.
