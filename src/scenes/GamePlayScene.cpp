@@ -33,9 +33,11 @@
 #include "platform/render/Texture.h"
 #include "scenes/CourtLayout.h"
 #include "scenes/CutSceneStage.h"
+#include "scenes/BackKey.h"
 #include "scenes/GamePlayHud.h"
 #include "scenes/LevelContent.h"
 #include "scenes/PlayerModel.h"
+#include "scenes/ShopLook.h"
 #include "scenes/SoundRig.h"
 #include "scenes/art/CourtArt.h"
 #include "scenes/art/HoopArt.h"
@@ -166,17 +168,6 @@ GoalArea& PlaceHoop(Scene& scene) {
     return area;
 }
 
-// The leather every ball of the round wears, thrown or held in a cut-scene.
-std::shared_ptr<Material> BallMaterial() {
-    static const auto kLeather = Texture::Generate(64, 32, [](float u, float v) {
-        const bool seam = std::abs(std::fmod(u * 4.f, 1.f) - 0.5f) > 0.47f || std::abs(v - 0.5f) < 0.02f;
-        return seam ? glm::vec4(0.1f, 0.06f, 0.04f, 1.f) : glm::vec4(0.93f, 0.45f, 0.13f, 1.f);
-    });
-    auto material = Material::Create(glm::vec4(1.f), kLeather, "Ball");
-    material->specular = 0.3f;
-    return material;
-}
-
 // A cut-scene: its own camera and, on a stand, one character per player character (all hidden;
 // the round shows the chosen one).
 struct CutSceneParts {
@@ -184,7 +175,7 @@ struct CutSceneParts {
     Ref<SceneObject> camera, stand;
 };
 
-CutSceneParts PlaceCutScene(SceneObject& cut, PlayerModel::Mood mood) {
+CutSceneParts PlaceCutScene(SceneObject& cut, const ShopContent& shop, PlayerModel::Mood mood) {
     CutSceneParts parts;
     // The opening from behind the free-throw line, the hoop above the character (its flight
     // moves it); the win and the loss closer, the player facing the camera with the hoop behind.
@@ -197,8 +188,8 @@ CutSceneParts PlaceCutScene(SceneObject& cut, PlayerModel::Mood mood) {
     stand.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
     stand.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
     parts.stand = stand;
-    for (int c = 0; c < PlayerModel::kCharacters; ++c) {
-        SceneObject& model = PlayerModel::Build(stand, "Character" + std::to_string(c), c, mood);
+    for (int c = 0; c < PlayerModel::CharacterCount(shop); ++c) {
+        SceneObject& model = PlayerModel::Build(stand, "Character" + std::to_string(c), shop, c, mood);
         model.SetActive(false);
         parts.characters.emplace_back(model);
     }
@@ -206,7 +197,7 @@ CutSceneParts PlaceCutScene(SceneObject& cut, PlayerModel::Mood mood) {
         // The ball the shooter holds, as he will hold it when the round begins.
         SceneObject& ball = stand.CreateChild("HeldBall");
         ball.transform().localPosition = {0.f, CourtLayout::kHoldHeight, CourtLayout::kHoldForward};
-        ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), BallMaterial());
+        ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), ShopLook::BallMaterial());
     }
     return parts;
 }
@@ -214,14 +205,15 @@ CutSceneParts PlaceCutScene(SceneObject& cut, PlayerModel::Mood mood) {
 // The shooter of one level: characters, the launcher at the release point, the point where the
 // next ball waits (pitched so a perfect throw drops through the ring), the hands that hold it,
 // and the camera behind the shooter.
-SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content, const GamePlayHud& hud) {
+SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content, const ShopContent& shop,
+                          const GamePlayHud& hud) {
     SceneObject& rig = level.CreateChild("Shooter");
     SceneObject& players = rig.CreateChild("Players");
     players.transform().SetLocalEulerAngles({0.f, CourtLayout::kShooterTurn, 0.f});
     std::vector<Ref<SceneObject>> models;
-    for (int c = 0; c < PlayerModel::kCharacters; ++c) {
+    for (int c = 0; c < PlayerModel::CharacterCount(shop); ++c) {
         SceneObject& model =
-            PlayerModel::Build(players, "Player" + std::to_string(c), c, PlayerModel::Mood::Play);
+            PlayerModel::Build(players, "Player" + std::to_string(c), shop, c, PlayerModel::Mood::Play);
         model.AddComponent<PlayerAnimationController>();
         model.SetActive(false);
         models.emplace_back(model);
@@ -267,15 +259,18 @@ SceneObject& GamePlayScene::MakeBall(Scene& scene) {
     sphere.radius = CourtLayout::kBallRadius;
     sphere.bounciness = 0.75f;
     sphere.friction = 0.6f;
-    auto& look = ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), BallMaterial());
+    // The ball material the shop reskins: every thrown ball wears the equipped skin.
+    static const auto kSphere = Mesh::Sphere(CourtLayout::kBallRadius);
+    auto& look = ball.AddComponent<MeshRenderer>(kSphere, ShopLook::BallMaterial());
     look.castBlobShadow = true;
     look.blobShadowRadius = CourtLayout::kBallRadius;
     AddBallSounds(ball);
     return ball;
 }
 
-void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
+void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopContent& shop) {
     AddRoundSounds(SoundRig::Place(scene));
+    ShopLook::WearStored(shop);
 
     // Seen when no shooter or cut-scene camera is on (behind the panels).
     PlaceCamera(scene.CreateObject("Cameras"), "CourtCamera", {0.f, 4.5f, -11.f}, {12.f, 0.f, 0.f}, -1.f);
@@ -300,9 +295,9 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
 
     SceneObject& managerObject = scene.CreateObject("LevelManager");
     auto& manager = managerObject.AddComponent<LevelManager>();
-    const CutSceneParts opening = PlaceCutScene(start, PlayerModel::Mood::Play);
-    const CutSceneParts won = PlaceCutScene(complete, PlayerModel::Mood::Cheer);
-    const CutSceneParts lost = PlaceCutScene(fail, PlayerModel::Mood::Sad);
+    const CutSceneParts opening = PlaceCutScene(start, shop, PlayerModel::Mood::Play);
+    const CutSceneParts won = PlaceCutScene(complete, shop, PlayerModel::Mood::Cheer);
+    const CutSceneParts lost = PlaceCutScene(fail, shop, PlayerModel::Mood::Sad);
     manager.StartAnimPlayers = opening.characters;
     manager.CompleteAnimPlayers = won.characters;
     manager.FailAnimPlayers = lost.characters;
@@ -325,7 +320,7 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
         counter.Ballpng = hud.ballIcons;
         counter.toPot = level.target;
         counter.shootPoint = shootPoint;
-        counter.shooterPrefab = PlaceShooter(object, level, hud);
+        counter.shooterPrefab = PlaceShooter(object, level, shop, hud);
         counter.Canvas = hud.canvas;
         counter.StartCutscne = start;
         counter.CompleteCutscne = complete;
@@ -339,4 +334,5 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
     ui.goalArea = &goalArea;
     hud.Bind(ui, hud.revivePanel->AddComponent<ReviveEvent>());
     AddGoalPop(uiObject, goalArea, hud);
+    BackKey::Place(scene, {GamePlayHud::kResumeButton, GamePlayHud::kPauseButton});
 }
