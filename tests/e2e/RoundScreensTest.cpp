@@ -51,8 +51,12 @@ TEST(RoundScreens, TheOpeningNamesTheLevelAndItsTargetAndEndsOnTheRoundsCamera) 
     for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         GamePlayWorld g;
+        const bool outdoor = level % 2 == 1;  // the court last chosen, each court in turn
+        Prefs::SetInt("OutDoor", outdoor ? 1 : 0);
         g.Start(level);
         g.world().Step(1.0);
+        EXPECT_EQ(TextOf(g, "CutScenes/StartCutscene/OpeningTitles/CourtTitle"),
+                  outdoor ? "Outdoor court" : "Indoor arena");
         EXPECT_EQ(TextOf(g, "CutScenes/StartCutscene/OpeningTitles/LevelTitle"),
                   "LEVEL " + std::to_string(level + 1));
         EXPECT_EQ(
