@@ -5,6 +5,7 @@
 # Usage: scripts/screenshots.sh [OUTDIR]   (default docs/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 out=$(mkdir -p "${1:-docs}" && cd "${1:-docs}" && pwd)
 bin="$PWD/build/hoopshot"
 work=$(mktemp -d)
@@ -73,5 +74,8 @@ again=$(mktemp -d -p "$work")
 run --seconds 3.5 --script profile.txt --data-dir "$again"
 printf '0.5 click DailyCloseButton\n' > return.txt
 run --seconds 2 --script return.txt --screenshot "$out/screenshot-menu-return.png" --data-dir "$again"
+
+# A round: the throw montages, the cut-scenes and the panels.
+"$root/scripts/round-shots.sh" "$bin" "$out"
 
 ls "$out"/screenshot-*.png
