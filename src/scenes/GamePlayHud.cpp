@@ -81,6 +81,7 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {20.f, 0.f}, {40.f, 40.f}, Palette::White).sprite =
         Sprite::Generated("Coin", IconArt::kGold);
     Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {90.f, 60.f}, "0", 30);
+    cashLabel.ShrinkToFit(8);
     cashLabel.gameObject().AddComponent<ScoreManager>();
 
     // Balls left: "n/N" over a row of icons, each with a mark while its ball is still to throw.

@@ -19,6 +19,7 @@ void LevelBadge::Place(Scene& scene) {
     Text& label = UiKit::Label(badge, "AvatarName", {0.f, 0.5f}, {130.f, 0.f}, {128.f, 56.f}, "", 22);
     label.bold = true;
     label.alignment = TextAnchor::MiddleLeft;
+    label.ShrinkToFit();
     auto& show = badge.AddComponent<GamePlayImageShow>();
     show.avatarImage = AvatarPictures::All();
     show.avatar = &image;

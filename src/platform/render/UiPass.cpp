@@ -33,6 +33,8 @@ UiPainter::TextStyle StyleOf(const Text& t, glm::vec4 colour) {
     s.fontSize = t.fontSize;
     s.bold = t.bold;
     s.color = colour;
+    if (t.overflow == Text::Overflow::Shrink)
+        s.minFontSize = std::max(1, std::min(t.minFontSize, t.fontSize));
     const int a = static_cast<int>(t.alignment);
     s.hAlign = a % 3 == 0   ? UiPainter::HAlign::Left
                : a % 3 == 1 ? UiPainter::HAlign::Center
@@ -129,7 +131,7 @@ void UiPass::DrawCanvas(Canvas& canvas, UiPainter& painter, double now) {
                     size = label->fontSize;
                     colour = label->color;
                     const UiPainter::TextStyle style = StyleOf(*label, colour);
-                    const float w = painter.MeasureText(field->text(), size, label->bold);
+                    const float w = painter.TextWidth(field->text(), at, style);
                     float x = at.x + w;
                     if (style.hAlign == UiPainter::HAlign::Center) x = at.x + (at.z + w) * 0.5f;
                     if (style.hAlign == UiPainter::HAlign::Right) x = at.x + at.z;
