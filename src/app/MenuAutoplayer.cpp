@@ -7,9 +7,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/wheelkit/SceneButton.h"
+#include "rewards/Chest.h"
+#include "rewards/Constants.h"
 #include "rewards/Daily.h"
+#include "rewards/WheelController.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneCatalog.h"
 
@@ -57,12 +63,44 @@ void MenuAutoplayer::PlayLevelSelection(Engine& engine) {
     if (Click(engine, "LevelCard" + std::to_string(target + 1))) ++_levelsStarted;
 }
 
+bool MenuAutoplayer::WheelCanBeSpun(Engine& engine) const {
+    if (Prefs::GetInt("SpinRewardCollected") != 1) return true;
+    // Cooling down: free again a day after the stored collection (the wheel's own timer clears
+    // the flag once it sees that).
+    const auto collected = DateTime::TryParseBinaryText(Constants::GetSpinDailyBonusLastTime());
+    return collected && engine.clock().Now() - *collected >= TimeSpan(24, 0, 0);
+}
+
+void MenuAutoplayer::PlayWheel(Engine& engine) {
+    WheelController* wheel = engine.scenes().FindObjectOfType<WheelController>();
+    if (wheel && wheel->isSpinning()) return;
+    if (Shown("CollectButton")) {
+        Click(engine, "CollectButton");
+        return;
+    }
+    SceneObject* spin = engine.scenes().Find("SpinWheelCanvas/SpinButton");
+    const SceneButton* spinButton = spin ? spin->GetComponent<SceneButton>() : nullptr;
+    if (!_spunThisVisit && Shown("SpinButton") && spinButton && spinButton->AcceptsTouches()) {
+        Click(engine, "SpinButton");
+        _spunThisVisit = true;
+        ++_wheelSpins;
+        return;
+    }
+    Click(engine, "MenuButton");
+}
+
 void MenuAutoplayer::Feed(Engine& engine) {
     Scene* scene = engine.scenes().activeScene();
-    if (!scene || scene->buildIndex() != SceneCatalog::kMainMenu) return;
+    if (!scene) return;
+    const bool onWheel = scene->buildIndex() == SceneCatalog::kSpinWheel;
+    if (scene->buildIndex() != SceneCatalog::kMainMenu && !onWheel) return;
     if (engine.scenes().loadCount() != _menuVisit) {
         _menuVisit = engine.scenes().loadCount();
         _claimedThisVisit = false;
+        _spunThisVisit = false;
+        // Back from the wheel the trip is done; any other visit of the menu may try it again.
+        if (!onWheel && _previousScene != SceneCatalog::kSpinWheel) _wheelTriedThisVisit = false;
+        _previousScene = scene->buildIndex();
     }
     if (!_steps.empty()) {
         const Step step = _steps.front();
@@ -88,6 +126,10 @@ void MenuAutoplayer::Feed(Engine& engine) {
     }
     _nextActionAt = now + kPauseBetweenActions;
 
+    if (onWheel) {
+        PlayWheel(engine);
+        return;
+    }
     if (Shown("LoadingOverlay")) return;
     if (Shown("ConsentYesButton")) {
         Click(engine, "ConsentYesButton");
@@ -112,10 +154,7 @@ void MenuAutoplayer::Feed(Engine& engine) {
         }
         return;
     }
-    if (Shown("PrivacyOkButton")) {
-        Click(engine, "PrivacyOkButton");
-        return;
-    }
+    // The seven-day reward, opened by the daily bonus, is drawn over the privacy box.
     if (Shown("DailyCloseButton")) {
         Daily* daily = Daily::instance.Get();
         const int next = Prefs::GetInt("LastDay");
@@ -129,6 +168,10 @@ void MenuAutoplayer::Feed(Engine& engine) {
         }
         Click(engine, "DailyCloseButton");
         _claimedThisVisit = true;
+        return;
+    }
+    if (Shown("PrivacyOkButton")) {
+        Click(engine, "PrivacyOkButton");
         return;
     }
     if (Shown("LevelCards")) {
@@ -148,6 +191,19 @@ void MenuAutoplayer::Feed(Engine& engine) {
         const int claimed = Prefs::GetInt("LastDay");
         if (claimable && !_claimedThisVisit && claimed >= 0 && claimed < Daily::kDays) {
             Click(engine, "DailyRewardButton");
+            return;
+        }
+        // The chest when it is ready, the wheel when it can be spun (once a visit of the menu
+        // at most, so a wheel that refuses does not hold the player), then a level.
+        if (Chest* chest = engine.scenes().FindObjectOfType<Chest>();
+            chest && chest->chestButton && chest->chestButton->interactable && Shown("ChestButton")) {
+            Click(engine, "ChestButton");
+            ++_chestsOpened;
+            return;
+        }
+        if (!_wheelTriedThisVisit && WheelCanBeSpun(engine) && Shown("SpinWheelButton")) {
+            _wheelTriedThisVisit = true;
+            Click(engine, "SpinWheelButton");
             return;
         }
         Click(engine, "PlayButton");

@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/GameSession.h"
 #include "app/WindowSettings.h"
@@ -55,7 +57,10 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     windowOptions.fullscreen = opened.fullscreen;
     auto window = SdlGlWindow::Open(windowOptions, error);
     if (!window) {
-        std::cerr << "hoopshot: " << error << " (run with --headless to play without a window)\n";
+        std::cerr << "hoopshot: " << error << "\n"
+                  << "hoopshot: to play without a window run `hoopshot --headless`; to draw on a virtual\n"
+                  << "hoopshot: display run `xvfb-run hoopshot`; to draw without showing the picture set\n"
+                  << "hoopshot: SDL_VIDEODRIVER=offscreen\n";
         return 1;
     }
     GlRenderer renderer;
@@ -132,10 +137,13 @@ int WindowedRunner::Run(const LaunchOptions& options) {
             shotWritten = true;
         }
         window->Swap();
-        if (!window->vsync() && !fixed) {
-            // No vsync (virtual displays): keep to about 60 frames a second instead of spinning.
+        if (!fixed) {
+            // About 60 frames a second whatever the swap interval claims: a swap that waits for
+            // the display has already spent the frame, one that does not (virtual displays, the
+            // offscreen driver, a refused interval) would otherwise spin.
             const double spent = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            if (spent < kFrameTime)
+                std::this_thread::sleep_for(std::chrono::duration<double>(kFrameTime - spent));
         }
     }
     if (!options.screenshot.empty() && !shotWritten) {

@@ -9,6 +9,7 @@
 #include "menu/MenuLinks.h"
 #include "scenes/AdContent.h"
 #include "scenes/LevelContent.h"
+#include "scenes/RewardContent.h"
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] const MenuLinks& links() const { return _links; }
     // The shooting levels ("levels").
     [[nodiscard]] const LevelContent& levels() const { return _levels; }
+    // The fortune wheel and the chest ("rewards").
+    [[nodiscard]] const RewardContent& rewards() const { return _rewards; }
 
 private:
     nlohmann::json _doc;
@@ -40,4 +43,5 @@ private:
     AdContent _ads;
     MenuLinks _links;
     LevelContent _levels;
+    RewardContent _rewards;
 };

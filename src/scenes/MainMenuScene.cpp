@@ -14,13 +14,18 @@
 #include "menu/CanvasMainMenu.h"
 #include "menu/LevelSelection.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "rewards/Daily.h"
+#include "rewards/DailyBonus.h"
+#include "rewards/RewardRemainingTime.h"
 #include "scenes/BackKey.h"
 #include "scenes/GameContent.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "scenes/menu/BagPanel.h"
+#include "scenes/menu/ChestPanel.h"
 #include "scenes/menu/ConsentPanel.h"
 #include "scenes/menu/CustomizePanel.h"
 #include "scenes/menu/DailyRewardPanel.h"
@@ -44,6 +49,9 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     SceneObject& ui = canvas.gameObject();
     auto& menu = ui.AddComponent<CanvasMainMenu>();
     auto& daily = s.CreateObject("DailyReward").AddComponent<Daily>();
+    // After the seven-day reward, which it opens: the daily bonus and its time keeper's refresh.
+    s.CreateObject("RewardRemainingTime").AddComponent<RewardRemainingTime>();
+    auto& dailyBonus = s.CreateObject("DailyBonus").AddComponent<DailyBonus>();
     auto& levels = s.CreateObject("LevelSelectionLogic").AddComponent<LevelSelection>();
     auto& profile = s.CreateObject("AvatarSelection").AddComponent<AvatarSelection>();
     auto& bag = s.CreateObject("BagAnimation").AddComponent<BagAnimation>();
@@ -51,6 +59,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     // The panels of the menu canvas, in drawing order.
     const TopBarPanel topBar = TopBarPanel::Build(ui);
     const MainButtonsPanel mainButtons = MainButtonsPanel::Build(ui, menu);
+    const ChestPanel chest = ChestPanel::Build(*mainButtons.panel, menu, content.rewards());
     const CustomizePanel customize = CustomizePanel::Build(ui, menu);
     const ModeSelectionPanel mode = ModeSelectionPanel::Build(ui, menu, levels);
     const LevelSelectionPanel levelSelection = LevelSelectionPanel::Build(ui, menu, levels, content.levels());
@@ -104,6 +113,24 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     }
     daily.dailyBonusUIObject = dailyReward.panel;
     daily.dailyReaward = dailyReward.panel;
+
+    // The daily bonus's buttons are the seven claim buttons: taking day N's reward takes bonus N-1.
+    for (int n = 1; n <= Daily::kDays; ++n) {
+        const Ref<Button>& button = dailyReward.days[n - 1].button;
+        // The pulse grows the tile from its centre: the same rect, its pivot in the middle.
+        RectTransform& tile = RectTransform::Of(button->gameObject());
+        tile.anchoredPosition += tile.sizeDelta * (glm::vec2(0.5f) - tile.pivot);
+        tile.pivot = glm::vec2(0.5f);
+        dailyBonus.dailyBonuses.push_back({BonusType::Coins, Daily::kClaimCash[n - 1], button});
+        UiKit::OnClick(
+            *button,
+            [bonus = Ref<DailyBonus>(dailyBonus), n] {
+                if (bonus) bonus->GiveBonus(n - 1);
+            },
+            UiKit::ClickSound::ByHandler);
+    }
+    // Missed days start the bonus sequence again, and the calendar with it.
+    dailyBonus.sequenceRestarted.AddListener(daily, &Daily::RestartWeek);
 
     levels.dailLevelSelection = levelSelection.panel;
     levels.Levels = levelSelection.cards;

@@ -48,6 +48,17 @@ struct Palette {
     static constexpr glm::vec4 Strap{0.35f, 0.18f, 0.07f, 1.f};
     static constexpr glm::vec4 Glow{1.f, 0.85f, 0.3f, 0.f};  // its alpha is faded in
 
+    // The fortune wheel's screen.
+    static constexpr glm::vec4 WheelSky{0.10f, 0.05f, 0.22f, 1.f};
+    static constexpr glm::vec4 WheelSkyTop{0.38f, 0.14f, 0.50f, 1.f};
+    static constexpr glm::vec4 WheelHeader{0.07f, 0.05f, 0.16f, 0.92f};
+    static constexpr glm::vec4 WheelPill{0.03f, 0.02f, 0.08f, 0.85f};  // a balance on its header
+    static constexpr glm::vec4 WheelPointer{0.92f, 0.16f, 0.2f, 1.f};
+    static constexpr glm::vec4 LampLit{1.f, 0.96f, 0.7f, 1.f};
+    static constexpr glm::vec4 LampDark{0.55f, 0.35f, 0.12f, 1.f};
+    static constexpr glm::vec4 Sparkle{1.f, 0.95f, 0.6f, 1.f};
+    static constexpr glm::vec4 Lilac{0.85f, 0.8f, 1.f, 1.f};  // the countdown's caption
+
     // The menu's 3D stage.
     static constexpr glm::vec4 MenuSky{0.1f, 0.16f, 0.34f, 1.f};
     static constexpr glm::vec4 MenuSkyTop{0.36f, 0.2f, 0.5f, 1.f};

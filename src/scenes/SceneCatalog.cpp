@@ -21,5 +21,6 @@ void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
         GamePlayScene::Build(s, content.levels());
         LevelBadge::Place(s);
     });
-    scenes.Register(kSpinWheel, "SpinWheel", SpinWheelScene::Build);
+    scenes.Register(kSpinWheel, "SpinWheel",
+                    [&content](Scene& s) { SpinWheelScene::Build(s, content.rewards()); });
 }

@@ -163,7 +163,7 @@ protected:
         std::ofstream(_dir / "first.txt")
             << "0.5 click ConsentYesButton\n1.0 click Avatar2\n"
                "1.5 click AvatarNextButton\n2.0 click NameInput\n2.2 type Jordan\n"
-               "2.5 click SaveNameButton\n3.0 click PrivacyOkButton\n";
+               "2.5 click SaveNameButton\n2.8 click DailyCloseButton\n3.0 click PrivacyOkButton\n";
         LaunchOptions options;
         options.headless = true;
         options.dataDir = (_dir / "data").string();

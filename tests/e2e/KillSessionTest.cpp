@@ -59,7 +59,7 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
 }
 
 // What must hold in any saved state the game leaves, however it was stopped.
-void ExpectInvariants(const PreferenceStore& store, int levelCount) {
+void ExpectInvariants(const PreferenceStore& store, const GameContent& content, int levelCount) {
     const int32_t cash = store.GetInt("qox_Cash");
     EXPECT_GE(cash, 0);
     const int32_t level = store.GetInt("Levels");
@@ -77,10 +77,20 @@ void ExpectInvariants(const PreferenceStore& store, int levelCount) {
             << "Day_" << day << " is " << state << " with LastDay " << claimed;
         if (day <= claimed) claimsPaid += Daily::kClaimCash[static_cast<size_t>(day - 1)];
     }
+    // The session runs on the real clock, far shorter than the chest's wait and the wheel's
+    // cool-down: the chest paid once if it was opened, the wheel one sector if a win was collected.
+    if (store.HasKey("LastChestOpen")) claimsPaid += content.rewards().chestCash;
+    std::vector<int32_t> wheelWins{0};
+    if (store.GetInt("SpinRewardCollected") == 1) {
+        wheelWins.clear();
+        for (const auto& sector : content.rewards().sectors) wheelWins.push_back(sector.coins);
+    }
     // Everything else the autoplayer earns is a won level.
-    EXPECT_GE(cash - claimsPaid, 0) << "cash " << cash << ", claims paid " << claimsPaid;
-    EXPECT_EQ((cash - claimsPaid) % GameUI::kLevelReward, 0)
-        << "cash " << cash << ", claims paid " << claimsPaid;
+    bool levelsOnly = false;
+    for (int32_t wheel : wheelWins)
+        levelsOnly = levelsOnly || (cash - claimsPaid - wheel >= 0 &&
+                                    (cash - claimsPaid - wheel) % GameUI::kLevelReward == 0);
+    EXPECT_TRUE(levelsOnly) << "cash " << cash << ", claims and chest paid " << claimsPaid;
 }
 
 }  // namespace
@@ -121,7 +131,7 @@ TEST(KillSession, SavedStateSurvivesEveryKillWhole) {
             PreferenceStore::Access::ReadOnly);
         EXPECT_TRUE(store->Loaded());
         EXPECT_TRUE(warnings.empty()) << warnings.front();
-        ExpectInvariants(*store, levelCount);
+        ExpectInvariants(*store, *content, levelCount);
     }
 
     // The sessions got somewhere, so the checks above looked at real progress.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -115,6 +117,47 @@ TEST_F(WindowedSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
     const RunResult r = Shoot(blocker / "shot.png");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+TEST_F(WindowedSmoke, AMeasuredTimeRunDrawsAboutSixtyFramesASecond) {
+    // The offscreen driver takes the swap interval but never waits: only the game's own pace
+    // keeps it from drawing hundreds of frames a second. Bounds are wide on purpose (start-up is
+    // in the time, and the machine may be busy): 180 frames at 60 a second take 3 s.
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = RunHoopshot(
+        {"--scene", "1", "--frames", "180", "--data-dir", (world.dataDir() / "data").string()}, env);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GT(seconds, 180 / 75.0) << "more than 75 frames a second: the window does not keep a pace";
+    EXPECT_LT(seconds, 180 / 10.0) << "fewer than 10 frames a second";
+}
+
+// Takes variables out of this process's environment (which the game inherits) and puts them back.
+struct WithoutEnvironment {
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    explicit WithoutEnvironment(std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            const char* v = std::getenv(n);
+            saved.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
+            unsetenv(n);
+        }
+    }
+    ~WithoutEnvironment() {
+        for (const auto& [n, v] : saved)
+            if (v) setenv(n.c_str(), v->c_str(), 1);
+    }
+};
+
+TEST(WindowedStart, WithNoDisplayAndNoDriverAskedForSaysWhatToDoAndFails) {
+    TestWorld world;
+    const WithoutEnvironment bare{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const RunResult r = RunHoopshot({"--frames", "3", "--data-dir", (world.dataDir() / "data").string()},
+                                    {"SDL_AUDIODRIVER=dummy"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    for (const char* advice : {"no display", "--headless", "xvfb-run", "SDL_VIDEODRIVER=offscreen"})
+        EXPECT_NE(r.err.find(advice), std::string::npos) << advice << " missing from: " << r.err;
+    const fs::path data = world.dataDir() / "data";
+    EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data)) << "the game started without a window";
 }
 
 }  // namespace

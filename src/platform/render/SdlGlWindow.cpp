@@ -20,6 +20,14 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
+    // With no display SDL quietly picks a driver that shows nothing; only run there when asked.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display can be opened (DISPLAY and WAYLAND_DISPLAY name none that answers)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -59,6 +67,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
 }
 
 SdlGlWindow::~SdlGlWindow() {
+    if (_previousFrame) glDeleteSync(static_cast<GLsync>(_previousFrame));
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -109,4 +118,15 @@ std::string SdlGlWindow::glRenderer() const {
 
 void SdlGlWindow::Swap() {
     SDL_GL_SwapWindow(_window);
+    GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (auto previous = static_cast<GLsync>(_previousFrame)) {
+        // Bounded, so a lost context cannot hang the game: after a second the frame goes on.
+        constexpr GLuint64 kSlice = 100'000'000;  // nanoseconds
+        for (int i = 0; i < 10; ++i) {
+            const GLenum r = glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kSlice);
+            if (r != GL_TIMEOUT_EXPIRED) break;
+        }
+        glDeleteSync(previous);
+    }
+    _previousFrame = done;
 }
