@@ -122,33 +122,38 @@ int TextMeasure::LineSkip(int pixelSize, bool bold) {
     return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
+int TextMeasure::Height(int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    return font ? TTF_FontHeight(font) : pixelSize;
+}
+
 TextMeasure::Line TextMeasure::FitLine(std::string_view text, int pixelSize, int minPixelSize, bool bold,
                                        int width, int height) {
-    // One line: line breaks and tabs show as spaces; at most kMaxLineCodePoints characters.
-    std::string line = Drawable(text);
+    // One line: line breaks and tabs show as spaces; at most kMaxLineCodePoints characters, read
+    // from no more bytes than they can take.
+    constexpr size_t kMaxLineBytes = 4 * kMaxLineCodePoints + 4;
+    std::string line = Drawable(text.substr(0, kMaxLineBytes));
     std::vector<size_t> starts;  // byte offset of each character
     for (size_t i = 0; i < line.size() && starts.size() <= kMaxLineCodePoints;) {
         if (line[i] == '\n' || line[i] == '\t') line[i] = ' ';
         starts.push_back(i);
         i += std::max<size_t>(1, Decode(line, i).second);
     }
-    const bool cut = starts.size() > kMaxLineCodePoints;
-    if (cut) line.resize(starts.back()), starts.pop_back();
+    const bool cut = text.size() > kMaxLineBytes || starts.size() > kMaxLineCodePoints;
+    if (starts.size() > kMaxLineCodePoints) line.resize(starts.back()), starts.pop_back();
 
     const int size = std::clamp(pixelSize, 4, 512);
     const int least = std::clamp(minPixelSize > 0 ? minPixelSize : size, 4, size);
     const auto fits = [&](const std::string& s, int px) {
-        TTF_Font* font = Font(px, bold);
-        return !font || (Width(s, px, bold) <= width && (height <= 0 || TTF_FontHeight(font) <= height));
+        return !Font(px, bold) || (Width(s, px, bold) <= width && (height <= 0 || Height(px, bold) <= height));
     };
     if (!cut && fits(line, size)) return {line, size};
     if (!cut && least < size) {
         // Start near the size that scales the width to fit, then step down as hinting requires.
         const int w = std::max(1, Width(line, size, bold));
         int px = std::clamp(int(int64_t(size) * std::max(width, 0) / w), least, size - 1);
-        if (TTF_Font* font = Font(size, bold); font && height > 0 && TTF_FontHeight(font) > height)
-            px = std::clamp(std::min(px, int(int64_t(size) * std::max(height, 0) / TTF_FontHeight(font))),
-                            least, size - 1);
+        if (height > 0 && Height(size, bold) > height)
+            px = std::clamp(std::min(px, int(int64_t(size) * height / Height(size, bold))), least, size - 1);
         while (px < size - 1 && fits(line, px + 1)) ++px;
         while (px > least && !fits(line, px)) --px;
         if (fits(line, px)) return {line, px};

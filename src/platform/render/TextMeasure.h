@@ -39,6 +39,8 @@ public:
     // Width of one line of text (0 for empty text or without a font).
     [[nodiscard]] int Width(const std::string& text, int pixelSize, bool bold);
     [[nodiscard]] int LineSkip(int pixelSize, bool bold);
+    // Height of one drawn line (the glyphs' full extent; at most LineSkip).
+    [[nodiscard]] int Height(int pixelSize, bool bold);
 
     // Lays the drawable text out on one line inside width x height pixels: at pixelSize when it
     // fits, else at the largest size down to minPixelSize that fits, else at minPixelSize cut to
