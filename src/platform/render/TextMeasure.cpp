@@ -145,7 +145,8 @@ TextMeasure::Line TextMeasure::FitLine(std::string_view text, int pixelSize, int
     const int size = std::clamp(pixelSize, 4, 512);
     const int least = std::clamp(minPixelSize > 0 ? minPixelSize : size, 4, size);
     const auto fits = [&](const std::string& s, int px) {
-        return !Font(px, bold) || (Width(s, px, bold) <= width && (height <= 0 || Height(px, bold) <= height));
+        return !Font(px, bold) ||
+               (Width(s, px, bold) <= width && (height <= 0 || Height(px, bold) <= height));
     };
     if (!cut && fits(line, size)) return {line, size};
     if (!cut && least < size) {

@@ -25,16 +25,16 @@ TEST(TextMeasure, DecodesUtf8StrictlyAndRefusesEveryMalformedSequence) {
         {"\xFE", 0, 0},
         {"\xFF", 0, 0},
         {"\xC0\xC0", 0, 0},
-        {"\xC0\x80", 0, 0},              // NUL in two bytes: overlong
-        {"\xC1\xBF", 0, 0},              // overlong
-        {"\xE0\x80\xAF", 0, 0},          // '/' in three bytes: overlong
-        {"\xF0\x80\x80\xAF", 0, 0},      // '/' in four bytes: overlong
-        {"\xED\xA0\x80", 0, 0},          // U+D800, a surrogate
-        {"\xED\xBF\xBF", 0, 0},          // U+DFFF, a surrogate
-        {"\xF4\x90\x80\x80", 0, 0},      // above U+10FFFF
-        {"\xF5\x80\x80\x80", 0, 0},      // no such lead
-        {"\xE2\x80", 0, 0},              // cut off
-        {"\xE2\x28\xA1", 0, 0},          // a bad continuation
+        {"\xC0\x80", 0, 0},          // NUL in two bytes: overlong
+        {"\xC1\xBF", 0, 0},          // overlong
+        {"\xE0\x80\xAF", 0, 0},      // '/' in three bytes: overlong
+        {"\xF0\x80\x80\xAF", 0, 0},  // '/' in four bytes: overlong
+        {"\xED\xA0\x80", 0, 0},      // U+D800, a surrogate
+        {"\xED\xBF\xBF", 0, 0},      // U+DFFF, a surrogate
+        {"\xF4\x90\x80\x80", 0, 0},  // above U+10FFFF
+        {"\xF5\x80\x80\x80", 0, 0},  // no such lead
+        {"\xE2\x80", 0, 0},          // cut off
+        {"\xE2\x28\xA1", 0, 0},      // a bad continuation
     };
     for (const auto& c : cases) {
         const auto [codePoint, length] = TextMeasure::Decode(c.bytes, 0);
@@ -63,7 +63,8 @@ TEST(TextMeasure, DrawableTextDropsInvalidBytesAndReplacesWhatTheFontsCannotDraw
         {"\xE0\xB8\xAA\xE6\x9D\x8E!", kReplacement + kReplacement + "!"},  // Thai, CJK
         {"two\nlines", "two\nlines"},                                      // laid out by the caller
     };
-    for (const auto& c : cases) EXPECT_EQ(measure.Drawable(c.stored), c.shown) << testing::PrintToString(c.stored);
+    for (const auto& c : cases)
+        EXPECT_EQ(measure.Drawable(c.stored), c.shown) << testing::PrintToString(c.stored);
 }
 
 TEST(TextMeasure, FitLineShrinksThenCutsWithAnEllipsisInsideTheBox) {
@@ -109,10 +110,9 @@ TEST(TextMeasure, FitLineShrinksThenCutsWithAnEllipsisInsideTheBox) {
     // Fitting at full size keeps the size: a label that fits looks as it always did.
     EXPECT_EQ(measure.FitLine("Jordan", 24, 14, true, 168, 56).pixelSize, 24);
     // A cut never splits a character, and spaces before the ellipsis go.
-    const TextMeasure::Line cut = measure.FitLine("\xC3\xAB\xC3\xAB\xC3\xAB \xC3\xAB\xC3\xAB\xC3\xAB\xC3\xAB", 20, 20,
-                                                  false, measure.Width("\xC3\xAB\xC3\xAB\xC3\xAB  ", 20, false) +
-                                                             measure.Width(kEllipsis, 20, false),
-                                                  40);
+    const TextMeasure::Line cut = measure.FitLine(
+        "\xC3\xAB\xC3\xAB\xC3\xAB \xC3\xAB\xC3\xAB\xC3\xAB\xC3\xAB", 20, 20, false,
+        measure.Width("\xC3\xAB\xC3\xAB\xC3\xAB  ", 20, false) + measure.Width(kEllipsis, 20, false), 40);
     EXPECT_EQ(cut.text, "\xC3\xAB\xC3\xAB\xC3\xAB" + kEllipsis);
     // Not even the ellipsis fits: nothing is drawn rather than something outside the box.
     EXPECT_EQ(measure.FitLine(w16, 20, 20, false, 3, 40).text, "");
