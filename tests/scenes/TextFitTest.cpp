@@ -26,6 +26,7 @@ struct Label {
 constexpr Label kMenuLabels[] = {
     {"UserNameText", false}, {"NameText", false}, {"CashText", true}, {"GoldText", true}};
 constexpr Label kLevelLabels[] = {{"AvatarName", false}, {"Amount", true}};
+constexpr Label kWheelLabels[] = {{"CashText", true}, {"GoldText", true}};
 
 std::vector<std::string> Names() {
     return {"Jordan",
@@ -93,6 +94,14 @@ TEST(TextFit, EveryNameAndAmountOfTheLevelStaysInsideItsBox) {
     g.Start(0);
     g.world().Frame();
     ExpectEveryValueInsideItsBox(g, std::begin(kLevelLabels), std::end(kLevelLabels));
+}
+
+TEST(TextFit, EveryAmountOfTheWheelStaysInsideItsBox) {
+    GamePlayWorld g;
+    LongLivedObjects::Place(g.engine().scenes().persistentScene(), g.content());
+    g.engine().scenes().LoadSceneNow(SceneCatalog::kSpinWheel);
+    g.world().Frame();
+    ExpectEveryValueInsideItsBox(g, std::begin(kWheelLabels), std::end(kWheelLabels));
 }
 
 }  // namespace
