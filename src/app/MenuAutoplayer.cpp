@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/GameConfiguration.h"
 #include "core/Preferences.h"
+#include "customization/Character_BallCustomization.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -18,6 +20,7 @@
 #include "rewards/WheelController.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/menu/CustomizePanel.h"
 
 MenuAutoplayer::MenuAutoplayer(uint64_t seed, Locator locate) : _locate(std::move(locate)), _rng(seed) {}
 
@@ -95,6 +98,10 @@ void MenuAutoplayer::Feed(Engine& engine) {
     const bool onWheel = scene->buildIndex() == SceneCatalog::kSpinWheel;
     if (scene->buildIndex() != SceneCatalog::kMainMenu && !onWheel) return;
     if (engine.scenes().loadCount() != _menuVisit) {
+        // Back from a level: time to spend the winnings.
+        _shopDue = _menuVisit >= 0;
+        _shopPlanned = false;
+        _shopPresses.clear();
         _menuVisit = engine.scenes().loadCount();
         _claimedThisVisit = false;
         _spunThisVisit = false;
@@ -178,6 +185,10 @@ void MenuAutoplayer::Feed(Engine& engine) {
         PlayLevelSelection(engine);
         return;
     }
+    if (Shown(CustomizePanel::kBackButton) || Shown(CustomizePanel::kNotEnoughCashOkButton)) {
+        PlayShop(engine);
+        return;
+    }
     if (Shown("CareerButton")) {
         Click(engine, "CareerButton");
         return;
@@ -206,6 +217,55 @@ void MenuAutoplayer::Feed(Engine& engine) {
             Click(engine, "SpinWheelButton");
             return;
         }
-        Click(engine, "PlayButton");
+        Click(engine, _shopDue ? "CustomizeButton" : "PlayButton");
     }
+}
+
+void MenuAutoplayer::PlayShop(Engine& engine) {
+    using K = Character_BallCustomization;
+    if (Shown(CustomizePanel::kNotEnoughCashOkButton)) {
+        Click(engine, CustomizePanel::kNotEnoughCashOkButton);
+        _shopPresses.clear();
+        return;
+    }
+    SceneObject* panel = engine.scenes().Find("MenuCanvas/Customize");
+    K* screen = panel ? panel->GetComponent<K>() : nullptr;
+    if (!_shopDue || !screen) {
+        Leave(engine);
+        return;
+    }
+    if (!_shopPlanned) {
+        // The cheapest item it can afford and does not own, of any category (the kit's prices are
+        // those of the character it wears).
+        _shopPlanned = true;
+        const int32_t cash = GameConfiguration::GetIntegerPrefsValue(GameConfiguration::gameCashKey);
+        std::optional<std::pair<K::Category, int>> pick;
+        int32_t best = 0;
+        for (K::Category c : {K::Category::Character, K::Category::Shirt, K::Category::Short,
+                              K::Category::Shoe, K::Category::Ball})
+            for (int id = 0; id < screen->CountOf(c); ++id) {
+                const int32_t price = screen->PriceOf(c, id);
+                if (K::Owns(c, id) || price < 0 || price > cash || (pick && price >= best)) continue;
+                pick = {c, id};
+                best = price;
+            }
+        if (pick) {
+            for (const std::string& tab : CustomizePanel::TabsTo(pick->first)) _shopPresses.push_back(tab);
+            _shopPresses.push_back(CustomizePanel::ItemButtonName(pick->first, pick->second));
+            _shopPresses.push_back(CustomizePanel::BuyButtonName(pick->first));
+            ++_itemsBought;
+        }
+    }
+    while (!_shopPresses.empty()) {
+        const std::string name = _shopPresses.front();
+        _shopPresses.pop_front();
+        if (Click(engine, name)) return;
+    }
+    Leave(engine);
+}
+
+void MenuAutoplayer::Leave(Engine& engine) {
+    // Next, shown while what is previewed is owned; else Back (which keeps the owned choices).
+    if (!Click(engine, CustomizePanel::kNextButton)) Click(engine, CustomizePanel::kBackButton);
+    _shopDue = false;
 }

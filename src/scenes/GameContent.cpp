@@ -45,6 +45,12 @@ std::optional<GameContent> GameContent::Parse(const std::string& text, const std
         return std::nullopt;
     }
     c._rewards = std::move(*rewards);
+    auto shop = ShopContent::Read(c._doc, why);
+    if (!shop) {
+        error = source + ": " + why;
+        return std::nullopt;
+    }
+    c._shop = std::move(*shop);
     return c;
 }
 

@@ -10,6 +10,7 @@
 #include "scenes/AdContent.h"
 #include "scenes/LevelContent.h"
 #include "scenes/RewardContent.h"
+#include "scenes/ShopContent.h"
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] const LevelContent& levels() const { return _levels; }
     // The fortune wheel and the chest ("rewards").
     [[nodiscard]] const RewardContent& rewards() const { return _rewards; }
+    // The characters, kit, balls and item selector on sale ("shop").
+    [[nodiscard]] const ShopContent& shop() const { return _shop; }
 
 private:
     nlohmann::json _doc;
@@ -44,4 +47,5 @@ private:
     MenuLinks _links;
     LevelContent _levels;
     RewardContent _rewards;
+    ShopContent _shop;
 };

@@ -28,6 +28,7 @@
 #include "scenes/GamePlayHud.h"
 #include "scenes/LevelContent.h"
 #include "scenes/PlayerModel.h"
+#include "scenes/ShopLook.h"
 #include "scenes/SoundRig.h"
 #include "scenes/art/CourtArt.h"
 #include "scenes/art/HoopArt.h"
@@ -117,12 +118,13 @@ GoalArea& PlaceHoop(Scene& scene) {
 
 // A cut-scene: its own camera and one character per player character (all hidden; the round
 // shows the chosen one).
-std::vector<Ref<SceneObject>> PlaceCutScene(Scene& scene, SceneObject& cut, PlayerModel::Mood mood) {
+std::vector<Ref<SceneObject>> PlaceCutScene(Scene& scene, SceneObject& cut, const ShopContent& shop,
+                                            PlayerModel::Mood mood) {
     // From behind the free-throw line, the hoop above the character.
     PlaceCamera(cut, "CutSceneCamera", {0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f}, {7.f, -4.f, 0.f}, 1.f);
     std::vector<Ref<SceneObject>> characters;
-    for (int c = 0; c < PlayerModel::kCharacters; ++c) {
-        SceneObject& model = PlayerModel::Build(cut, "Character" + std::to_string(c), c, mood);
+    for (int c = 0; c < PlayerModel::CharacterCount(shop); ++c) {
+        SceneObject& model = PlayerModel::Build(cut, "Character" + std::to_string(c), shop, c, mood);
         model.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
         model.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
         model.SetActive(false);
@@ -134,13 +136,14 @@ std::vector<Ref<SceneObject>> PlaceCutScene(Scene& scene, SceneObject& cut, Play
 // The shooter of one level: characters, the launcher at the release point, the point where the
 // next ball waits (pitched so a perfect throw drops through the ring), the hands that hold it,
 // and the camera behind the shooter.
-SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content, const GamePlayHud& hud) {
+SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content, const ShopContent& shop,
+                          const GamePlayHud& hud) {
     SceneObject& rig = level.CreateChild("Shooter");
     SceneObject& players = rig.CreateChild("Players");
     std::vector<Ref<SceneObject>> models;
-    for (int c = 0; c < PlayerModel::kCharacters; ++c) {
+    for (int c = 0; c < PlayerModel::CharacterCount(shop); ++c) {
         SceneObject& model =
-            PlayerModel::Build(players, "Player" + std::to_string(c), c, PlayerModel::Mood::Play);
+            PlayerModel::Build(players, "Player" + std::to_string(c), shop, c, PlayerModel::Mood::Play);
         model.AddComponent<PlayerAnimationController>();
         model.SetActive(false);
         models.emplace_back(model);
@@ -185,20 +188,17 @@ SceneObject& GamePlayScene::MakeBall(Scene& scene) {
     sphere.radius = CourtLayout::kBallRadius;
     sphere.bounciness = 0.75f;
     sphere.friction = 0.6f;
-    static const auto kLeather = Texture::Generate(64, 32, [](float u, float v) {
-        const bool seam = std::abs(std::fmod(u * 4.f, 1.f) - 0.5f) > 0.47f || std::abs(v - 0.5f) < 0.02f;
-        return seam ? glm::vec4(0.1f, 0.06f, 0.04f, 1.f) : glm::vec4(0.93f, 0.45f, 0.13f, 1.f);
-    });
-    auto material = Material::Create(glm::vec4(1.f), kLeather, "Ball");
-    material->specular = 0.3f;
-    auto& look = ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), material);
+    // The ball material the shop reskins: every thrown ball wears the equipped skin.
+    static const auto kSphere = Mesh::Sphere(CourtLayout::kBallRadius);
+    auto& look = ball.AddComponent<MeshRenderer>(kSphere, ShopLook::BallMaterial());
     look.castBlobShadow = true;
     look.blobShadowRadius = CourtLayout::kBallRadius;
     return ball;
 }
 
-void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
+void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopContent& shop) {
     SoundRig::Place(scene);
+    ShopLook::WearStored(shop);
 
     // Seen when no shooter or cut-scene camera is on (behind the panels).
     PlaceCamera(scene.CreateObject("Cameras"), "CourtCamera", {0.f, 4.5f, -11.f}, {12.f, 0.f, 0.f}, -1.f);
@@ -223,9 +223,9 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
 
     SceneObject& managerObject = scene.CreateObject("LevelManager");
     auto& manager = managerObject.AddComponent<LevelManager>();
-    manager.StartAnimPlayers = PlaceCutScene(scene, start, PlayerModel::Mood::Play);
-    manager.CompleteAnimPlayers = PlaceCutScene(scene, complete, PlayerModel::Mood::Cheer);
-    manager.FailAnimPlayers = PlaceCutScene(scene, fail, PlayerModel::Mood::Sad);
+    manager.StartAnimPlayers = PlaceCutScene(scene, start, shop, PlayerModel::Mood::Play);
+    manager.CompleteAnimPlayers = PlaceCutScene(scene, complete, shop, PlayerModel::Mood::Cheer);
+    manager.FailAnimPlayers = PlaceCutScene(scene, fail, shop, PlayerModel::Mood::Sad);
     for (SceneObject* cut : {&start, &complete, &fail}) cut->SetActive(false);
 
     for (size_t i = 0; i < content.levels.size(); ++i) {
@@ -242,7 +242,7 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content) {
         counter.Ballpng = hud.ballIcons;
         counter.toPot = level.target;
         counter.shootPoint = shootPoint;
-        counter.shooterPrefab = PlaceShooter(object, level, hud);
+        counter.shooterPrefab = PlaceShooter(object, level, shop, hud);
         counter.Canvas = hud.canvas;
         counter.StartCutscne = start;
         counter.CompleteCutscne = complete;

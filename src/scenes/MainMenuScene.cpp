@@ -8,12 +8,17 @@
 #include "scenes/MainMenuScene.h"
 
 #include "ads/Consent.h"
+#include "core/GameConstant.h"
 #include "core/SoundsManager.h"
+#include "customization/Character_BallCustomization.h"
+#include "customization/MainMenuManager.h"
 #include "menu/AvatarSelection.h"
 #include "menu/BagAnimation.h"
 #include "menu/CanvasMainMenu.h"
+#include "menu/FirstLaunchSteps.h"
 #include "menu/LevelSelection.h"
 #include "platform/engine/Scene.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -22,6 +27,7 @@
 #include "rewards/RewardRemainingTime.h"
 #include "scenes/BackKey.h"
 #include "scenes/GameContent.h"
+#include "scenes/ShopLook.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "scenes/menu/BagPanel.h"
@@ -37,14 +43,29 @@
 #include "scenes/menu/ModeSelectionPanel.h"
 #include "scenes/menu/PrivacyBoxPanel.h"
 #include "scenes/menu/ProfilePanel.h"
+#include "scenes/menu/RosterPanel.h"
 #include "scenes/menu/SettingsPanel.h"
+#include "scenes/menu/ShopRoutes.h"
+#include "scenes/menu/ShopStage.h"
+#include "scenes/menu/SkinShopPanel.h"
+#include "scenes/menu/StarPlayersPanel.h"
 #include "scenes/menu/TopBarPanel.h"
 
 void MainMenuScene::Build(Scene& s, const GameContent& content) {
     // The behaviours, in the order they start. The seven-day reward keeps the menu's shared
     // objects, and starts before any screen that reaches them through its instance.
     SoundsManager& sounds = SoundRig::Place(s);
-    const MenuStage stage = MenuStage::Build(s);
+    // The equipped kit on the shared materials, then the stages that wear them: the menu's, and the
+    // shop screens' models (the kit and ball screen's is the menu's character display).
+    const ShopContent& shop = content.shop();
+    ShopLook::WearStored(shop);
+    const MenuStage stage = MenuStage::Build(s, shop);
+    const ShopStage kitModels =
+        ShopStage::Build(s, "Characters", shop, true, Prefs::GetInt(GameConstant::PlayerNo));
+    const ShopStage styleModels = ShopStage::Build(s, "StyleShopModels", shop, false);
+    const ShopStage lockerModels = ShopStage::Build(s, "LockerModels", shop, false);
+    const ShopStage rosterModels = ShopStage::Build(s, "RosterModels", shop, true);
+    const ShopStage starModels = ShopStage::BuildSelector(s, "StarPlayerModels", shop);
     Canvas& canvas = UiKit::MakeCanvas(s, "MenuCanvas", 0);
     SceneObject& ui = canvas.gameObject();
     auto& menu = ui.AddComponent<CanvasMainMenu>();
@@ -57,10 +78,15 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     auto& bag = s.CreateObject("BagAnimation").AddComponent<BagAnimation>();
 
     // The panels of the menu canvas, in drawing order.
-    const TopBarPanel topBar = TopBarPanel::Build(ui);
+    const TopBarPanel topBar = TopBarPanel::Build(ui, profile);
     const MainButtonsPanel mainButtons = MainButtonsPanel::Build(ui, menu);
     const ChestPanel chest = ChestPanel::Build(*mainButtons.panel, menu, content.rewards());
-    const CustomizePanel customize = CustomizePanel::Build(ui, menu);
+    const CustomizePanel customize = CustomizePanel::Build(ui, menu, shop, kitModels);
+    const SkinShopPanel styleShop =
+        SkinShopPanel::Build(ui, SkinShopPanel::Twin::Customization, shop, styleModels);
+    const SkinShopPanel locker = SkinShopPanel::Build(ui, SkinShopPanel::Twin::Customize, shop, lockerModels);
+    const RosterPanel roster = RosterPanel::Build(ui, shop, rosterModels);
+    const StarPlayersPanel stars = StarPlayersPanel::Build(ui, shop, starModels);
     const ModeSelectionPanel mode = ModeSelectionPanel::Build(ui, menu, levels);
     const LevelSelectionPanel levelSelection = LevelSelectionPanel::Build(ui, menu, levels, content.levels());
     const PrivacyBoxPanel privacyBox = PrivacyBoxPanel::Build(ui, menu);
@@ -77,12 +103,16 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     // --- wiring: where the panels meet the behaviours ---
     menu.links = content.links();
     menu.MenuPlayer = stage.menuPlayer;
-    menu.Characters = stage.characters;
+    menu.Characters = kitModels.root;
     menu.Cash = topBar.cash;
     menu.Gold = topBar.gold;
     menu.mainMenu = mainButtons.panel;
     menu.customize = customize.panel;
     menu.modeSelection = mode.panel;
+    customize.screen->ModeSelection = mode.panel;
+    stars.selector->ModeSelection = mode.panel;
+    ShopRoutes::Wire(menu, {customize, styleShop, locker, roster, stars},
+                     {kitModels, styleModels, lockerModels, rosterModels, starModels});
     menu.outDoorBtn = mode.outdoor;
     menu.inDoorBtn = mode.indoor;
     menu.levelSelection = levelSelection.panel;
@@ -143,6 +173,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     profile.nameParent = profilePanel.nameStep;
     profile.avatarImages = profilePanel.avatarImages;
     profile.userInfo = profilePanel.nameInput;
+    profile.chosenMarks = profilePanel.chosenMarks;
 
     sounds.soundOnn = settings.soundOn;
     sounds.soundOff = settings.soundOff;
@@ -151,8 +182,12 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
 
     consent.consent->Dialogue = consent.dialogue;
     consent.consent->MainMenuCamera = stage.cameraObject;
+    // A first launch asks its questions one at a time, the consent first; the day's reward the
+    // daily bonus opens comes after the profile.
+    s.CreateObject("FirstLaunchSteps").AddComponent<FirstLaunchSteps>().steps = {
+        consent.dialogue, profilePanel.panel, dailyReward.panel, privacyBox.box};
 
     // Escape: the open dialog's close or back button, else the exit dialog.
-    BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton", "LevelBackButton",
-                       "ModeBackButton", "CustomizeBackButton", "ExitButton"});
+    BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton",
+                       "LevelBackButton", "ModeBackButton", "CustomizeBackButton", "ExitButton"});
 }

@@ -18,7 +18,7 @@ void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
         MainMenuScene::Build(s, content);
     });
     scenes.Register(kLevel, "GamePlay", [&content](Scene& s) {
-        GamePlayScene::Build(s, content.levels());
+        GamePlayScene::Build(s, content.levels(), content.shop());
         LevelBadge::Place(s);
     });
     scenes.Register(kSpinWheel, "SpinWheel",

@@ -58,6 +58,25 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
     return verdict;
 }
 
+// What the autoplayer's shopping trips paid: the price of every item owned beyond the free ones
+// (the shipped shop prices the kit alike for every character).
+int32_t SpentInTheShop(const PreferenceStore& store, const ShopContent& shop) {
+    int32_t spent = 0;
+    const ShopContent::Character& kit = shop.characters.front();
+    auto add = [&](const std::string& stem, const std::vector<int32_t>& prices) {
+        for (size_t i = 1; i < prices.size(); ++i)
+            if (store.GetInt(stem + std::to_string(i)) == 1) spent += prices[i];
+    };
+    std::vector<int32_t> characters;
+    for (const auto& c : shop.characters) characters.push_back(c.price);
+    add("PlayerNo", characters);
+    add("ShirtNoAd", kit.shirts);
+    add("ShortNoAd", kit.shorts);
+    add("ShoeNoAd", kit.shoes);
+    add("BallNo", shop.balls);
+    return spent;
+}
+
 // What must hold in any saved state the game leaves, however it was stopped.
 void ExpectInvariants(const PreferenceStore& store, const GameContent& content, int levelCount) {
     const int32_t cash = store.GetInt("qox_Cash");
@@ -85,12 +104,16 @@ void ExpectInvariants(const PreferenceStore& store, const GameContent& content, 
         wheelWins.clear();
         for (const auto& sector : content.rewards().sectors) wheelWins.push_back(sector.coins);
     }
-    // Everything else the autoplayer earns is a won level.
+    // Everything else the autoplayer earns is a won level, and what it spends buys an item: a
+    // purchase is paid and owned in the same commit.
+    const int32_t spent = SpentInTheShop(store, content.shop());
     bool levelsOnly = false;
-    for (int32_t wheel : wheelWins)
-        levelsOnly = levelsOnly || (cash - claimsPaid - wheel >= 0 &&
-                                    (cash - claimsPaid - wheel) % GameUI::kLevelReward == 0);
-    EXPECT_TRUE(levelsOnly) << "cash " << cash << ", claims and chest paid " << claimsPaid;
+    for (int32_t wheel : wheelWins) {
+        const int32_t fromLevels = cash - claimsPaid - wheel + spent;
+        levelsOnly = levelsOnly || (fromLevels >= 0 && fromLevels % GameUI::kLevelReward == 0);
+    }
+    EXPECT_TRUE(levelsOnly) << "cash " << cash << ", claims and chest paid " << claimsPaid
+                            << ", spent in the shop " << spent;
 }
 
 }  // namespace

@@ -161,3 +161,32 @@ TEST(WindowedStart, WithNoDisplayAndNoDriverAskedForSaysWhatToDoAndFails) {
 }
 
 }  // namespace
+
+// A larger window scales the same picture up: the HUD, the labels and the banner are all still
+// drawn (once the letterboxed picture passed 579 px the UI's "no clip" rect overflowed and the
+// UI vanished). Each window's screenshot, sampled at the reference pixels, matches the 540x960 one.
+TEST_F(WindowedSmoke, ALargerWindowShowsTheSamePictureUiIncluded) {
+    const fs::path reference = world.dataDir() / "540x960.png";
+    ASSERT_EQ(Shoot(reference, {"--window", "540x960"}).exitCode, 0);
+    const Picture small = Load(reference);
+    ASSERT_EQ(small.width, 540);
+    for (const char* size : {"600x1066", "1080x1920", "2160x3840"}) {
+        const fs::path file = world.dataDir() / (std::string(size) + ".png");
+        const RunResult r = Shoot(file, {"--window", size});
+        ASSERT_EQ(r.exitCode, 0) << size << ": " << r.err;
+        const Picture big = Load(file);
+        ASSERT_GT(big.width, 540) << size;
+        int samples = 0, different = 0;
+        for (int y = 1; y < 960; y += 3)
+            for (int x = 1; x < 540; x += 3) {
+                const int bx = int((float(x) + 0.5f) * float(big.width) / 540.f);
+                const int by = int((float(y) + 0.5f) * float(big.height) / 960.f);
+                const glm::vec3 d = glm::abs(big.At(bx, by) - small.At(x, y));
+                ++samples;
+                if (std::max({d.r, d.g, d.b}) > 64.f) ++different;
+            }
+        // Scaled edges differ in well under 1% of the samples; a missing HUD in about 2.5%.
+        EXPECT_LT(different, samples / 70)
+            << size << ": " << different << " of " << samples << " samples differ";
+    }
+}

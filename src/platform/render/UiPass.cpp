@@ -162,7 +162,10 @@ void UiPass::DrawObject(SceneObject& object, const UiFrame& frame, const UiRect&
             painter.DrawBox(box);
         }
     }
-    if (Text* text = object.GetComponent<Text>(); text && text->enabled() && !text->text.empty()) {
+    // A label shrunk to nothing (a control popping in from scale 0) draws nothing: its letters
+    // would otherwise stack one per line in a box no wider than a pixel.
+    if (Text* text = object.GetComponent<Text>();
+        text && text->enabled() && !text->text.empty() && rect.z > 0.f && rect.w > 0.f) {
         glm::vec4 colour = text->color;
         if (Selectable* control = ControlOf(object, *text)) colour *= control->CurrentTint();
         painter.DrawText(text->text, rect, StyleOf(*text, colour));

@@ -1,7 +1,10 @@
 #include "scenes/menu/MenuStage.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
+#include "customization/ShoeSelect.h"
 #include "menu/Rotate.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/Scene.h"
@@ -12,17 +15,11 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Palette.h"
+#include "scenes/ShopLook.h"
 #include "scenes/art/CharacterArt.h"
+#include "scenes/menu/EquippedCharacter.h"
 
-namespace {
-// Turns a model built facing away to face the camera.
-void FaceCamera(const CharacterArt::Parts& model) {
-    if (model.root)
-        model.root->transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
-}
-}  // namespace
-
-MenuStage MenuStage::Build(Scene& s) {
+MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     MenuStage st;
     SceneObject& cameraObject = s.CreateObject("MainMenuCamera");
     // Framed so the player stands whole on the podium between the title and the Play button.
@@ -51,17 +48,21 @@ MenuStage MenuStage::Build(Scene& s) {
     auto& area = menuPlayer.AddComponent<BoxCollider>();
     area.center = {0.f, 0.95f, 0.f};
     area.size = {1.1f, 1.9f, 0.8f};
-    CharacterArt::Parts model = CharacterArt::Build(menuPlayer, CharacterArt::RosterLook(0), "PlayerModel");
-    FaceCamera(model);
+    // The equipped character in the equipped kit: one model per character, in the shop's shared
+    // materials, of which the one stored under "PlayerNo" shows each time the menu shows its player.
+    SceneObject& pivot = menuPlayer.CreateChild("PlayerModel");
+    pivot.transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
+    auto& equipped = pivot.AddComponent<EquippedCharacter>();
+    const int count = std::max(1, static_cast<int>(shop.characters.size()));
+    for (int c = 0; c < count; ++c) {
+        const CharacterArt::Parts model =
+            CharacterArt::Build(pivot, ShopLook::LookOf(shop, c), ("Character" + std::to_string(c)).c_str());
+        model.root->AddComponent<ShoeSelect>().shoe = model.shoes;
+        equipped.models.push_back(model.root);
+    }
     auto& rotate = menuPlayer.AddComponent<Rotate>();
-    rotate.Characters = model.root;
+    rotate.Characters = pivot;
     st.menuPlayer = &menuPlayer;
-
-    // The character display of the customization screens.
-    SceneObject& characters = s.CreateObject("Characters");
-    FaceCamera(CharacterArt::Build(characters, CharacterArt::RosterLook(1), "ShownCharacter"));
-    characters.SetActive(false);
-    st.characters = &characters;
 
     SceneObject& burst = s.CreateObject("RewardParticles");
     burst.transform().localPosition = {0.f, 1.6f, -1.5f};

@@ -1,5 +1,7 @@
 #include "scenes/menu/TopBarPanel.h"
 
+#include "menu/AvatarSelection.h"
+#include "menu/ProfileBadge.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -8,7 +10,7 @@
 #include "scenes/UiKit.h"
 #include "scenes/art/IconArt.h"
 
-TopBarPanel TopBarPanel::Build(SceneObject& canvas) {
+TopBarPanel TopBarPanel::Build(SceneObject& canvas, AvatarSelection& profile) {
     TopBarPanel top;
     SceneObject& bar = UiKit::Box(canvas, "TopBar", {0, kBannerBottom, 540, 80});
     UiKit::Paint(bar, Palette::TopBar);
@@ -16,6 +18,7 @@ TopBarPanel TopBarPanel::Build(SceneObject& canvas) {
     Image& avatar = UiKit::Paint(badge, Palette::White, false);
     avatar.sprite = AvatarPictures::All().front();
     top.avatar = &avatar;
+    badge.AddComponent<ProfileBadge>().profile = &profile;
     top.userName = &UiKit::Label(bar, "UserNameText", {86, 12, 168, 56}, "", 24, Palette::White, UiKit::Bold,
                                  TextAnchor::MiddleLeft);
     top.userName->ShrinkToFit();
