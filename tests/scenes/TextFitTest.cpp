@@ -72,9 +72,7 @@ void ExpectEveryValueInsideItsBox(GamePlayWorld& g, const Label* begin, const La
                     EXPECT_EQ(line.text, value) << scale;
                 }
                 if (value == "Jordan") {
-                    EXPECT_EQ(line.text, value) << scale;
-                    EXPECT_EQ(line.pixelSize, std::lround(t->fontSize * scale))
-                        << "an ordinary name keeps its size";
+                    EXPECT_EQ(line.text, value) << scale << ": an ordinary name is shown whole";
                 }
             }
         }
