@@ -84,6 +84,7 @@ void BuildTopBand(Scene& scene, SceneObject& hudCanvas, GamePlayHud& hud) {
     UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {24.f, 0.f}, {36.f, 36.f}, Palette::White).sprite =
         Sprite::Generated("Coin", IconArt::kGold);
     Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {84.f, 52.f}, "0", 28);
+    cashLabel.ShrinkToFit(8);
     cashLabel.gameObject().AddComponent<ScoreManager>();
 }
 

@@ -21,6 +21,7 @@ void LevelBadge::Place(Scene& scene) {
     Text& label = UiKit::Label(badge, "AvatarName", {0.f, 0.5f}, {82.f, 0.f}, {60.f, 52.f}, "", 17);
     label.bold = true;
     label.alignment = TextAnchor::MiddleLeft;
+    label.ShrinkToFit();
     auto& show = badge.AddComponent<GamePlayImageShow>();
     show.avatarImage = AvatarPictures::All();
     show.avatar = &image;

@@ -34,6 +34,7 @@ UiPainter::TextStyle StyleOf(const Text& t, glm::vec4 colour) {
     s.fontSize = t.fontSize;
     s.bold = t.bold;
     s.color = colour;
+    if (t.overflow == Text::Overflow::Shrink) s.minFontSize = std::max(1, std::min(t.minFontSize, t.fontSize));
     const int a = static_cast<int>(t.alignment);
     s.hAlign = a % 3 == 0   ? UiPainter::HAlign::Left
                : a % 3 == 1 ? UiPainter::HAlign::Center
@@ -180,7 +181,7 @@ void UiPass::DrawObject(SceneObject& object, const UiFrame& frame, const UiRect&
             size = label->fontSize;
             colour = label->color;
             const UiPainter::TextStyle style = StyleOf(*label, colour);
-            const float w = painter.MeasureText(field->text(), size, label->bold);
+            const float w = painter.TextWidth(field->text(), at, style);
             float x = at.x + w;
             if (style.hAlign == UiPainter::HAlign::Center) x = at.x + (at.z + w) * 0.5f;
             if (style.hAlign == UiPainter::HAlign::Right) x = at.x + at.z;

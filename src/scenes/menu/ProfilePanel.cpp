@@ -68,6 +68,7 @@ ProfilePanel ProfilePanel::Build(SceneObject& canvas, AvatarSelection& profile) 
                                         UiKit::Bold, TextAnchor::MiddleLeft);
     input.placeholder = &UiKit::Label(field, "NamePlaceholder", {16, 0, 368, 72}, "Your name", 30,
                                       Palette::Placeholder, UiKit::Regular, TextAnchor::MiddleLeft);
+    input.textComponent.Get()->ShrinkToFit();
     made.nameInput = &input;
     Button& save = UiKit::MakeButton(name, "SaveNameButton", {140, 240, 200, 76}, "SAVE", Palette::Green, 30);
     UiKit::OnClick(

@@ -21,16 +21,19 @@ TopBarPanel TopBarPanel::Build(SceneObject& canvas, AvatarSelection& profile) {
     badge.AddComponent<ProfileBadge>().profile = &profile;
     top.userName = &UiKit::Label(bar, "UserNameText", {86, 12, 168, 56}, "", 24, Palette::White, UiKit::Bold,
                                  TextAnchor::MiddleLeft);
+    top.userName->ShrinkToFit();
 
     SceneObject& cashBox = UiKit::Box(bar, "CashBox", {262, 14, 136, 52});
     UiKit::Paint(cashBox, Palette::Shade, false);
     UiKit::Icon(cashBox, "CashIcon", {4, 4, 44, 44}, IconArt::kCash);
     top.cash = &UiKit::Label(cashBox, "CashText", {52, 0, 80, 52}, "0", 26, Palette::White, UiKit::Bold,
                              TextAnchor::MiddleLeft);
+    top.cash->ShrinkToFit(8);
     SceneObject& goldBox = UiKit::Box(bar, "GoldBox", {406, 14, 124, 52});
     UiKit::Paint(goldBox, Palette::Shade, false);
     UiKit::Icon(goldBox, "GoldIcon", {6, 6, 40, 40}, IconArt::kGold);
     top.gold = &UiKit::Label(goldBox, "GoldText", {52, 0, 68, 52}, "0", 26, Palette::White, UiKit::Bold,
                              TextAnchor::MiddleLeft);
+    top.gold->ShrinkToFit(8);
     return top;
 }
