@@ -9,8 +9,13 @@
 #include "scenes/art/KitArt.h"
 
 namespace {
+// Models a little smaller than the menu's player, standing on the same spot, so the heads clear
+// the shop's title and tabs.
+constexpr float kShopModelScale = 0.86f;
+
 SceneObject& Root(Scene& scene, const std::string& name) {
     SceneObject& root = scene.CreateObject(name);
+    root.transform().localScale = glm::vec3(kShopModelScale);
     root.SetActive(false);
     return root;
 }
