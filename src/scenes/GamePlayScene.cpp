@@ -197,7 +197,8 @@ CutSceneParts PlaceCutScene(SceneObject& cut, const ShopContent& shop, PlayerMod
         // The ball the shooter holds, as he will hold it when the round begins.
         SceneObject& ball = stand.CreateChild("HeldBall");
         ball.transform().localPosition = {0.f, CourtLayout::kHoldHeight, CourtLayout::kHoldForward};
-        ball.AddComponent<MeshRenderer>(Mesh::Sphere(CourtLayout::kBallRadius), ShopLook::BallMaterial());
+        static const auto sphere = Mesh::Sphere(CourtLayout::kBallRadius);  // made once, shared by every load
+        ball.AddComponent<MeshRenderer>(sphere, ShopLook::BallMaterial());
     }
     return parts;
 }
