@@ -14,6 +14,12 @@ public:
     Ref<SceneObject> panel;
     Ref<SceneObject> content;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("panel", panel);
+        need("content", content);
+    }
+
     void OnEnable() override { Update(); }
     void Update() override;
 };

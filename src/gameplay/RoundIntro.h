@@ -37,6 +37,15 @@ public:
     // What fades in and out with the titles (the labels and what lies behind them).
     std::vector<Ref<Graphic>> titles;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("camera", camera);
+        need("stand", stand);
+        need("levelLabel", levelLabel);
+        need("targetLabel", targetLabel);
+        need("courtLabel", courtLabel);
+    }
+
     // "Score 3 of 6".
     [[nodiscard]] static std::string TargetText(int goals, int balls);
 

@@ -18,6 +18,12 @@ class ScorePop : public Behaviour {
 public:
     Ref<GoalArea> goalArea;
     Ref<SceneObject> pop;
+
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("goalArea", goalArea);
+        need("pop", pop);
+    }
     glm::vec3 ring{0.f, 3.05f, 0.f};
     // How far above the ring, in reference pixels, the pop's centre sits.
     float lift = 90.f;

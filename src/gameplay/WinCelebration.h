@@ -24,6 +24,12 @@ public:
     std::vector<Ref<ParticleSystem>> confetti;
     int reward = 100;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("cash", cash);
+        need("confetti", confetti);
+    }
+
     void OnEnable() override;
     void Update() override;
 
