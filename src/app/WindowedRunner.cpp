@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/GameSession.h"
+#include "app/ScriptWindowControl.h"
 #include "platform/app/SdlInputTranslator.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
@@ -53,6 +54,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     GameSession session(options);
     // The session opens the sound device itself (or falls back to silence).
     session.setupEngine = [&](Engine& e) { e.SetRenderer(&renderer); };
+    session.windowControl = [&](const ScriptCommand& c) { ScriptWindowControl::Apply(window->handle(), c); };
     if (!session.Start(error)) {
         std::cerr << "hoopshot: " << error << '\n';
         return 2;
