@@ -10,12 +10,13 @@
 #      test ad network tuned to show full-screen ads often, WINDOW_FRAMES frames a run.
 #   3. tampered saves: every key the game reads set to a wrong type, empty text, both 32-bit
 #      ends, -1 and a 100 000-character text (one save per kind of damage), then an --autoplay
-#      run of TAMPER_FRAMES frames from each start scene.
+#      run of TAMPER_FRAMES frames from each start scene, and TAMPER_WINDOW_FRAMES frames of the
+#      level drawn in a window.
 # A run fails on a sanitizer report, a crash or a non-zero exit (exit 2 with a message is the
 # game refusing a content file or an option, which these runs never give it).
 #
 # Environment: FRAMES (default 200000), WINDOW_FRAMES (default 3000), TAMPER_FRAMES (default
-# 3000), SEED (default 1: the scripts of a seed are the same on every machine), JOBS (parallel
+# 3000), TAMPER_WINDOW_FRAMES (default 300), SEED (default 1: the scripts of a seed are the same on every machine), JOBS (parallel
 # runs and compile jobs, default: every core), PARTS (default "tests fuzz window tamper": which
 # of the test suite and the three kinds of run to do). Longer: FRAMES=2000000 WINDOW_FRAMES=60000
 # scripts/check-sanitizers.sh. The logs stay in build-sanitize/check/.
@@ -25,6 +26,7 @@ cd "$(dirname "$0")/.."
 FRAMES="${FRAMES:-200000}"
 WINDOW_FRAMES="${WINDOW_FRAMES:-3000}"
 TAMPER_FRAMES="${TAMPER_FRAMES:-3000}"
+TAMPER_WINDOW_FRAMES="${TAMPER_WINDOW_FRAMES:-300}"
 SEED="${SEED:-1}"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 PARTS="${PARTS:-tests fuzz window tamper}"
@@ -231,8 +233,13 @@ for t in "${tampers[@]}"; do
     copy="$work/tamper-$kind-scene$scene"
     mkdir -p "$copy"
     cp -r "$work/tamper-$kind/." "$copy/"
-    enqueue "tamper-$kind-scene$scene" "'$game' --headless --autoplay --scene $scene --frames $TAMPER_FRAMES --seed $SEED --data-dir '$copy'"
+    enqueue "tamper-$kind-scene$scene" "'$game' --headless --log --autoplay --scene $scene --frames $TAMPER_FRAMES --seed $SEED --data-dir '$copy'"
   done
+  # The level drawn in a window from the same save: the tampered texts reach the renderer.
+  copy="$work/tamper-$kind-window"
+  mkdir -p "$copy"
+  cp -r "$work/tamper-$kind/." "$copy/"
+  enqueue "tamper-$kind-window" "SDL_VIDEODRIVER=offscreen LD_PRELOAD='$gl_preload' '$game' --log --autoplay --scene 1 --frames $TAMPER_WINDOW_FRAMES --seed $SEED --data-dir '$copy'"
 done
 fi
 run_queue
