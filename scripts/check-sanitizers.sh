@@ -111,8 +111,10 @@ run_queue() {
     name="${entry%% *}"
     (
       set +e
+      t0=$SECONDS
       eval "${entry#* }" >"$out/$name.log" 2>&1
       echo $? >"$out/$name.rc"
+      echo $((SECONDS - t0)) >"$out/$name.seconds"
     ) &
   done
   wait
@@ -244,6 +246,8 @@ done
 fi
 run_queue
 
+say "longest runs (seconds): $(for f in "$out"/*.seconds; do echo "$(cat "$f") $(basename "$f" .seconds)"; done |
+  sort -rn | head -n 4 | tr '\n' ' ')"
 if [ "$failed" -ne 0 ]; then
   say "sanitizer checks FAILED (logs in $out)"
   exit 1
