@@ -15,17 +15,19 @@
 # A run fails on a sanitizer report, a crash or a non-zero exit (exit 2 with a message is the
 # game refusing a content file or an option, which these runs never give it).
 #
-# Environment: FRAMES (default 200000), WINDOW_FRAMES (default 3000), TAMPER_FRAMES (default
-# 3000), TAMPER_WINDOW_FRAMES (default 300), SEED (default 1: the scripts of a seed are the same on every machine), JOBS (parallel
-# runs and compile jobs, default: every core), PARTS (default "tests fuzz window tamper": which
-# of the test suite and the three kinds of run to do). Longer: FRAMES=2000000 WINDOW_FRAMES=60000
-# scripts/check-sanitizers.sh. The logs stay in build-sanitize/check/.
+# Environment: FRAMES (default 300000), WINDOW_FRAMES (default 30000), TAMPER_FRAMES (default
+# 20000), TAMPER_WINDOW_FRAMES (default 300), SEED (default 1; a seed gives the same scripts on
+# every machine), JOBS (parallel runs and compile jobs, default: every core), PARTS (default
+# "tests fuzz window tamper": which parts to do). The defaults take about 10 minutes on two
+# cores, the build included; CI runs them. Longer, e.g. overnight:
+#   FRAMES=5000000 WINDOW_FRAMES=500000 TAMPER_FRAMES=200000 SEED=7 scripts/check-sanitizers.sh
+# The logs, scripts and data directories stay in build-sanitize/check/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-FRAMES="${FRAMES:-200000}"
-WINDOW_FRAMES="${WINDOW_FRAMES:-3000}"
-TAMPER_FRAMES="${TAMPER_FRAMES:-3000}"
+FRAMES="${FRAMES:-300000}"
+WINDOW_FRAMES="${WINDOW_FRAMES:-30000}"
+TAMPER_FRAMES="${TAMPER_FRAMES:-20000}"
 TAMPER_WINDOW_FRAMES="${TAMPER_WINDOW_FRAMES:-300}"
 SEED="${SEED:-1}"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
@@ -90,16 +92,15 @@ check() {
 # --- 0. the test suite --------------------------------------------------------------------
 if part tests; then
 say "test suite under the sanitizers"
-# The packaging test runs dpkg and a shell, which must not get the ASan runtime preloaded.
+# The packaging test is about the package, not memory: the normal test run has it. Without it
+# every process the suite starts is the game or its tests, so the GL driver may be preloaded.
 if ! LD_PRELOAD="$gl_preload" ctest --test-dir "$build" -j "$JOBS" --output-on-failure -E '^Package\.' \
   >"$out/ctest.log" 2>&1; then
   fail "test suite (log: $out/ctest.log)"
   grep -E "$reports|\\*\\*\\*Failed|Failed  " "$out/ctest.log" | head -n 30 | sed 's/^/    /'
 fi
-if ! ctest --test-dir "$build" --output-on-failure -R '^Package\.' >"$out/ctest-package.log" 2>&1; then
-  fail "packaging test (log: $out/ctest-package.log)"
 fi
-fi
+
 
 # Runs are queued and run JOBS at a time; each leaves NAME.log and NAME.rc in $out.
 queue=()
