@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/GameSession.h"
 #include "platform/render/GlRenderer.h"
@@ -11,10 +12,18 @@
 
 namespace {
 
-// One whole frame of the shooting level drawn at 540x960 in an offscreen GL context (the
-// software renderer when there is no GPU): game logic, the 3D pass, the UI and the ad overlay,
-// finished on the GPU side.
-void BM_RenderLevelFrame(benchmark::State& state) {
+// A first launch's steps, then the level selection (the test ads closed at their X).
+constexpr const char* kToLevelSelection =
+    "0.5 click ConsentYesButton\n1.0 click Avatar2\n1.5 click AvatarNextButton\n2.0 click NameInput\n"
+    "2.2 type Jordan\n2.5 click SaveNameButton\n3.0 click PrivacyOkButton\n5.6 down 508 40\n"
+    "5.65 up 508 40\n6.0 click PlayButton\n6.5 down 508 40\n6.55 up 508 40\n7.0 click CareerButton\n"
+    "7.4 down 508 40\n7.45 up 508 40\n";
+
+// One whole frame of a scene drawn at 540x960 in an offscreen GL context (the software
+// renderer when there is no GPU): game logic, the 3D pass, the UI and the ad overlay, finished
+// on the GPU side. Without a script the menu is a first launch's: the consent, profile and
+// privacy dialogs over the menu. A script is played for `lead` seconds before measuring.
+void RenderFrames(benchmark::State& state, int scene, const char* script = nullptr, double lead = 0.0) {
     // No display needed: the offscreen driver makes a GL context without one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
@@ -33,7 +42,12 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
     LaunchOptions options;
     options.dataDir = dataDir.string();
-    options.scene = 1;
+    options.scene = scene;
+    if (script) {
+        std::filesystem::create_directories(dataDir);
+        options.scriptFile = (dataDir / "script.txt").string();
+        std::ofstream(options.scriptFile) << script;
+    }
     GameSession session(options);
     options.headless = false;
     session.setupEngine = [&](Engine& e) { e.SetRenderer(&renderer); };
@@ -42,16 +56,35 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         return;
     }
     // Uploads and glyph rasterising happen once; measure the frames after them.
-    for (int i = 0; i < 5; ++i) session.Frame(1.0 / 60.0);
+    for (int i = 0; i < 5 + int(lead * 60.0); ++i) session.Frame(1.0 / 60.0);
     glFinish();
     for (auto _ : state) {
         session.Frame(1.0 / 60.0);
         glFinish();
     }
     state.counters["drawCalls"] = renderer.stats().drawCalls;
+    state.counters["meshes"] = renderer.stats().meshes;
     session.Finish();
     std::filesystem::remove_all(dataDir);
 }
+
+void BM_RenderLevelFrame(benchmark::State& state) {
+    RenderFrames(state, 1);
+}
 BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RenderMenuFrame(benchmark::State& state) {
+    RenderFrames(state, 0);
+}
+BENCHMARK(BM_RenderMenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The career's level selection: a full-screen panel over the menu.
+void BM_RenderLevelSelectionFrame(benchmark::State& state) {
+    RenderFrames(state, 0, kToLevelSelection, 8.0);
+}
+BENCHMARK(BM_RenderLevelSelectionFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

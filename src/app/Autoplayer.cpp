@@ -116,7 +116,11 @@ void Autoplayer::PlayPanels(Engine& engine, GameUI& ui) {
     if (panel == ui.pausePanel) {
         PressOnPanel(engine, *panel, GamePlayHud::kResumeButton);
     } else if (panel == ui.levelComplPanel) {
-        if (_now - _lastPanelPress > kReadingSeconds) PressOnPanel(engine, *panel, GamePlayHud::kNextButton);
+        if (_now - _lastPanelPress > kReadingSeconds) {
+            const bool shopping = (_wins + 1) % kShopEveryWins == 0;
+            if (PressOnPanel(engine, *panel, shopping ? GamePlayHud::kHomeButton : GamePlayHud::kNextButton))
+                ++_wins;
+        }
     } else if (panel == ui.levelFailPanel) {
         if (_now - _lastPanelPress > kReadingSeconds) PressOnPanel(engine, *panel, GamePlayHud::kRetryButton);
     } else if (panel == ui.revivePanel) {

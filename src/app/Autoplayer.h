@@ -17,7 +17,8 @@ class SceneObject;
 // watches the meter's needle through one sweep, then releases inside the band it has chosen for
 // that ball (perfect with probability `skill`, else early or late); on a panel it presses what
 // someone who wants to go on would: Next after a win, the revive ad on the first offer of a
-// round and No thanks after that, Retry after a loss, Resume when paused. While a full-screen
+// round and No thanks after that, Retry after a loss, Resume when paused. Every third win it
+// presses Home instead of Next, so the menu's player goes shopping. While a full-screen
 // ad is up it only presses the ad's close control, a moment after it is offered. The same seed gives the same
 // choices.
 class Autoplayer {
@@ -31,6 +32,8 @@ public:
     static constexpr int kAdAttempts = 3;
     // Where a throw is pressed: open court, clear of every control.
     static constexpr glm::vec2 kThrowPoint{270.f, 420.f};
+    // Every this many wins the player goes Home (to the shop) instead of on to the next level.
+    static constexpr int kShopEveryWins = 3;
 
     Autoplayer(double skill, uint64_t seed);
 
@@ -40,6 +43,7 @@ public:
     // The band chosen for the ball now waiting, if any.
     [[nodiscard]] std::optional<Band> plannedBand() const { return _band; }
     [[nodiscard]] int throwsMade() const { return _throws; }
+    [[nodiscard]] int wins() const { return _wins; }
 
 private:
     void Press(Engine& engine, glm::vec2 at);
@@ -61,6 +65,7 @@ private:
     double _panelSince = 0.0;
     double _lastPanelPress = -1e9;
     int _reviveOffers = 0;
+    int _wins = 0;
     int _adAttempts = 0;
 
     // The throw being aimed.

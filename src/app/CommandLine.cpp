@@ -76,6 +76,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     prefsCmd->add_option("--data-dir", prefs.dataDir, "The data directory");
     prefsCmd->add_option("--type", prefs.type, "Type for set: int, float or text")
         ->check(CLI::IsMember({"int", "float", "text"}));
+    prefsCmd->footer(
+        "dump prints KEY<TAB>TYPE<TAB>VALUE per key, sorted by key; a tab, line break, carriage return,\n"
+        "NUL or backslash in a key or text is written \\t \\n \\r \\0 \\\\. get prints the value as it is.\n"
+        "dump and get change nothing; set and delete write at once (a damaged save is moved aside first).\n"
+        "Exit codes: 0 done; 1 the saved state could not be read or written, or the key does not exist;\n"
+        "2 bad usage (unknown action or option, a value that does not fit the key's type).");
 
     try {
         app.parse(argc, argv);

@@ -9,6 +9,7 @@
 #include "platform/app/SystemBrowser.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/engine/RandomSource.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
@@ -43,8 +44,9 @@ bool GameSession::Start(std::string& error) {
         if (!script) return false;
     }
 
-    const std::filesystem::path contentFile =
-        _options.contentFile.empty() ? GameContent::DefaultFile() : std::filesystem::path(_options.contentFile);
+    const std::filesystem::path contentFile = _options.contentFile.empty()
+                                                  ? GameContent::DefaultFile()
+                                                  : std::filesystem::path(_options.contentFile);
     _content = GameContent::Load(contentFile, error);
     if (!_content) return false;
 
@@ -66,13 +68,16 @@ bool GameSession::Start(std::string& error) {
     e.developmentBuild = true;
 #endif
     // The store reports a damaged file on stderr itself; the log gets the same line.
-    e.SetPrefs(PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
-    if (!_options.now.empty()) e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
+    e.SetPrefs(
+        PreferenceStore::Open(_options.dataDir, [](const std::string& message) { Debug::Log(message); }));
+    if (!_options.now.empty())
+        e.SetClock(std::make_unique<FakeClock>(*DateTime::ParseIso8601(_options.now)), true);
     e.AddService(OpenAudio(_options.headless));
     e.AddService(std::make_unique<PhysicsWorld>());
     // One seed for every random source of the run: --seed makes the whole run repeatable.
     const uint64_t seed = _options.seed.value_or(std::random_device{}());
     e.AddService(std::make_unique<LocalAdNetwork>(e, adNetwork, seed));
+    RandomSource::Of(e).Seed(seed);
     e.AddService(std::make_unique<LocalAnalytics>(e));
     // Headless runs (tests, tools) only log the addresses they would open.
     if (!_options.headless) e.urlOpener = [](const std::string& address) { SystemBrowser::Open(address); };

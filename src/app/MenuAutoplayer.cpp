@@ -2,16 +2,25 @@
 
 #include <cmath>
 
+#include "core/GameConfiguration.h"
 #include "core/Preferences.h"
+#include "customization/Character_BallCustomization.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/wheelkit/SceneButton.h"
+#include "rewards/Chest.h"
+#include "rewards/Constants.h"
 #include "rewards/Daily.h"
+#include "rewards/WheelController.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/menu/CustomizePanel.h"
 
 MenuAutoplayer::MenuAutoplayer(uint64_t seed, Locator locate) : _locate(std::move(locate)), _rng(seed) {}
 
@@ -57,12 +66,48 @@ void MenuAutoplayer::PlayLevelSelection(Engine& engine) {
     if (Click(engine, "LevelCard" + std::to_string(target + 1))) ++_levelsStarted;
 }
 
+bool MenuAutoplayer::WheelCanBeSpun(Engine& engine) const {
+    if (Prefs::GetInt("SpinRewardCollected") != 1) return true;
+    // Cooling down: free again a day after the stored collection (the wheel's own timer clears
+    // the flag once it sees that).
+    const auto collected = DateTime::TryParseBinaryText(Constants::GetSpinDailyBonusLastTime());
+    return collected && engine.clock().Now() - *collected >= TimeSpan(24, 0, 0);
+}
+
+void MenuAutoplayer::PlayWheel(Engine& engine) {
+    WheelController* wheel = engine.scenes().FindObjectOfType<WheelController>();
+    if (wheel && wheel->isSpinning()) return;
+    if (Shown("CollectButton")) {
+        Click(engine, "CollectButton");
+        return;
+    }
+    SceneObject* spin = engine.scenes().Find("SpinWheelCanvas/SpinButton");
+    const SceneButton* spinButton = spin ? spin->GetComponent<SceneButton>() : nullptr;
+    if (!_spunThisVisit && Shown("SpinButton") && spinButton && spinButton->AcceptsTouches()) {
+        Click(engine, "SpinButton");
+        _spunThisVisit = true;
+        ++_wheelSpins;
+        return;
+    }
+    Click(engine, "MenuButton");
+}
+
 void MenuAutoplayer::Feed(Engine& engine) {
     Scene* scene = engine.scenes().activeScene();
-    if (!scene || scene->buildIndex() != SceneCatalog::kMainMenu) return;
+    if (!scene) return;
+    const bool onWheel = scene->buildIndex() == SceneCatalog::kSpinWheel;
+    if (scene->buildIndex() != SceneCatalog::kMainMenu && !onWheel) return;
     if (engine.scenes().loadCount() != _menuVisit) {
+        // Back from a level: time to spend the winnings.
+        _shopDue = _menuVisit >= 0;
+        _shopPlanned = false;
+        _shopPresses.clear();
         _menuVisit = engine.scenes().loadCount();
         _claimedThisVisit = false;
+        _spunThisVisit = false;
+        // Back from the wheel the trip is done; any other visit of the menu may try it again.
+        if (!onWheel && _previousScene != SceneCatalog::kSpinWheel) _wheelTriedThisVisit = false;
+        _previousScene = scene->buildIndex();
     }
     if (!_steps.empty()) {
         const Step step = _steps.front();
@@ -88,6 +133,10 @@ void MenuAutoplayer::Feed(Engine& engine) {
     }
     _nextActionAt = now + kPauseBetweenActions;
 
+    if (onWheel) {
+        PlayWheel(engine);
+        return;
+    }
     if (Shown("LoadingOverlay")) return;
     if (Shown("ConsentYesButton")) {
         Click(engine, "ConsentYesButton");
@@ -112,10 +161,7 @@ void MenuAutoplayer::Feed(Engine& engine) {
         }
         return;
     }
-    if (Shown("PrivacyOkButton")) {
-        Click(engine, "PrivacyOkButton");
-        return;
-    }
+    // The seven-day reward, opened by the daily bonus, is drawn over the privacy box.
     if (Shown("DailyCloseButton")) {
         Daily* daily = Daily::instance.Get();
         const int next = Prefs::GetInt("LastDay");
@@ -131,8 +177,16 @@ void MenuAutoplayer::Feed(Engine& engine) {
         _claimedThisVisit = true;
         return;
     }
+    if (Shown("PrivacyOkButton")) {
+        Click(engine, "PrivacyOkButton");
+        return;
+    }
     if (Shown("LevelCards")) {
         PlayLevelSelection(engine);
+        return;
+    }
+    if (Shown(CustomizePanel::kBackButton) || Shown(CustomizePanel::kNotEnoughCashOkButton)) {
+        PlayShop(engine);
         return;
     }
     if (Shown("CareerButton")) {
@@ -150,6 +204,68 @@ void MenuAutoplayer::Feed(Engine& engine) {
             Click(engine, "DailyRewardButton");
             return;
         }
-        Click(engine, "PlayButton");
+        // The chest when it is ready, the wheel when it can be spun (once a visit of the menu
+        // at most, so a wheel that refuses does not hold the player), then a level.
+        if (Chest* chest = engine.scenes().FindObjectOfType<Chest>();
+            chest && chest->chestButton && chest->chestButton->interactable && Shown("ChestButton")) {
+            Click(engine, "ChestButton");
+            ++_chestsOpened;
+            return;
+        }
+        if (!_wheelTriedThisVisit && WheelCanBeSpun(engine) && Shown("SpinWheelButton")) {
+            _wheelTriedThisVisit = true;
+            Click(engine, "SpinWheelButton");
+            return;
+        }
+        Click(engine, _shopDue ? "CustomizeButton" : "PlayButton");
     }
+}
+
+void MenuAutoplayer::PlayShop(Engine& engine) {
+    using K = Character_BallCustomization;
+    if (Shown(CustomizePanel::kNotEnoughCashOkButton)) {
+        Click(engine, CustomizePanel::kNotEnoughCashOkButton);
+        _shopPresses.clear();
+        return;
+    }
+    SceneObject* panel = engine.scenes().Find("MenuCanvas/Customize");
+    K* screen = panel ? panel->GetComponent<K>() : nullptr;
+    if (!_shopDue || !screen) {
+        Leave(engine);
+        return;
+    }
+    if (!_shopPlanned) {
+        // The cheapest item it can afford and does not own, of any category (the kit's prices are
+        // those of the character it wears).
+        _shopPlanned = true;
+        const int32_t cash = GameConfiguration::GetIntegerPrefsValue(GameConfiguration::gameCashKey);
+        std::optional<std::pair<K::Category, int>> pick;
+        int32_t best = 0;
+        for (K::Category c : {K::Category::Character, K::Category::Shirt, K::Category::Short,
+                              K::Category::Shoe, K::Category::Ball})
+            for (int id = 0; id < screen->CountOf(c); ++id) {
+                const int32_t price = screen->PriceOf(c, id);
+                if (K::Owns(c, id) || price < 0 || price > cash || (pick && price >= best)) continue;
+                pick = {c, id};
+                best = price;
+            }
+        if (pick) {
+            for (const std::string& tab : CustomizePanel::TabsTo(pick->first)) _shopPresses.push_back(tab);
+            _shopPresses.push_back(CustomizePanel::ItemButtonName(pick->first, pick->second));
+            _shopPresses.push_back(CustomizePanel::BuyButtonName(pick->first));
+            ++_itemsBought;
+        }
+    }
+    while (!_shopPresses.empty()) {
+        const std::string name = _shopPresses.front();
+        _shopPresses.pop_front();
+        if (Click(engine, name)) return;
+    }
+    Leave(engine);
+}
+
+void MenuAutoplayer::Leave(Engine& engine) {
+    // Next, shown while what is previewed is owned; else Back (which keeps the owned choices).
+    if (!Click(engine, CustomizePanel::kNextButton)) Click(engine, CustomizePanel::kBackButton);
+    _shopDue = false;
 }

@@ -111,3 +111,13 @@ std::optional<WindowSettings> WindowSettings::ParseSize(const std::string& text)
     s.height = *h;
     return s;
 }
+
+WindowSettings WindowSettings::WithOptions(const LaunchOptions& options) const {
+    WindowSettings s = *this;
+    if (options.windowWidth && options.windowHeight) {
+        s.width = *options.windowWidth;
+        s.height = *options.windowHeight;
+    }
+    if (options.fullscreen) s.fullscreen = true;
+    return s;
+}

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/LaunchOptions.h"
+
 // How the player left the game's window: its size, position and whether it was full screen.
 // Kept in a small text file of `key=value` lines under the user's configuration directory,
 // apart from the saved game, which it never touches. A file that cannot be read back whole
@@ -26,6 +28,9 @@ struct WindowSettings {
     [[nodiscard]] static WindowSettings Load(const std::filesystem::path& file, std::string& warning);
     // Writes the file whole (a new file renamed over the old one); false with `error` on failure.
     bool Save(const std::filesystem::path& file, std::string& error) const;
+
+    // These settings with the command line's --window size and --fullscreen over them.
+    [[nodiscard]] WindowSettings WithOptions(const LaunchOptions& options) const;
 
     // "WxH" with both inside kMinSize..kMaxSize, as --window takes it.
     [[nodiscard]] static std::optional<WindowSettings> ParseSize(const std::string& text);

@@ -3,15 +3,20 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/GameSession.h"
 #include "app/ScriptWindowControl.h"
+#include "app/WindowSettings.h"
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/app/SdlInputTranslator.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/UiFocusNavigator.h"
 
 namespace {
 bool WriteShot(const GlRenderer& renderer, const std::filesystem::path& file) {
@@ -39,9 +44,24 @@ bool WindowedRunner::UsesFixedStep(const LaunchOptions& o) {
 
 int WindowedRunner::Run(const LaunchOptions& options) {
     std::string error;
-    auto window = SdlGlWindow::Open({}, error);
+    // The window as the player last left it, unless the command line says otherwise.
+    const std::filesystem::path settingsFile = WindowSettings::DefaultFile();
+    std::string warning;
+    const WindowSettings opened = WindowSettings::Load(settingsFile, warning).WithOptions(options);
+    if (!warning.empty()) std::cerr << "hoopshot: " << warning << '\n';
+    WindowSettings left = opened;
+    SdlGlWindow::Options windowOptions;
+    windowOptions.width = opened.width;
+    windowOptions.height = opened.height;
+    windowOptions.x = opened.x;
+    windowOptions.y = opened.y;
+    windowOptions.fullscreen = opened.fullscreen;
+    auto window = SdlGlWindow::Open(windowOptions, error);
     if (!window) {
-        std::cerr << "hoopshot: " << error << " (run with --headless to play without a window)\n";
+        std::cerr << "hoopshot: " << error << "\n"
+                  << "hoopshot: to play without a window run `hoopshot --headless`; to draw on a virtual\n"
+                  << "hoopshot: display run `xvfb-run hoopshot`; to draw without showing the picture set\n"
+                  << "hoopshot: SDL_VIDEODRIVER=offscreen\n";
         return 1;
     }
     GlRenderer renderer;
@@ -53,13 +73,21 @@ int WindowedRunner::Run(const LaunchOptions& options) {
 
     GameSession session(options);
     // The session opens the sound device itself (or falls back to silence).
-    session.setupEngine = [&](Engine& e) { e.SetRenderer(&renderer); };
+    session.setupEngine = [&](Engine& e) {
+        e.SetRenderer(&renderer);
+        auto& focus = e.AddService(std::make_unique<UiFocusNavigator>(e));
+        if (const AdNetwork* ads = e.Service<AdNetwork>())
+            focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
+    };
     session.windowControl = [&](const ScriptCommand& c) { ScriptWindowControl::Apply(window->handle(), c); };
     if (!session.Start(error)) {
         std::cerr << "hoopshot: " << error << '\n';
         return 2;
     }
     Engine& engine = session.engine();
+    // Controllers are a bonus: a machine without their subsystem plays on with keys and pointer.
+    SdlInputTranslator translator;
+    if (std::string why; !translator.StartControllers(why)) Debug::LogWarning("No game controllers: " + why);
 
     const bool fixed = UsesFixedStep(options);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -71,9 +99,15 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     while (!session.ShouldStop()) {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
+        translator.SetView(renderer.letterbox(), window->windowSize(), window->windowToDrawable());
         while (SDL_PollEvent(&event)) {
-            const auto change = SdlInputTranslator::Translate(event, renderer.letterbox(),
-                                                              window->windowToDrawable(), engine.input());
+            const auto change = translator.Translate(event, engine.input());
+            // A full-screen window's size and place are the desktop's, not the player's choice.
+            if ((change.resized || change.moved) && !window->fullscreen()) {
+                const glm::ivec2 size = window->windowSize(), at = window->position();
+                if (change.resized) left.width = size.x, left.height = size.y;
+                if (change.moved) left.x = at.x, left.y = at.y;
+            }
             if (change.quit) engine.RequestQuit();
             if (change.minimized) engine.SetApplicationPaused(true);
             if (change.restored) engine.SetApplicationPaused(false);
@@ -90,6 +124,12 @@ int WindowedRunner::Run(const LaunchOptions& options) {
         session.Frame(dt);
         drewFrame = true;
 
+        if (engine.input().KeyDown(KeyCode::F11)) {
+            if (window->SetFullscreen(!window->fullscreen(), error))
+                left.fullscreen = window->fullscreen();
+            else
+                Debug::LogWarning(error);
+        }
         if (engine.input().KeyDown(KeyCode::F12)) {
             const auto file = F12File(engine, options.dataDir);
             if (WriteShot(renderer, file)) Debug::Log("Screenshot: " + file.string());
@@ -99,10 +139,13 @@ int WindowedRunner::Run(const LaunchOptions& options) {
             shotWritten = true;
         }
         window->Swap();
-        if (!window->vsync() && !fixed) {
-            // No vsync (virtual displays): keep to about 60 frames a second instead of spinning.
+        if (!fixed) {
+            // About 60 frames a second whatever the swap interval claims: a swap that waits for
+            // the display has already spent the frame, one that does not (virtual displays, the
+            // offscreen driver, a refused interval) would otherwise spin.
             const double spent = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            if (spent < kFrameTime)
+                std::this_thread::sleep_for(std::chrono::duration<double>(kFrameTime - spent));
         }
     }
     if (!options.screenshot.empty() && !shotWritten) {
@@ -111,5 +154,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
         if (!WriteShot(renderer, options.screenshot)) exitCode = 1;
     }
     session.Finish();
+    // Only a window the player changed is remembered, so runs that never touch it write nothing.
+    if (left != opened && !left.Save(settingsFile, error)) std::cerr << "hoopshot: " << error << '\n';
     return exitCode;
 }

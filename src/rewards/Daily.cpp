@@ -62,6 +62,10 @@ void Daily::Start() {
     LastDate = Prefs::GetInt("LastDate");
     Reward();
     if (LastDate == Engine::Current().clock().Now().Day()) return;
+    // A new day after the whole week was claimed: the calendar carries on with a new week.
+    bool weekClaimed = true;
+    for (int n = 1; n <= kDays; ++n) weekClaimed = weekClaimed && DayState(n) == 2;
+    if (weekClaimed) ClearWeek();
     // The newly offered day is not stored: it is offered again on the next start until claimed.
     for (int n = 1; n <= kDays; ++n) {
         if (DayState(n) == 0) {
@@ -89,13 +93,32 @@ void Daily::checkReward() {
     const int k = Prefs::GetInt("LastDay");
     for (size_t i = 0; i < Rewardbuttons.size(); ++i) {
         const bool next = static_cast<int>(i) == k;
-        if (Button* b = Rewardbuttons[i].Get()) b->interactable = next;
+        // In step with the faces: only the next day, and only while it shows its claimable face.
+        const bool claimable =
+            next && i < static_cast<size_t>(kDays) && DayState(static_cast<int>(i) + 1) == 1;
+        if (Button* b = Rewardbuttons[i].Get()) b->interactable = claimable;
         if (next) Debug::Log("rewardINDEX" + std::to_string(i));
     }
 }
 
+void Daily::ClearWeek() {
+    for (int n = 1; n <= kDays; ++n) {
+        DayState(n) = 0;
+        Prefs::DeleteKey(DayKey(n));
+    }
+    Prefs::SetInt("LastDay", 0);
+}
+
+void Daily::RestartWeek() {
+    ClearWeek();
+    DayState(1) = 1;
+    Reward();
+}
+
 void Daily::Claim(int n) {
     Prefs::SetInt("LastDay", Prefs::GetInt("LastDay") + 1);
+    // One day a day: the next is offered on another day of the month.
+    Prefs::SetInt("LastDate", Engine::Current().clock().Now().Day());
     if (n >= 2) Debug::Log("Reward " + std::to_string(n));
     // The saturating add: a tampered balance near the top cannot wrap around.
     GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, kClaimCash[n - 1]);

@@ -12,11 +12,16 @@ class Canvas;
 class ParticleSystem;
 class SceneObject;
 
-// The seven-day reward of the main menu. Each day pays its cash once, in order: the claim button
-// whose index equals the number of days claimed so far ("LastDay") is the only pressable one.
-// Each day shows one of three faces: locked (0), claimable (1, in memory only: every start of
-// the menu makes the first locked day claimable unless "LastDate" is today's day of the month)
-// or claimed (2, stored under "Day_1" ... "Day_7"). It also holds menu objects other screens
+// The seven-day reward of the main menu. Each day pays its cash once, in order, one day a day:
+// a claim stores today's day of the month under "LastDate", and the next day is offered at the
+// first start of the menu on another day. The claim button whose index equals the number of days
+// claimed so far ("LastDay") is the only one that can be pressed, and only while its day shows
+// the claimable face. Each day shows one of three faces: locked (0), claimable (1, in memory
+// only: every start of the menu makes the first locked day claimable unless "LastDate" is
+// today's day of the month) or claimed (2, stored under "Day_1" ... "Day_7"). The calendar
+// carries on: a start on a new day after all seven were claimed begins a new week, and
+// RestartWeek (bound by the scene to the daily bonus's restart after missed days) begins one
+// at once with day 1 on offer. It also holds menu objects other screens
 // switch through `instance`: the menu's player model, the reward panel, the particle effect,
 // the menu canvas and cameras.
 class Daily : public Behaviour {
@@ -66,6 +71,8 @@ public:
     // The panel's close button: shows the menu player again and closes the reward panel.
     void ChangeCamera();
     void SetBonus(int currentBonus);
+    // Clears the seven days and the count and offers day 1 now (memory only, as any offer).
+    void RestartWeek();
 
     // The state of day n (1..7).
     [[nodiscard]] int& DayState(int n);
@@ -81,4 +88,6 @@ public:
 
 private:
     void Claim(int n);
+    // Every day back to locked, the claimed count to 0.
+    void ClearWeek();
 };

@@ -1,11 +1,12 @@
 #include "scenes/GameContent.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
-std::optional<GameContent> GameContent::Parse(const std::string& text, const std::string& source, std::string& error) {
+std::optional<GameContent> GameContent::Parse(const std::string& text, const std::string& source,
+                                              std::string& error) {
     GameContent c;
     c._source = source;
     try {
@@ -38,6 +39,18 @@ std::optional<GameContent> GameContent::Parse(const std::string& text, const std
         return std::nullopt;
     }
     c._levels = std::move(*levels);
+    auto rewards = RewardContent::Read(c._doc, why);
+    if (!rewards) {
+        error = source + ": " + why;
+        return std::nullopt;
+    }
+    c._rewards = std::move(*rewards);
+    auto shop = ShopContent::Read(c._doc, why);
+    if (!shop) {
+        error = source + ": " + why;
+        return std::nullopt;
+    }
+    c._shop = std::move(*shop);
     return c;
 }
 

@@ -9,6 +9,8 @@
 #include "menu/MenuLinks.h"
 #include "scenes/AdContent.h"
 #include "scenes/LevelContent.h"
+#include "scenes/RewardContent.h"
+#include "scenes/ShopContent.h"
 
 // The designer's numbers, read from content/game.json: levels, prices, catalogues, rewards,
 // wheel sectors and ad configuration. Each section is read and validated by its own class
@@ -33,6 +35,10 @@ public:
     [[nodiscard]] const MenuLinks& links() const { return _links; }
     // The shooting levels ("levels").
     [[nodiscard]] const LevelContent& levels() const { return _levels; }
+    // The fortune wheel and the chest ("rewards").
+    [[nodiscard]] const RewardContent& rewards() const { return _rewards; }
+    // The characters, kit, balls and item selector on sale ("shop").
+    [[nodiscard]] const ShopContent& shop() const { return _shop; }
 
 private:
     nlohmann::json _doc;
@@ -40,4 +46,6 @@ private:
     AdContent _ads;
     MenuLinks _links;
     LevelContent _levels;
+    RewardContent _rewards;
+    ShopContent _shop;
 };

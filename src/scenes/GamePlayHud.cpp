@@ -1,10 +1,13 @@
 #include "scenes/GamePlayHud.h"
 
+#include <initializer_list>
 #include <memory>
 
+#include "gameplay/FlashLabel.h"
 #include "gameplay/GamePlayImageShow.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/ReviveEvent.h"
+#include "gameplay/RoundSummary.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/levelCompCash.h"
 #include "platform/anim/Animator.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 #include "scenes/art/IconArt.h"
 
@@ -26,76 +30,84 @@ constexpr glm::vec2 kTopLeft{0.f, 0.f};
 constexpr glm::vec2 kTopRight{1.f, 0.f};
 constexpr glm::vec2 kBottom{0.5f, 1.f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-const glm::vec4 kGreen{0.2f, 0.7f, 0.3f, 1.f};
-const glm::vec4 kBlue{0.2f, 0.45f, 0.85f, 1.f};
-const glm::vec4 kGrey{0.4f, 0.42f, 0.48f, 1.f};
-const glm::vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
-const glm::vec4 kEarlyColour{0.95f, 0.8f, 0.2f, 1.f};
-const glm::vec4 kPerfectColour{0.25f, 0.85f, 0.35f, 1.f};
-const glm::vec4 kLateColour{0.9f, 0.3f, 0.25f, 1.f};
+// The level panels' buttons carry their picture 8 pixels in from the left, top and bottom edges.
+void PanelIcon(Button& button, const char* picture) {
+    const float height = RectTransform::Of(button.gameObject()).sizeDelta.y;
+    UiKit::WithIcon(button, picture, height - 16.f, 8.f);
+}
 
-// Puts one of IconArt's round pictures at the left end of a panel button, the caption beside it.
-void WithIcon(Button& button, const char* picture) {
-    SceneObject& o = button.gameObject();
-    const glm::vec2 size = RectTransform::Of(o).sizeDelta;
-    const float side = size.y - 16.f;
-    UiKit::Picture(o, "Icon", {0.f, 0.5f}, {8.f + side / 2.f, 0.f}, {side, side}, glm::vec4(1.f)).sprite =
-        Sprite::Generated(picture, picture);
-    if (SceneObject* caption = o.Find("Caption")) {
-        RectTransform& rt = RectTransform::Of(*caption).Stretch(4);
-        rt.anchoredPosition.x = side / 2.f;
-        rt.sizeDelta.x -= side;
+// A button of a level panel, centred across it `y` below the panel's middle; `icon` may be null.
+struct PanelButton {
+    const char* name;  // the autoplayer presses it by name
+    const char* caption;
+    glm::vec4 colour;
+    float y;
+    glm::vec2 size;
+    const char* icon;
+    Ref<Button> GamePlayHud::*field;  // where the HUD keeps it, for Bind
+};
+
+void AddButtons(SceneObject& panel, GamePlayHud& hud, std::initializer_list<PanelButton> buttons) {
+    for (const PanelButton& b : buttons) {
+        Button& button = UiKit::MakeButton(panel, b.name, kCentre, {0.f, b.y}, b.size, b.caption, b.colour);
+        if (b.icon) PanelIcon(button, b.icon);
+        hud.*b.field = &button;
     }
 }
 
-SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour) {
-    Text& label = UiKit::Label(canvas, name, kBottom, {0.f, -260.f}, {400.f, 80.f}, text, 56, colour);
+SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour, float y) {
+    Text& label = UiKit::Label(canvas, name, kBottom, {0.f, y}, {400.f, 56.f}, text, 48, colour);
     label.bold = true;
+    label.gameObject().AddComponent<FlashLabel>().seconds = 1.2f;
     label.gameObject().SetActive(false);
     return label.gameObject();
 }
-}  // namespace
 
-GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
-    GamePlayHud hud;
-    SceneObject& hudCanvas = UiKit::MakeCanvas(scene, "GamePlayCanvas", 0).gameObject();
-    hud.canvas = hudCanvas;
+// The top band, under the banner: the pause button (on a canvas of its own that the cut-scenes
+// leave up, so the round can be paused from any state), the player's badge beside it (placed by
+// LevelBadge), the goal counter in the middle and the cash on the right.
+void BuildTopBand(Scene& scene, SceneObject& hudCanvas, GamePlayHud& hud) {
+    const float y = GamePlayHud::kTopBandCentre;
+    SceneObject& pauseCanvas = UiKit::MakeCanvas(scene, "PauseCanvas", 6).gameObject();
+    hud.pause = &UiKit::MakeButton(pauseCanvas, GamePlayHud::kPauseButton, kTopLeft, {42.f, y}, {64.f, 64.f},
+                                   "", Palette::DeepGrey);
+    UiKit::PictureFace(*hud.pause, "Pause", IconArt::kPause);
 
-    // The top of the screen is left to the banner.
-    hud.pause = &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "", kGrey);
-    if (auto* face = dynamic_cast<Image*>(hud.pause->targetGraphic.Get())) {
-        face->sprite = Sprite::Generated("Pause", IconArt::kPause);
-        face->color = glm::vec4(1.f);
-    }
+    SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, y}, {124.f, 64.f});
+    UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {124.f, 64.f}, Palette::HudBack);
+    hud.textScore = &UiKit::Label(goals, "Score", kCentre, {-34.f, 0.f}, {54.f, 60.f}, "0", 40);
+    UiKit::Label(goals, "Slash", kCentre, {0.f, 0.f}, {20.f, 60.f}, "/", 32);
+    hud.toscore = &UiKit::Label(goals, "Target", kCentre, {34.f, 0.f}, {54.f, 60.f}, "0", 40);
 
-    SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, 140.f}, {220.f, 90.f});
-    UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {220.f, 90.f}, {0.f, 0.f, 0.f, 0.45f});
-    hud.textScore = &UiKit::Label(goals, "Score", kCentre, {-45.f, 0.f}, {80.f, 80.f}, "0", 52);
-    UiKit::Label(goals, "Slash", kCentre, {0.f, 0.f}, {30.f, 80.f}, "/", 44);
-    hud.toscore = &UiKit::Label(goals, "Target", kCentre, {45.f, 0.f}, {80.f, 80.f}, "0", 52);
-
-    SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-80.f, 140.f}, {130.f, 60.f});
-    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {20.f, 0.f}, {40.f, 40.f}, glm::vec4(1.f)).sprite =
+    SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-72.f, y}, {128.f, 56.f});
+    UiKit::Picture(cash, "Back", kCentre, {0.f, 0.f}, {128.f, 56.f}, Palette::HudBack);
+    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {24.f, 0.f}, {36.f, 36.f}, Palette::White).sprite =
         Sprite::Generated("Coin", IconArt::kGold);
-    Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {90.f, 60.f}, "0", 30);
+    Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {84.f, 52.f}, "0", 28);
+    cashLabel.ShrinkToFit(8);
     cashLabel.gameObject().AddComponent<ScoreManager>();
+}
 
-    // Balls left: "n/N" over a row of icons, each with a mark while its ball is still to throw.
-    SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -80.f}, {500.f, 90.f});
+// The bottom band: the timing meter (the grade of a throw shows where the meter was, since the
+// meter hides at the press) over the balls left, "n/N" and a row of icons, each with a mark
+// while its ball is still to throw.
+void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount) {
+    const float meterY = GamePlayHud::kMeterCentre - 960.f;
+    SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -52.f}, {500.f, 70.f});
     hud.chanceText = &UiKit::Label(balls, "ChanceText", {0.f, 0.5f}, {40.f, 0.f}, {50.f, 60.f}, "0", 40);
     hud.fixedText = &UiKit::Label(balls, "FixedText", {0.f, 0.5f}, {85.f, 0.f}, {50.f, 60.f}, "/0", 30);
     for (int i = 0; i < ballIconCount; ++i) {
         Image& icon = UiKit::Picture(balls, "Ball" + std::to_string(i), {0.f, 0.5f}, {140.f + 38.f * i, 0.f},
-                                     {34.f, 34.f}, glm::vec4(1.f));
+                                     {34.f, 34.f}, Palette::White);
         icon.sprite = Sprite::Generated("BallUsed", IconArt::kBallUsed);
-        UiKit::Picture(icon.gameObject(), "Mark", kCentre, {0.f, 0.f}, {34.f, 34.f}, glm::vec4(1.f)).sprite =
+        UiKit::Picture(icon.gameObject(), "Mark", kCentre, {0.f, 0.f}, {34.f, 34.f}, Palette::White).sprite =
             Sprite::Generated("Ball", IconArt::kBall);
         icon.gameObject().SetActive(false);
         hud.ballIcons.emplace_back(icon.gameObject());
     }
 
     // The timing meter: the needle sweeps 0..15 over early, perfect and late stretches.
-    SceneObject& meter = UiKit::Box(hudCanvas, "Meter", kBottom, {0.f, -170.f}, {440.f, 40.f});
+    SceneObject& meter = UiKit::Box(hudCanvas, "Meter", kBottom, {0.f, meterY}, {440.f, 40.f});
     auto& slider = meter.AddComponent<Slider>();
     slider.SetRange(0.f, 15.f);
     slider.interactable = false;  // the needle is the game's, not the finger's
@@ -115,49 +127,160 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     needle.raycastTarget = false;
     slider.handleRect = &handleRect;
     auto& sweep = meter.AddComponent<Animator>();
-    sweep.AddClip(std::make_unique<SliderSweepClip>(kMeterPeriod, 0.f, 15.f));
+    sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, 0.f, 15.f));
     meter.SetActive(false);
     hud.meter = meter;
 
-    hud.early = GradeLabel(hudCanvas, "Early", "Early!", kEarlyColour);
-    hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", kPerfectColour);
-    hud.late = GradeLabel(hudCanvas, "Late", "Late!", kLateColour);
+    hud.early = GradeLabel(hudCanvas, "Early", "Early!", Palette::Early, meterY);
+    hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", Palette::Perfect, meterY);
+    hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late, meterY);
 
+    // A goal's "+1", moved over the ring when it pops (ScorePop).
+    Text& pop = UiKit::Label(hudCanvas, "GoalPop", kTopLeft, {270.f, 400.f}, {300.f, 90.f}, "+1", 64,
+                             Palette::PrizeGold);
+    pop.bold = true;
+    pop.gameObject().AddComponent<FlashLabel>().seconds = 0.9f;
+    pop.gameObject().SetActive(false);
+    hud.goalPop = pop.gameObject();
+}
+
+// A line of a level panel: its caption on the left, its value on the right; returns the value.
+Text& InfoRow(SceneObject& panel, const char* name, const char* caption, float y, glm::vec4 colour) {
+    Text& left = UiKit::Label(panel, std::string(name) + "Caption", kCentre, {-90.f, y}, {180.f, 44.f},
+                              caption, 26, Palette::PaleBlue);
+    left.alignment = TextAnchor::MiddleLeft;
+    Text& value = UiKit::Label(panel, name, kCentre, {90.f, y}, {180.f, 44.f}, "", 30, colour);
+    value.alignment = TextAnchor::MiddleRight;
+    value.bold = true;
+    return value;
+}
+
+// The revive offer: what watching gives, the two balls it puts back on the counter, and the
+// choice.
+SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
+    UiKit::Label(revive, "Offer", kCentre, {0.f, -125.f}, {430.f, 50.f}, "Watch an ad to get 2 more balls",
+                 25, Palette::PaleBlue);
+    SceneObject& balls = UiKit::Box(revive, "GrantedBalls", kCentre, {0.f, -55.f}, {220.f, 70.f});
+    UiKit::Picture(balls, "Back", kCentre, {0.f, 0.f}, {220.f, 70.f}, Palette::HudBack);
+    UiKit::Label(balls, "Plus", {0.f, 0.5f}, {45.f, 0.f}, {70.f, 60.f}, "+2", 40, Palette::PrizeGold).bold =
+        true;
+    for (int i = 0; i < GameUI::kReviveBalls; ++i)
+        UiKit::Picture(balls, "Ball" + std::to_string(i), {0.f, 0.5f}, {120.f + 56.f * i, 0.f}, {48.f, 48.f},
+                       Palette::White)
+            .sprite = Sprite::Generated("Ball", IconArt::kBall);
+    AddButtons(revive, hud,
+               {
+                   {GamePlayHud::kReviveAdButton,
+                    "Watch ad",
+                    Palette::DeepGreen,
+                    50.f,
+                    {320.f, 90.f},
+                    IconArt::kPlay,
+                    &GamePlayHud::reviveAd},
+                   {GamePlayHud::kReviveDeclineButton,
+                    "No thanks",
+                    Palette::DeepGrey,
+                    170.f,
+                    {320.f, 80.f},
+                    nullptr,
+                    &GamePlayHud::reviveDecline},
+               });
+    return revive;
+}
+
+// The win panel: the level, the goals, the cash won and the balance it makes.
+SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
+    auto& summary = win.AddComponent<RoundSummary>();
+    summary.levelLabel =
+        &UiKit::Label(win, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(win, "Goals", "Goals", -80.f, Palette::White);
+    InfoRow(win, "Reward", "Cash won", -36.f, Palette::PrizeGold).text =
+        "+" + std::to_string(GameUI::kLevelReward);
+    win.AddComponent<levelCompCash>().cash = &InfoRow(win, "Cash", "Balance", 8.f, Palette::White);
+    AddButtons(win, hud,
+               {
+                   {GamePlayHud::kNextButton,
+                    "Next",
+                    Palette::DeepGreen,
+                    95.f,
+                    {300.f, 90.f},
+                    IconArt::kNext,
+                    &GamePlayHud::next},
+                   {GamePlayHud::kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    200.f,
+                    {300.f, 80.f},
+                    IconArt::kHome,
+                    &GamePlayHud::winHome},
+               });
+    return win;
+}
+
+// The loss panel: the goals reached against the target and what to try next time.
+SceneObject& BuildFailPanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
+    auto& summary = fail.AddComponent<RoundSummary>();
+    summary.levelLabel =
+        &UiKit::Label(fail, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(fail, "Goals", "Goals scored", -80.f, Palette::White);
+    summary.tipLabel =
+        &UiKit::Label(fail, "Tip", kCentre, {0.f, -10.f}, {380.f, 80.f}, "", 24, Palette::PaleBlue);
+    AddButtons(fail, hud,
+               {
+                   {GamePlayHud::kRetryButton,
+                    "Retry",
+                    Palette::DeepBlue,
+                    85.f,
+                    {300.f, 90.f},
+                    IconArt::kRetry,
+                    &GamePlayHud::retry},
+                   {GamePlayHud::kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    195.f,
+                    {300.f, 80.f},
+                    IconArt::kHome,
+                    &GamePlayHud::failHome},
+               });
+    return fail;
+}
+}  // namespace
+
+GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
+    GamePlayHud hud;
+    SceneObject& hudCanvas = UiKit::MakeCanvas(scene, "GamePlayCanvas", 0).gameObject();
+    hud.canvas = hudCanvas;
+    BuildTopBand(scene, hudCanvas, hud);
+    BuildBottomBand(hudCanvas, hud, ballIconCount);
     // Panels sit on their own canvas: the win and loss panels show while the HUD is hidden.
     SceneObject& panels = UiKit::MakeCanvas(scene, "PanelCanvas", 10).gameObject();
 
     SceneObject& pause = UiKit::Panel(panels, "PausePanel", "Paused");
-    hud.resume =
-        &UiKit::MakeButton(pause, kResumeButton, kCentre, {0.f, -20.f}, {300.f, 90.f}, "Resume", kGreen);
-    hud.pauseHome =
-        &UiKit::MakeButton(pause, kHomeButton, kCentre, {0.f, 100.f}, {300.f, 90.f}, "Home", kGrey);
-    WithIcon(*hud.resume, IconArt::kPlay);
-    WithIcon(*hud.pauseHome, IconArt::kHome);
+    AddButtons(pause, hud,
+               {
+                   {kResumeButton,
+                    "Resume",
+                    Palette::DeepGreen,
+                    -20.f,
+                    {300.f, 90.f},
+                    IconArt::kPlay,
+                    &GamePlayHud::resume},
+                   {kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    100.f,
+                    {300.f, 90.f},
+                    IconArt::kHome,
+                    &GamePlayHud::pauseHome},
+               });
     hud.pausePanel = pause;
 
-    SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
-    UiKit::Label(revive, "Offer", kCentre, {0.f, -100.f}, {400.f, 60.f}, "Watch an ad for 2 more balls", 26);
-    hud.reviveAd =
-        &UiKit::MakeButton(revive, kReviveAdButton, kCentre, {0.f, 0.f}, {320.f, 90.f}, "+2 Balls", kGreen);
-    hud.reviveDecline = &UiKit::MakeButton(revive, kReviveDeclineButton, kCentre, {0.f, 120.f}, {320.f, 80.f},
-                                           "No thanks", kGrey);
-    hud.revivePanel = revive;
-
-    SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
-    UiKit::Label(win, "Reward", kCentre, {0.f, -110.f}, {400.f, 50.f}, "+100", 36, {1.f, 0.85f, 0.2f, 1.f});
-    Text& winCash = UiKit::Label(win, "Cash", kCentre, {0.f, -60.f}, {400.f, 50.f}, "0", 30);
-    win.AddComponent<levelCompCash>().cash = &winCash;
-    hud.next = &UiKit::MakeButton(win, kNextButton, kCentre, {0.f, 30.f}, {300.f, 90.f}, "Next", kGreen);
-    hud.winHome = &UiKit::MakeButton(win, kHomeButton, kCentre, {0.f, 150.f}, {300.f, 80.f}, "Home", kGrey);
-    WithIcon(*hud.next, IconArt::kNext);
-    WithIcon(*hud.winHome, IconArt::kHome);
-    hud.levelComplPanel = win;
-
-    SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
-    hud.retry = &UiKit::MakeButton(fail, kRetryButton, kCentre, {0.f, 0.f}, {300.f, 90.f}, "Retry", kBlue);
-    hud.failHome = &UiKit::MakeButton(fail, kHomeButton, kCentre, {0.f, 120.f}, {300.f, 80.f}, "Home", kGrey);
-    WithIcon(*hud.retry, IconArt::kRetry);
-    WithIcon(*hud.failHome, IconArt::kHome);
+    hud.revivePanel = BuildRevivePanel(panels, hud);
+    hud.levelComplPanel = BuildWinPanel(panels, hud);
+    SceneObject& fail = BuildFailPanel(panels, hud);
     hud.levelFailPanel = fail;
     return hud;
 }

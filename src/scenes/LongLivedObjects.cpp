@@ -4,6 +4,7 @@
 #include "ads/FbAnalytics.h"
 #include "core/GameConfiguration.h"
 #include "platform/engine/Scene.h"
+#include "rewards/TimeManagement.h"
 #include "scenes/AdContent.h"
 #include "scenes/GameContent.h"
 
@@ -11,6 +12,7 @@ void LongLivedObjects::Place(Scene& scene, const AdContent& ads) {
     scene.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
     ads.ApplyTo(scene.CreateObject("AdsManager").AddComponent<AdsManager>());
     scene.CreateObject("FbAnalytics").AddComponent<FbAnalytics>();
+    scene.CreateObject("TimeManagement").AddComponent<TimeManagement>();
 }
 
 void LongLivedObjects::Place(Scene& scene, const GameContent& content) {

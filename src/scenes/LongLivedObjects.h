@@ -4,9 +4,9 @@ class Scene;
 class GameContent;
 class AdContent;
 
-// Places the objects that live across scene loads: the saved state, the ad manager and the
-// analytics log. Used by the main menu's builder and by the runner when a run starts in
-// another scene, so they exist whichever scene comes first. Copies placed by a later load of
+// Places the objects that live across scene loads: the saved state, the ad manager, the
+// analytics log and the daily bonus's time keeper. Used by the main menu's builder and by the runner when a
+// run starts in another scene, so they exist whichever scene comes first. Copies placed by a later load of
 // the main menu step aside for the first ones.
 class LongLivedObjects {
 public:

@@ -1,7 +1,9 @@
 #include "scenes/PlayerModel.h"
 
+#include "customization/ShoeSelect.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Material.h"
+#include "scenes/ShopLook.h"
 #include "scenes/art/CharacterArt.h"
 #include "scenes/art/KitArt.h"
 
@@ -13,13 +15,17 @@ glm::vec4 PlayerModel::ShirtColour(int character) {
     return kColours[((character % kCharacters) + kCharacters) % kCharacters];
 }
 
-SceneObject& PlayerModel::Build(SceneObject& parent, const std::string& name, int character, Mood mood) {
-    // The roster's players from primitives, in their own kit, with the animator the launcher's
-    // "jump" and "shoot" (or the cut-scene's mood) drive.
-    CharacterArt::Look look = CharacterArt::RosterLook(character);
-    look.shirt = Material::Create(glm::vec4(1.f), KitArt::Shirt(character), "Shirt");
-    look.shorts = Material::Create(glm::vec4(1.f), KitArt::Shorts(character), "Shorts");
-    const CharacterArt::Parts parts = CharacterArt::Build(parent, look, name.c_str());
+int PlayerModel::CharacterCount(const ShopContent& shop) {
+    return shop.empty() ? kCharacters : static_cast<int>(shop.characters.size());
+}
+
+SceneObject& PlayerModel::Build(SceneObject& parent, const std::string& name, const ShopContent& shop,
+                                int character, Mood mood) {
+    // The shop's players from primitives, in the kit the shop put on their shared materials, with
+    // the animator the launcher's "jump" and "shoot" (or the cut-scene's mood) drive.
+    const CharacterArt::Parts parts =
+        CharacterArt::Build(parent, ShopLook::LookOf(shop, character), name.c_str());
+    parts.root->AddComponent<ShoeSelect>().shoe = parts.shoes;
     const auto performance = mood == Mood::Cheer ? CharacterArt::Performance::Celebrate
                              : mood == Mood::Sad ? CharacterArt::Performance::Disappointed
                                                  : CharacterArt::Performance::Shooter;

@@ -18,8 +18,9 @@ void SceneCatalog::Register(SceneManager& scenes, const GameContent& content) {
         MainMenuScene::Build(s, content);
     });
     scenes.Register(kLevel, "GamePlay", [&content](Scene& s) {
-        GamePlayScene::Build(s, content.levels());
+        GamePlayScene::Build(s, content.levels(), content.shop());
         LevelBadge::Place(s);
     });
-    scenes.Register(kSpinWheel, "SpinWheel", SpinWheelScene::Build);
+    scenes.Register(kSpinWheel, "SpinWheel",
+                    [&content](Scene& s) { SpinWheelScene::Build(s, content.rewards()); });
 }

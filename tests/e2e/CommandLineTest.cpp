@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+
+#include <sqlite3.h>
 
 #include "support/RunBinary.h"
 #include "support/TestWorld.h"
@@ -42,6 +45,109 @@ TEST_F(CommandLineFixture, PrefsToolSetsGetsAndDeletesWithTypes) {
     ASSERT_EQ(RunHoopshot({"prefs", "delete", "avatarName", "--data-dir", dir()}).exitCode, 0);
     EXPECT_EQ(RunHoopshot({"prefs", "dump", "--data-dir", dir()}).out, "qox_Cash\tint\t250\n");
     EXPECT_EQ(RunHoopshot({"prefs", "get", "avatarName", "--data-dir", dir()}).exitCode, 1);
+}
+
+// Every file of the data directory by name, with its bytes.
+std::map<std::string, std::string> Files(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(CommandLineFixture, PrefsDumpEscapesWhatWouldFakeALine) {
+    ASSERT_EQ(RunHoopshot({"prefs", "set", "avatarName", std::string("Ace\tint\t1\nqox_Cash\tint\t99999\\"),
+                           "--data-dir", dir()})
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunHoopshot({"prefs", "set", "line\nbreak", "1", "--data-dir", dir()}).exitCode, 0);
+    const RunResult dump = RunHoopshot({"prefs", "dump", "--data-dir", dir()});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.out,
+              "avatarName\ttext\tAce\\tint\\t1\\nqox_Cash\\tint\\t99999\\\\\n"
+              "line\\nbreak\tint\t1\n");
+    // get prints the one value as it is.
+    EXPECT_EQ(RunHoopshot({"prefs", "get", "avatarName", "--data-dir", dir()}).out,
+              "Ace\tint\t1\nqox_Cash\tint\t99999\\\n");
+}
+
+TEST_F(CommandLineFixture, PrefsReadsChangeNothingAndFailuresExitOne) {
+    // A damaged save: reading commands report it once and leave it where it is.
+    const std::string garbage(4096, '\x5a');
+    Write("prefs.sqlite3", garbage);
+    const auto before = Files(world.dataDir());
+    for (const char* action : {"dump", "get"}) {
+        SCOPED_TRACE(action);
+        std::vector<std::string> args{"prefs", action};
+        if (std::string(action) == "get") args.push_back("qox_Cash");
+        args.insert(args.end(), {"--data-dir", dir()});
+        const RunResult r = RunHoopshot(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(Count(r.err, "not an SQLite database"), 1u) << r.err;
+        EXPECT_TRUE(Files(world.dataDir()) == before) << "a reading command changed the data directory";
+    }
+
+    // A data directory that cannot be examined (a symbolic link loop) is an error, not an abort.
+    const fs::path loop = world.dataDir() / "loop";
+    fs::create_symlink(loop, loop);
+    const std::string unreachable = (loop / "saves").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"prefs", "dump", "--data-dir", unreachable}, "cannot examine"},
+        {{"prefs", "get", "qox_Cash", "--data-dir", unreachable}, "cannot examine"},
+        {{"prefs", "set", "qox_Cash", "5", "--data-dir", unreachable}, "not saved"},
+        {{"prefs", "delete", "qox_Cash", "--data-dir", unreachable}, "not saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const RunResult r = RunHoopshot(c.args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(Count(r.err, "Saved state:"), 1u) << r.err;
+    }
+}
+
+TEST_F(CommandLineFixture, PrefsSetThatCannotWriteExitsOneAndSaysSo) {
+    const fs::path saves = world.dataDir() / "saves";
+    ASSERT_EQ(RunHoopshot({"prefs", "set", "qox_Cash", "5", "--data-dir", saves.string()}).exitCode, 0);
+    {
+        // Another program holds the file: nothing can be written.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((saves / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        for (const char* action : {"set", "delete"}) {
+            std::vector<std::string> args{"prefs", action, "qox_Cash"};
+            if (std::string(action) == "set") args.push_back("9");
+            args.insert(args.end(), {"--data-dir", saves.string()});
+            const RunResult r = RunHoopshot(args);
+            EXPECT_EQ(r.exitCode, 1) << action;
+            EXPECT_NE(r.err.find("not saved"), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("every frame"), std::string::npos) << r.err;
+            EXPECT_EQ(Count(r.err, "Saved state:"), 1u) << r.err;
+        }
+        sqlite3_close(other);
+    }
+    EXPECT_EQ(RunHoopshot({"prefs", "get", "qox_Cash", "--data-dir", saves.string()}).out, "5\n");
+}
+
+TEST_F(CommandLineFixture, PrefsHelpNamesTheExitCodesAndTheEscaping) {
+    const RunResult help = RunHoopshot({"prefs", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"Exit codes", "0 ", "1 ", "2 ", "\\t", "\\n", "\\\\"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
 }
 
 TEST_F(CommandLineFixture, BadInputExitsTwoWithAMessageNamingIt) {

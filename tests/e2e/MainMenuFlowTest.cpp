@@ -39,6 +39,8 @@ constexpr const char* kFirstLaunchScript = R"(# first launch
 2.0 click NameInput
 2.2 type Jordan
 2.5 click SaveNameButton
+# the daily bonus opened the seven-day reward over the privacy box
+2.8 click DailyCloseButton
 3.0 click PrivacyOkButton
 3.5 click PlayButton
 4.0 click CareerButton
@@ -102,6 +104,7 @@ TEST(MainMenuFlowTest, DraggingTheMenuPlayerTurnsIt) {
     Prefs::SetInt("Consent", 1);
     Prefs::SetInt("Firstshow", 1);
     Prefs::SetInt("Privacy", 1);
+    Prefs::SetInt("DAILY_BONUS_DONT_SHOW_AGAIN", 0);  // today's bonus taken: no panel over the player
     e.scenes().LoadSceneNow(0);
     session.Frame(1.0 / 60.0);
     SceneObject* model = e.scenes().Find("MenuPlayer/PlayerModel");

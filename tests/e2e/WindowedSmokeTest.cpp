@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -117,4 +119,74 @@ TEST_F(WindowedSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
 }
 
+TEST_F(WindowedSmoke, AMeasuredTimeRunDrawsAboutSixtyFramesASecond) {
+    // The offscreen driver takes the swap interval but never waits: only the game's own pace
+    // keeps it from drawing hundreds of frames a second. Bounds are wide on purpose (start-up is
+    // in the time, and the machine may be busy): 180 frames at 60 a second take 3 s.
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = RunHoopshot(
+        {"--scene", "1", "--frames", "180", "--data-dir", (world.dataDir() / "data").string()}, env);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GT(seconds, 180 / 75.0) << "more than 75 frames a second: the window does not keep a pace";
+    EXPECT_LT(seconds, 180 / 10.0) << "fewer than 10 frames a second";
+}
+
+// Takes variables out of this process's environment (which the game inherits) and puts them back.
+struct WithoutEnvironment {
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    explicit WithoutEnvironment(std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            const char* v = std::getenv(n);
+            saved.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
+            unsetenv(n);
+        }
+    }
+    ~WithoutEnvironment() {
+        for (const auto& [n, v] : saved)
+            if (v) setenv(n.c_str(), v->c_str(), 1);
+    }
+};
+
+TEST(WindowedStart, WithNoDisplayAndNoDriverAskedForSaysWhatToDoAndFails) {
+    TestWorld world;
+    const WithoutEnvironment bare{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const RunResult r = RunHoopshot({"--frames", "3", "--data-dir", (world.dataDir() / "data").string()},
+                                    {"SDL_AUDIODRIVER=dummy"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    for (const char* advice : {"no display", "--headless", "xvfb-run", "SDL_VIDEODRIVER=offscreen"})
+        EXPECT_NE(r.err.find(advice), std::string::npos) << advice << " missing from: " << r.err;
+    const fs::path data = world.dataDir() / "data";
+    EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data)) << "the game started without a window";
+}
+
 }  // namespace
+
+// A larger window scales the same picture up: the HUD, the labels and the banner are all still
+// drawn (once the letterboxed picture passed 579 px the UI's "no clip" rect overflowed and the
+// UI vanished). Each window's screenshot, sampled at the reference pixels, matches the 540x960 one.
+TEST_F(WindowedSmoke, ALargerWindowShowsTheSamePictureUiIncluded) {
+    const fs::path reference = world.dataDir() / "540x960.png";
+    ASSERT_EQ(Shoot(reference, {"--window", "540x960"}).exitCode, 0);
+    const Picture small = Load(reference);
+    ASSERT_EQ(small.width, 540);
+    for (const char* size : {"600x1066", "1080x1920", "2160x3840"}) {
+        const fs::path file = world.dataDir() / (std::string(size) + ".png");
+        const RunResult r = Shoot(file, {"--window", size});
+        ASSERT_EQ(r.exitCode, 0) << size << ": " << r.err;
+        const Picture big = Load(file);
+        ASSERT_GT(big.width, 540) << size;
+        int samples = 0, different = 0;
+        for (int y = 1; y < 960; y += 3)
+            for (int x = 1; x < 540; x += 3) {
+                const int bx = int((float(x) + 0.5f) * float(big.width) / 540.f);
+                const int by = int((float(y) + 0.5f) * float(big.height) / 960.f);
+                const glm::vec3 d = glm::abs(big.At(bx, by) - small.At(x, y));
+                ++samples;
+                if (std::max({d.r, d.g, d.b}) > 64.f) ++different;
+            }
+        // Scaled edges differ in well under 1% of the samples; a missing HUD in about 2.5%.
+        EXPECT_LT(different, samples / 70)
+            << size << ": " << different << " of " << samples << " samples differ";
+    }
+}

@@ -9,8 +9,12 @@ trap 'rm -rf "$work"' EXIT
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null)
 deb=$(ls "$work"/out/hoopshot_*_*.deb)
-dpkg -I "$deb" | grep -q "Package: hoopshot"
-if dpkg -I "$deb" | grep "Depends:" | grep -q -- "-dev"; then
+# Read the control data once: `grep -q` on a pipe may end the writer early, which pipefail
+# would report as a failure.
+control=$(dpkg -I "$deb")
+grep -q "Package: hoopshot" <<<"$control"
+depends=$(grep "Depends:" <<<"$control")
+if [[ "$depends" == *-dev* ]]; then
   echo "the package depends on a -dev package"; exit 1
 fi
 dpkg -x "$deb" "$work/root"

@@ -98,13 +98,56 @@ TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
         EXPECT_EQ(Prefs::GetInt("Day_" + std::to_string(i + 1)), 2);
         EXPECT_TRUE(c.check[i]->activeSelf());
         EXPECT_EQ(c.daily->particle->playCount(), plays + 1);
-        EXPECT_EQ(Pressable(c), i + 1 < Daily::kDays ? i + 1 : -1);
+        EXPECT_EQ(Pressable(c), -1) << "the next day's button waits for its claimable face";
         EXPECT_EQ(world.log().Contains("Reward " + std::to_string(i + 1)), i > 0);
         if (i + 1 < Daily::kDays) {
             EXPECT_TRUE(c.off[i + 1]->activeSelf()) << "the next day stays locked until the next start";
         }
     }
     EXPECT_EQ(Faces(c), "DDDDDDD");
+}
+
+// One reward a day: a claim stores the day of the month, the next day is offered on another day,
+// and its button is live only while it shows its claimable face.
+TEST(DailyTest, OneDayIsOfferedADayAndTheButtonFollowsTheFaces) {
+    TestWorld world;
+    Calendar c = Build(world, 15);
+    c.daily->GetReward_1();
+    EXPECT_EQ(Prefs::GetInt("LastDate"), 15);
+    c = Build(world, 15);  // back the same day
+    EXPECT_EQ(Faces(c), "DLLLLLL");
+    EXPECT_EQ(Pressable(c), -1);
+    c = Build(world, 16);
+    EXPECT_EQ(Faces(c), "DCLLLLL");
+    EXPECT_EQ(Pressable(c), 1);
+    c.daily->GetReward_2();
+    EXPECT_EQ(Cash(), 500);
+    EXPECT_EQ(Pressable(c), -1);
+}
+
+// The calendar carries on: after the seventh claim, the next day begins a new week, and a
+// restart (the daily bonus's, after missed days) begins one at once.
+TEST(DailyTest, TheCalendarCarriesOnWithANewWeek) {
+    TestWorld world;
+    for (int n = 1; n <= Daily::kDays; ++n) Prefs::SetInt("Day_" + std::to_string(n), 2);
+    Prefs::SetInt("LastDay", 7);
+    Prefs::SetInt("LastDate", 20);
+    Calendar c = Build(world, 20);
+    EXPECT_EQ(Faces(c), "DDDDDDD");
+    EXPECT_EQ(Pressable(c), -1);
+    c = Build(world, 21);
+    EXPECT_EQ(Faces(c), "CLLLLLL");
+    EXPECT_EQ(Pressable(c), 0);
+    EXPECT_EQ(Prefs::GetInt("LastDay"), 0);
+    EXPECT_FALSE(Prefs::HasKey("Day_7"));
+    c.daily->GetReward_1();
+    c.daily
+        ->GetReward_2();  // a press on a button that is not live cannot reach here; a direct call still pays
+    Prefs::SetInt("LastDate", 3);
+    c = Build(world, 5);
+    c.daily->RestartWeek();
+    EXPECT_EQ(Faces(c), "CLLLLLL");
+    EXPECT_EQ(Pressable(c), 0);
 }
 
 TEST(DailyTest, StartUpOffersTheFirstLockedDay) {
@@ -116,7 +159,11 @@ TEST(DailyTest, StartUpOffersTheFirstLockedDay) {
     };
     const Case cases[] = {
         {"day 1 claimed, day 2 missing", {{1, 2}}, 0, "DCLLLLL"},
-        {"all seven claimed", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}, 0, "DDDDDDD"},
+        {"all seven claimed today", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}, 15, "DDDDDDD"},
+        {"all seven claimed, a new day",
+         {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}},
+         14,
+         "CLLLLLL"},
         {"a state the game never stores", {{1, 2}, {2, 5}}, 0, "D?CLLLL"},
         {"last date is today", {{1, 2}}, 15, "DLLLLLL"},
     };

@@ -6,6 +6,7 @@
 #include "platform/analyticssdk/RecordingAnalytics.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "rewards/TimeManagement.h"
 #include "scenes/AdContent.h"
 #include "scenes/LongLivedObjects.h"
 #include "support/TestWorld.h"
@@ -27,6 +28,8 @@ TEST(LongLivedObjects, SurviveLoadsAndTheCopiesOfALaterMenuLoadStepAside) {
     world.Frame();
     Ref<AdsManager> manager = AdsManager::Instance;
     Ref<FbAnalytics> analytics = FbAnalytics::Instance;
+    Ref<TimeManagement> keeper = TimeManagement::instance;
+    ASSERT_TRUE(keeper);
     ASSERT_TRUE(manager);
     ASSERT_TRUE(analytics);
     EXPECT_EQ(manager->interstitialIDs, (std::vector<std::string>{"i0", "i1"}))
@@ -38,6 +41,8 @@ TEST(LongLivedObjects, SurviveLoadsAndTheCopiesOfALaterMenuLoadStepAside) {
     }
     EXPECT_EQ(AdsManager::Instance.Get(), manager.Get());
     EXPECT_EQ(FbAnalytics::Instance.Get(), analytics.Get());
+    EXPECT_EQ(TimeManagement::instance.Get(), keeper.Get());
+    EXPECT_EQ(e.scenes().FindObjectsOfType<TimeManagement>(true).size(), 1u);
     EXPECT_TRUE(analytics->firebaseInitialized);
     EXPECT_EQ(e.scenes().FindObjectsOfType<AdsManager>(true).size(), 1u);
     EXPECT_EQ(e.scenes().FindObjectsOfType<FbAnalytics>(true).size(), 1u);

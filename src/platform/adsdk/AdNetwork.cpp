@@ -209,7 +209,10 @@ bool AdNetwork::PressClose() {
 
 void AdNetwork::ProcessInput() {
     InputState& input = _engine.input();
-    if (input.pointerDown() && HandlePointer(input.pointerPosition())) input.SwallowPress();
+    if (!input.pointerDown()) return;
+    // A key's press has no place to click, but must not throw behind a full-screen ad either.
+    if (input.pressHasPosition() ? HandlePointer(input.pointerPosition()) : _showing != nullptr)
+        input.SwallowPress();
 }
 
 bool AdNetwork::HandlePointer(glm::vec2 pos) {

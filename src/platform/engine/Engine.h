@@ -11,16 +11,10 @@
 #include "platform/engine/EngineService.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/render/FrameRenderer.h"
 
 class PreferenceStore;
 class Clock;
-
-// Draws a frame; the windowed runner gives the engine one, headless runs have none.
-class FrameRenderer {
-public:
-    virtual ~FrameRenderer() = default;
-    virtual void Render(class Engine& engine) = 0;
-};
 
 // The running game: owns the scenes, time, input, preference store, clock, services and the
 // main-loop queue. Static facades (Time, Input, Prefs, Debug, Application) route to the current

@@ -1,23 +1,25 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include "platform/prefs/DamagedCopies.h"
+#include "platform/prefs/WriteAheadLog.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr const char* kFileName = "prefs.sqlite3";
-constexpr const char* kDamagedInfix = ".damaged-";
-// Files SQLite keeps beside a database; a leftover log would be replayed into a fresh file of the same name.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 constexpr char kSqliteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                    'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 constexpr const char* kSelectSql = "SELECT key, type, value FROM prefs";
@@ -28,7 +30,6 @@ constexpr const char* kUpsertSql =
 constexpr int kOpenBusyTimeoutMs = 500;
 // A frame should not stall on a lock; a commit that cannot get it is retried on the next frame.
 constexpr int kCommitBusyTimeoutMs = 100;
-constexpr int kMaxDamagedNameAttempts = 1000;
 
 // How each type is written in the `type` column; part of the file format, never renumber.
 constexpr int64_t kStoredInt = 0;
@@ -78,89 +79,137 @@ std::string ColumnString(sqlite3_stmt* stmt, int column) {
     return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : "";
 }
 
-std::string LocalTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
+// Why a write failed, in the player's terms where the cause is the disk. SQLite reports a disk without
+// room as SQLITE_FULL and a refused write past the file-size limit as SQLITE_IOERR_WRITE.
+std::string WriteErrorText(sqlite3* db, int rc) {
+    const int code = db != nullptr ? sqlite3_extended_errcode(db) : rc;
+    const int sys = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if ((code & 0xff) == SQLITE_FULL || sys == ENOSPC || sys == EDQUOT) return "the disk is full";
+    if (code == SQLITE_IOERR_WRITE || sys == EFBIG)
+        return "the disk refused the write: it is full or the file-size limit is reached";
+    return ErrorText(db, rc);
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.native() + suffix);
-}
-
-bool PathTaken(const std::filesystem::path& file) {
+// A read-only connection string; `immutable` also keeps SQLite from creating -wal/-shm files, which is
+// only right while no program has the file open (neither of them exists then).
+std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
+    std::string uri = "file://";
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    for (const char c : (ec ? file : absolute).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro";
+    if (immutable) uri += "&immutable=1";
+    return uri;
 }
 
-// Renames without ever replacing an existing file; errno is EEXIST when `to` is taken.
-bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot rename atomically without replacing; the caller has just checked the name.
-    if (PathTaken(to)) {
-        errno = EEXIST;
+// Whether this process may write into `dir` and to `file` (which need not exist); says why not.
+bool MayWrite(const std::filesystem::path& dir, const std::filesystem::path& file, std::string& whyNot) {
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        whyNot = "the data directory " + dir.string() + " cannot be written: " + std::strerror(errno);
         return false;
     }
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT) {
+        whyNot = file.string() + " cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& dataDir,
-                                                       WarningSink warn) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& dataDir, WarningSink warn,
+                                                       Access access) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     store->_warn = std::move(warn);
     store->_path = dataDir / kFileName;
+    const bool readOnlyAccess = access == Access::ReadOnly;
+    const std::string path = store->_path.string();
 
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        store->Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" +
-                    ec.message() + "); nothing will be saved this session.");
-        return store;
+    if (readOnlyAccess) {
+        const auto status = std::filesystem::status(dataDir, ec);
+        if (ec && status.type() != std::filesystem::file_type::not_found) {
+            store->_loaded = false;
+            store->Warn("Saved state: cannot examine the data directory " + dataDir.string() + " (" +
+                        ec.message() + ").");
+            return store;
+        }
+        if (!std::filesystem::exists(status)) return store;  // nothing saved yet
+    } else {
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec) {
+            store->Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" +
+                        ec.message() + "); nothing will be saved this session.");
+            return store;
+        }
     }
 
     // Reading a WAL database creates its -wal/-shm files; those are ours to remove, the others move with it.
     std::vector<std::string> companionsFound;
-    for (const char* suffix : kCompanionSuffixes) {
-        if (PathTaken(WithSuffix(store->_path, suffix))) companionsFound.emplace_back(suffix);
+    for (const char* suffix : DamagedCopies::kCompanionSuffixes) {
+        if (DamagedCopies::Exists(DamagedCopies::WithSuffix(store->_path, suffix))) companionsFound.emplace_back(suffix);
     }
+    std::string whyReadOnly;
+    const bool mayWrite = !readOnlyAccess && MayWrite(dataDir, store->_path, whyReadOnly);
+    // What happens to the saved state when it cannot be used, as the end of a warning.
+    const std::string leftAlone =
+        readOnlyAccess ? "it was left untouched."
+                       : "it was left untouched, the saved state starts empty and nothing will be saved this "
+                         "session.";
+
     std::string reason;
-    switch (store->LoadFile(reason)) {
+    switch (store->LoadFile(!mayWrite, reason)) {
         case OpenResult::Ok:
+            // Only reading so far, and readers leave the log as it is: it can still be copied whole.
+            if (DamagedCopies::Exists(store->_path)) store->KeepDamagedLog(mayWrite);
             break;
         case OpenResult::Busy:
-            store->Warn(
-                "Saved state: " + store->_path.string() + " is locked by another program (" + reason +
-                "); it was left untouched, the game starts with empty saved state and nothing will be "
-                "saved this session.");
+            store->_loaded = false;
+            store->Warn("Saved state: " + path + " is locked by another program (" + reason + "); " +
+                        leftAlone);
+            return store;
+        case OpenResult::Unreadable:
+            store->_loaded = false;
+            store->Warn("Saved state: " + path + " cannot be read (" + reason + "); " + leftAlone);
             return store;
         case OpenResult::Damaged: {
-            std::string moveError;
-            const auto movedTo = store->MoveDamagedFileAside(companionsFound, moveError);
-            if (!movedTo) {
-                store->Warn(
-                    "Saved state: " + store->_path.string() + " cannot be used (" + reason +
-                    ") and could not be moved aside (" + moveError +
-                    "); it was left untouched, the game starts with empty saved state and nothing will "
-                    "be saved this session.");
+            store->_loaded = false;
+            if (!mayWrite) {
+                store->Warn("Saved state: " + path + " cannot be used (" + reason + "); " + leftAlone);
                 return store;
             }
-            store->Warn("Saved state: " + store->_path.string() + " cannot be used (" + reason +
-                        "). It was moved to " + movedTo->string() +
-                        " and the game starts with empty saved state.");
+            std::string moveError;
+            const auto movedTo = DamagedCopies::MoveAside(store->_path, companionsFound, moveError);
+            if (!movedTo) {
+                store->Warn("Saved state: " + path + " cannot be used (" + reason +
+                            ") and could not be moved aside (" + moveError + "); " + leftAlone);
+                return store;
+            }
+            store->Warn("Saved state: " + path + " cannot be used (" + reason + "). It was moved to " +
+                        movedTo->string() + "; the saved state starts empty.");
             break;
         }
     }
 
+    if (readOnlyAccess) return store;
+    if (!mayWrite) {
+        // Nothing may change in a place the player made read-only: no log, no lock file, no new table.
+        store->Warn("Saved state: " + whyReadOnly +
+                    "; the saved state was loaded read-only and nothing will be saved this session.");
+        return store;
+    }
     std::string error;
     if (!store->OpenForWriting(error)) {
         store->CloseFile();
-        store->Warn("Saved state: cannot write to " + store->_path.string() + " (" + error +
+        store->Warn("Saved state: cannot write to " + path + " (" + error +
                     "); the saved state was loaded but nothing will be saved this session.");
     }
     return store;
@@ -172,13 +221,19 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
 
 PreferenceStore::~PreferenceStore() {
     Commit();
+    if (_db != nullptr && HasPendingChanges())
+        Warn("Saved state: the last changes could not be saved to " + _path.string() + " and are lost.");
     CloseFile();
 }
 
-PreferenceStore::OpenResult PreferenceStore::LoadFile(std::string& reason) {
+PreferenceStore::OpenResult PreferenceStore::LoadFile(bool readOnly, std::string& reason) {
     _values.clear();
     std::error_code ec;
     const auto status = std::filesystem::status(_path, ec);
+    if (ec && status.type() != std::filesystem::file_type::not_found) {
+        reason = ec.message();
+        return OpenResult::Unreadable;
+    }
     if (!std::filesystem::exists(status)) return OpenResult::Ok;
 
     // Random bytes are caught before SQLite sees the file: it might replay or delete a stray -wal beside it.
@@ -194,14 +249,42 @@ PreferenceStore::OpenResult PreferenceStore::LoadFile(std::string& reason) {
         }
     }
 
+    if (!readOnly) return ReadDatabase(_path.string(), SQLITE_OPEN_READONLY, reason);
+    // Where nothing may be written, SQLite must not create the -wal/-shm files either.
+    const bool logOpen = DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-wal")) || DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-shm"));
+    int code = SQLITE_OK;
+    const OpenResult result =
+        ReadDatabase(ReadOnlyUri(_path, !logOpen), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason, &code);
+    if (result != OpenResult::Damaged || !logOpen || (code & 0xff) != SQLITE_CANTOPEN) return result;
+    // A log without its index (-shm) needs the index made, which a read-only directory refuses: the
+    // database and its log are read from a private copy instead.
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "hoopshot-prefs-XXXXXX").string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) return result;
+    const std::filesystem::path copyDir(pattern.c_str());
+    const std::filesystem::path copy = copyDir / kFileName;
+    OpenResult copied = result;
+    if (std::filesystem::copy_file(_path, copy, ec) &&
+        (!DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-wal")) ||
+         std::filesystem::copy_file(DamagedCopies::WithSuffix(_path, "-wal"), DamagedCopies::WithSuffix(copy, "-wal"), ec))) {
+        std::string copyReason;
+        copied = ReadDatabase(copy.string(), SQLITE_OPEN_READONLY, copyReason);
+        if (copied != OpenResult::Ok) reason = copyReason;
+    }
+    std::filesystem::remove_all(copyDir, ec);
+    return copied;
+}
+
+PreferenceStore::OpenResult PreferenceStore::ReadDatabase(const std::string& name, int flags,
+                                                          std::string& reason, int* code) {
     // Everything is checked through a read-only connection, which never checkpoints, rewrites or deletes
     // anything: a file that turns out to be damaged is moved aside exactly as it was found.
     Connection check;
     auto failed = [&](int rc) {
         reason = ErrorText(check.db, rc);
+        if (code != nullptr) *code = rc;
         return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
     };
-    int rc = sqlite3_open_v2(_path.c_str(), &check.db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &check.db, flags, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_busy_timeout(check.db, kOpenBusyTimeoutMs);
 
@@ -340,41 +423,33 @@ void PreferenceStore::CloseFile() {
     }
 }
 
-std::optional<std::filesystem::path> PreferenceStore::MoveDamagedFileAside(
-    const std::vector<std::string>& companionsFound, std::string& error) const {
-    if (!PathTaken(_path)) {
-        error = "the file does not exist";
-        return std::nullopt;
+void PreferenceStore::KeepDamagedLog(bool mayCopy) {
+    const std::filesystem::path log = DamagedCopies::WithSuffix(_path, "-wal");
+    const std::string damage = WriteAheadLog::Damage(log);
+    if (damage.empty()) return;
+    _loaded = false;
+    const std::string found =
+        "Saved state: the write-ahead log " + log.string() + " is damaged (" + damage +
+        ") and SQLite will not replay it: the changes that lived only in it are missing";
+    if (!mayCopy) {
+        Warn(found + ". It was left untouched.");
+        return;
     }
-    const std::string base = _path.native() + kDamagedInfix + LocalTimestamp();
-    for (int attempt = 1; attempt <= kMaxDamagedNameAttempts; ++attempt) {
-        const std::filesystem::path target(attempt == 1 ? base : base + "-" + std::to_string(attempt));
-        bool taken = PathTaken(target);
-        for (const char* suffix : kCompanionSuffixes) taken = taken || PathTaken(WithSuffix(target, suffix));
-        if (taken) continue;
-        if (!RenameNoReplace(_path, target)) {
-            if (errno == EEXIST) continue;
-            error = std::strerror(errno);
-            return std::nullopt;
+    std::string error = "every name for the damaged copy is taken";
+    // A few rounds, in case another program takes the chosen name between the check and the copy.
+    for (int round = 0; round < 3; ++round) {
+        const auto base = DamagedCopies::FreeName(_path);
+        if (!base) break;
+        const std::filesystem::path copy = DamagedCopies::WithSuffix(*base, "-wal");
+        std::error_code ec;
+        if (std::filesystem::copy_file(log, copy, std::filesystem::copy_options::none, ec)) {
+            Warn(found + ". A copy was kept as " + copy.string() + ".");
+            return;
         }
-        for (const char* suffix : kCompanionSuffixes) {
-            const auto companion = WithSuffix(_path, suffix);
-            if (!PathTaken(companion)) continue;
-            if (std::find(companionsFound.begin(), companionsFound.end(), suffix) == companionsFound.end()) {
-                std::error_code ec;
-                std::filesystem::remove(companion, ec);
-                if (!ec) continue;
-            }
-            if (!RenameNoReplace(companion, WithSuffix(target, suffix))) {
-                error = "moved the database to " + target.string() + " but not its " + suffix +
-                        " file: " + std::strerror(errno);
-                return std::nullopt;
-            }
-        }
-        return target;
+        error = ec.message();
+        if (ec != std::errc::file_exists) break;
     }
-    error = "every name for the damaged copy is taken";
-    return std::nullopt;
+    Warn(found + ". No copy could be kept (" + error + ").");
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {
@@ -455,6 +530,11 @@ std::optional<PrefEntry> PreferenceStore::Find(const std::string& key) const {
     return PrefEntry{key, v.type, v.intValue, v.floatValue, v.textValue};
 }
 
+void PreferenceStore::DiscardPendingChanges() {
+    _dirtyKeys.clear();
+    _deleteAllPending = false;
+}
+
 bool PreferenceStore::HasPendingChanges() const {
     return _deleteAllPending || !_dirtyKeys.empty();
 }
@@ -462,14 +542,12 @@ bool PreferenceStore::HasPendingChanges() const {
 void PreferenceStore::Commit() {
     if (!HasPendingChanges()) return;
     if (_db == nullptr) {
-        _dirtyKeys.clear();
-        _deleteAllPending = false;
+        DiscardPendingChanges();
         return;
     }
     std::string error;
     if (WriteChanges(error)) {
-        _dirtyKeys.clear();
-        _deleteAllPending = false;
+        DiscardPendingChanges();
         if (_commitFailing) Warn("Saved state: saving to " + _path.string() + " works again.");
         _commitFailing = false;
         return;
@@ -477,7 +555,7 @@ void PreferenceStore::Commit() {
     // Reported once per run of failures: a full disk would otherwise fill the log every frame.
     if (!_commitFailing) {
         Warn("Saved state: could not save to " + _path.string() + " (" + error +
-             "); the changes are kept and saving is retried every frame.");
+             "); the changes are kept in memory and saving is tried again with every commit.");
     }
     _commitFailing = true;
 }
@@ -485,7 +563,7 @@ void PreferenceStore::Commit() {
 bool PreferenceStore::WriteChanges(std::string& error) {
     auto run = [&](sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE) error = ErrorText(_db, rc);
+        if (rc != SQLITE_DONE) error = WriteErrorText(_db, rc);
         sqlite3_reset(stmt);
         return rc == SQLITE_DONE;
     };
@@ -533,9 +611,19 @@ void PreferenceStore::Flush() {
     if (_db == nullptr) return;
     // With synchronous=NORMAL a commit is not yet synced; a checkpoint syncs the log and then the database.
     const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK && !IsBusy(rc)) {
-        Warn("Saved state: could not sync " + _path.string() + " to disk (" + ErrorText(_db, rc) + ").");
-    }
+    const bool failed = rc != SQLITE_OK && !IsBusy(rc);
+    // Once per run of failures, like a failed commit.
+    if (failed && !_syncFailing)
+        Warn("Saved state: could not sync " + _path.string() + " to disk (" + WriteErrorText(_db, rc) + ").");
+    _syncFailing = failed;
+}
+
+bool PreferenceStore::CanSave() const {
+    return _db != nullptr;
+}
+
+bool PreferenceStore::Loaded() const {
+    return _loaded;
 }
 
 const std::filesystem::path& PreferenceStore::path() const {

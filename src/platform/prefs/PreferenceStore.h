@@ -31,23 +31,33 @@ struct PrefEntry {
 // so the writes of one frame reach the file together or not at all.
 //
 // A key keeps the type it was last written with; reading it as another type returns the caller's default.
-// Disk trouble never throws: a file that cannot be used is moved aside and reported, a failed commit keeps
-// its changes pending for the next one and is reported through the warning sink.
+// Disk trouble never throws. Every warning goes to stderr and to the warning sink, once per cause: a file
+// that cannot be used is moved aside, a write-ahead log SQLite would not replay is copied aside, a failed
+// commit (a full disk, a lock) keeps its changes in memory and pending for the next commit.
 class PreferenceStore {
 public:
     using WarningSink = std::function<void(const std::string&)>;
 
+    // ReadWrite is the game's; ReadOnly never creates, moves, copies or writes anything (a tool that reads).
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens (creating the directory and the file if needed) <dataDir>/prefs.sqlite3 and loads every key.
     // Never returns null. A file that cannot be opened, is not a database, fails its integrity check or holds
     // rows this store cannot read is renamed to prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS> (with its -wal/-shm
-    // files; a suffix is added if that name is taken), reported on stderr and to `warn`, and the store starts
-    // empty. A file another program keeps locked is left alone and the store starts empty; a file that can
-    // be read but not written is loaded. In both cases nothing is saved this session. `warn` is also called
+    // files; a suffix is added if that name is taken), reported, and the store starts empty. A -wal file
+    // whose header or first frame is damaged would be dropped by SQLite without a word: it is first copied to
+    // prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS>-wal and reported, then the file loads without it. A file
+    // another program keeps locked is left alone and the store starts empty. A file that can be read but
+    // not written, or lies in a directory that cannot be written, is loaded read-only and never touched
+    // (a log whose -shm index is gone is read from a private copy in the temp folder); that is reported
+    // once. In both cases nothing is saved this session (CanSave() is false). With Access::ReadOnly nothing
+    // is created, moved or copied: damage is only reported, and Loaded() is false. `warn` is also called
     // when a commit fails, so it must outlive the store.
-    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& dataDir, WarningSink warn = {});
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& dataDir, WarningSink warn = {},
+                                                 Access access = Access::ReadWrite);
     // A store with no file behind it: Commit and Flush only clear the pending changes.
     static std::unique_ptr<PreferenceStore> InMemory();
-    // Commits pending changes and closes the file.
+    // Commits pending changes and closes the file; changes that still cannot be written are reported lost.
     ~PreferenceStore();
 
     PreferenceStore(const PreferenceStore&) = delete;
@@ -65,12 +75,21 @@ public:
     // Every key, sorted by its bytes.
     [[nodiscard]] std::vector<PrefEntry> Entries() const;
     [[nodiscard]] std::optional<PrefEntry> Find(const std::string& key) const;
+    // Forgets every change not yet committed, so that closing the store does not write them; the values in
+    // memory stay as they are. For a caller that gives up after a failed commit.
+    void DiscardPendingChanges();
     // True while some change has not yet been committed (or its commit failed).
     [[nodiscard]] bool HasPendingChanges() const;
     // Writes every change since the last successful commit in one transaction. Called at the end of a frame.
     void Commit();
     // Commits at once and makes everything committed so far durable on disk.
     void Flush();
+    // True while commits reach the file: false for an in-memory store and for saved state that was loaded
+    // read-only, was left alone because another program holds it, or could not be opened for writing.
+    [[nodiscard]] bool CanSave() const;
+    // True when the saved state on disk (if there was any) was read whole: false when the file was damaged,
+    // locked, unreadable, or its write-ahead log was damaged.
+    [[nodiscard]] bool Loaded() const;
     // The database file; empty for an in-memory store.
     [[nodiscard]] const std::filesystem::path& path() const;
 
@@ -81,14 +100,15 @@ private:
         float floatValue = 0.f;
         std::string textValue;
     };
-    enum class OpenResult { Ok, Damaged, Busy };
+    enum class OpenResult { Ok, Damaged, Busy, Unreadable };
 
     PreferenceStore() = default;
-    OpenResult LoadFile(std::string& reason);
+    OpenResult LoadFile(bool readOnly, std::string& reason);
+    // Reads every row through a read-only connection to `name` (a path or, with SQLITE_OPEN_URI, a URI).
+    OpenResult ReadDatabase(const std::string& name, int flags, std::string& reason, int* code = nullptr);
+    void KeepDamagedLog(bool mayCopy);
     [[nodiscard]] bool OpenForWriting(std::string& error);
     void CloseFile();
-    [[nodiscard]] std::optional<std::filesystem::path> MoveDamagedFileAside(
-        const std::vector<std::string>& companionsFound, std::string& error) const;
     [[nodiscard]] bool WriteChanges(std::string& error);
     void Set(const std::string& key, Value value);
     void Warn(const std::string& message) const;
@@ -107,4 +127,6 @@ private:
     std::unordered_set<std::string> _dirtyKeys;
     bool _deleteAllPending = false;
     bool _commitFailing = false;
+    bool _syncFailing = false;
+    bool _loaded = true;
 };

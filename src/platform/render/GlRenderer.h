@@ -10,8 +10,10 @@
 #include "platform/render/GlResources.h"
 #include "platform/render/GlTextCache.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/MeshPass.h"
 #include "platform/render/ParticlePass.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/ShadowPass.h"
 #include "platform/render/UiPainter.h"
 #include "platform/render/UiPass.h"
 #include "platform/render/WorldUiPass.h"
@@ -19,11 +21,11 @@
 class Camera;
 
 // Draws the engine's frame with OpenGL 3.3 into the current context, letterboxed into the
-// drawable: the 3D pass (the active camera's background, every active MeshRenderer lit by the
-// scene's light and ambient, blob shadows, transparent surfaces far to near, 3D text and
-// world-space canvases, billboard particles), then the UI
-// canvases, then whatever the ad network shows. Needs a current GL 3.3 core context for its
-// whole life; check ok() after making it.
+// drawable, pass by pass: through the active camera the opaque meshes (MeshPass), the camera's
+// background where nothing was drawn, blob shadows (ShadowPass), the transparent meshes, 3D
+// text and world-space canvases (WorldUiPass), billboard particles (ParticlePass); then the UI
+// canvases (UiPass), then whatever the ad network shows (AdOverlayPass). Needs a current GL
+// 3.3 core context for its whole life; check ok() after making it.
 class GlRenderer : public FrameRenderer {
 public:
     explicit GlRenderer(std::string fontDirectory = HOOPSHOT_FONT_DIR);
@@ -50,22 +52,22 @@ public:
     [[nodiscard]] const Stats& stats() const { return _stats; }
 
 private:
-    void DrawScene(Engine& engine, Camera* camera);
+    void DrawScene(Engine& engine, const Camera& camera);
     void DrawBackground(const glm::vec4& bottom, const glm::vec4& top);
 
     std::string _error;
     GlContextToken _context;
     glm::ivec2 _drawable{540, 960};
     Letterbox _box;
-    std::unique_ptr<GlProgram> _lit, _shadow, _background;
+    std::unique_ptr<MeshPass> _meshes;
+    std::unique_ptr<ShadowPass> _shadows;
+    std::unique_ptr<GlProgram> _background;
     std::unique_ptr<GlTextCache> _text;
     std::unique_ptr<UiPainter> _painter;
     UiPass _ui;
     std::unique_ptr<ParticlePass> _particles;
     std::unique_ptr<WorldUiPass> _worldUi;
     AdOverlayPass _ads;
-    std::shared_ptr<Mesh> _shadowQuad;
-    std::shared_ptr<Texture> _white;
     GLuint _emptyVao = 0;
     Stats _stats;
 };

@@ -1,5 +1,8 @@
 #include "platform/render/ParticlePass.h"
 
+// Made from shaders/*.glsl at build time.
+#include "EmbeddedShaders.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -8,57 +11,8 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
 
-namespace {
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 aCentreSize;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aSpinShape;
-uniform mat4 uViewProj;
-uniform vec3 uRight;
-uniform vec3 uUp;
-out vec2 vLocal;
-out vec4 vColor;
-flat out int vShape;
-void main() {
-    float c = cos(aSpinShape.x), s = sin(aSpinShape.x);
-    vec2 corner = aCorner * 2.0 - 1.0;
-    vLocal = vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y);
-    vColor = aColor;
-    vShape = int(aSpinShape.y);
-    vec3 p = aCentreSize.xyz + (uRight * corner.x + uUp * corner.y) * aCentreSize.w * 0.5;
-    gl_Position = uViewProj * vec4(p, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec2 vLocal;
-in vec4 vColor;
-flat in int vShape;
-out vec4 fragColor;
-void main() {
-    float r = length(vLocal);
-    float a;
-    if (vShape == 0) {
-        // Five points: the edge reaches out along each spike and pulls in between them.
-        float angle = atan(vLocal.y, vLocal.x);
-        float spike = 0.5 + 0.5 * cos(5.0 * angle);
-        float edge = mix(0.45, 1.0, spike * spike * (3.0 - 2.0 * spike));
-        a = 1.0 - smoothstep(edge - 0.12, edge, r);
-        a = max(a, 0.5 * (1.0 - smoothstep(0.0, 0.9, r)) * (1.0 - smoothstep(0.0, 1.0, r)));
-    } else {
-        a = 1.0 - smoothstep(0.2, 1.0, r);
-    }
-    // A white-hot core reads as a sparkle over any background.
-    vec3 rgb = mix(vColor.rgb, vec3(1.0), 0.6 * (1.0 - smoothstep(0.0, 0.35, r)));
-    fragColor = vec4(rgb, vColor.a * a);
-    if (fragColor.a < 0.01) discard;
-}
-)";
-}  // namespace
-
 ParticlePass::ParticlePass(std::string& error) {
-    _program = std::make_unique<GlProgram>(kVertex, kFragment, error);
+    _program = std::make_unique<GlProgram>(Shaders::kParticleVert, Shaders::kParticleFrag, error);
     if (!_program->valid()) return;
     _uViewProj = _program->Uniform("uViewProj");
     _uRight = _program->Uniform("uRight");

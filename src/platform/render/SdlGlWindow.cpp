@@ -3,9 +3,29 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+namespace {
+// Whether the window's top-left corner lies on one of the screens attached now.
+bool OnSomeDisplay(int x, int y) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0 && x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    // With no display SDL quietly picks a driver that shows nothing; only run there when asked.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display can be opened (DISPLAY and WAYLAND_DISPLAY name none that answers)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -15,10 +35,15 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
+    // A place remembered on a screen that is gone now would open the window where nobody sees it.
+    std::optional<int> x = options.x, y = options.y;
+    if (x && y && !OnSomeDisplay(*x, *y)) x = y = std::nullopt;
+
     std::unique_ptr<SdlGlWindow> w(new SdlGlWindow());
-    w->_window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
+    w->_window = SDL_CreateWindow(options.title.c_str(), x.value_or(SDL_WINDOWPOS_CENTERED),
+                                  y.value_or(SDL_WINDOWPOS_CENTERED), options.width, options.height, flags);
     if (!w->_window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -42,6 +67,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
 }
 
 SdlGlWindow::~SdlGlWindow() {
+    if (_previousFrame) glDeleteSync(static_cast<GLsync>(_previousFrame));
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -57,6 +83,22 @@ glm::ivec2 SdlGlWindow::windowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
     return {w, h};
+}
+
+glm::ivec2 SdlGlWindow::position() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    return {x, y};
+}
+
+bool SdlGlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlGlWindow::SetFullscreen(bool on, std::string& error) {
+    if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+    error = std::string("cannot change to or from full screen: ") + SDL_GetError();
+    return false;
 }
 
 glm::vec2 SdlGlWindow::windowToDrawable() const {
@@ -76,4 +118,15 @@ std::string SdlGlWindow::glRenderer() const {
 
 void SdlGlWindow::Swap() {
     SDL_GL_SwapWindow(_window);
+    GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (auto previous = static_cast<GLsync>(_previousFrame)) {
+        // Bounded, so a lost context cannot hang the game: after a second the frame goes on.
+        constexpr GLuint64 kSlice = 100'000'000;  // nanoseconds
+        for (int i = 0; i < 10; ++i) {
+            const GLenum r = glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kSlice);
+            if (r != GL_TIMEOUT_EXPIRED) break;
+        }
+        glDeleteSync(previous);
+    }
+    _previousFrame = done;
 }

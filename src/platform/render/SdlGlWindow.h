@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -11,16 +12,23 @@ struct SDL_Window;
 // functions). Portrait 540x960 unless told otherwise, resizable; vsync is asked for and may be
 // refused (virtual displays). Works on X11, under xvfb-run and with SDL_VIDEODRIVER=offscreen,
 // where there is no display at all and the frame lives only in the context's buffers.
+// Order: Swap presents the frame just drawn and then waits until the GPU has finished the
+// frame before it, so the CPU is never more than one frame ahead of the GPU (a software
+// renderer keeps every queued frame's data until it is drawn; a real GPU adds input latency).
 class SdlGlWindow {
 public:
     struct Options {
         std::string title = "Hoopshot";
         int width = 540;
         int height = 960;
+        std::optional<int> x;  // empty, or off every screen attached now: centred
+        std::optional<int> y;
+        bool fullscreen = false;  // the desktop's size, without changing the display mode
         bool vsync = true;
     };
 
-    // nullptr with a reason when no window or no GL 3.3 context can be made.
+    // nullptr with a reason when no window or no GL 3.3 context can be made, and when no display
+    // answers and SDL_VIDEODRIVER asks for no driver (SDL would fall back to an invisible one).
     [[nodiscard]] static std::unique_ptr<SdlGlWindow> Open(const Options& options, std::string& error);
     ~SdlGlWindow();
     SdlGlWindow(const SdlGlWindow&) = delete;
@@ -28,14 +36,22 @@ public:
 
     [[nodiscard]] glm::ivec2 drawableSize() const;
     [[nodiscard]] glm::ivec2 windowSize() const;
+    // The top-left corner on the desktop, in window-manager coordinates.
+    [[nodiscard]] glm::ivec2 position() const;
+    [[nodiscard]] bool fullscreen() const;
+    // False with SDL's reason when the window manager refuses.
+    bool SetFullscreen(bool on, std::string& error);
     // Drawable pixels per window pixel (mouse positions come in window pixels).
     [[nodiscard]] glm::vec2 windowToDrawable() const;
+    // Whether the driver took the swap interval; a taken interval still need not make swaps
+    // wait (the offscreen driver), so pacing never relies on it.
     [[nodiscard]] bool vsync() const { return _vsync; }
     // The video driver in use ("x11", "wayland", "offscreen"...).
     [[nodiscard]] std::string driver() const;
     // The GL renderer string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     [[nodiscard]] std::string glRenderer() const;
 
+    // Presents, then waits for the previous frame's fence (see Order above).
     void Swap();
     [[nodiscard]] SDL_Window* handle() const { return _window; }
 
@@ -44,4 +60,5 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;
+    void* _previousFrame = nullptr;  // GLsync of the frame presented last
 };

@@ -1,65 +1,16 @@
 #include "platform/render/UiPainter.h"
 
+// Made from shaders/*.glsl at build time.
+#include "EmbeddedShaders.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "platform/render/Texture.h"
 
-namespace {
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
-uniform vec4 uRect;
-uniform vec4 uUv;
-uniform vec2 uLayout;
-out vec2 vLocal;
-out vec2 vUv;
-out float vT;
-void main() {
-    vec2 p = uRect.xy + aCorner * uRect.zw;
-    vLocal = aCorner * uRect.zw;
-    vUv = vec2(mix(uUv.x, uUv.z, aCorner.x), mix(uUv.w, uUv.y, aCorner.y));
-    vT = aCorner.y;
-    gl_Position = vec4(p.x * 2.0 / uLayout.x - 1.0, 1.0 - p.y * 2.0 / uLayout.y, 0.0, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec2 vLocal;
-in vec2 vUv;
-in float vT;
-uniform vec4 uRect;
-uniform vec4 uColor;
-uniform vec4 uBottomColor;
-uniform float uRadius;
-uniform float uBorder;
-uniform vec4 uBorderColor;
-uniform float uSoftness;
-uniform float uPxScale;
-uniform int uUseTexture;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() {
-    vec4 c = mix(uColor, uBottomColor, vT);
-    if (uUseTexture == 1) c *= texture(uTex, vUv);
-    vec2 halfSize = uRect.zw * 0.5;
-    float r = min(uRadius, min(halfSize.x, halfSize.y));
-    vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(r));
-    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    // One window pixel of smoothing keeps edges clean at any scale; softness blurs further.
-    float inside = uSoftness > 0.0 ? 1.0 - smoothstep(-uSoftness * 0.5, uSoftness * 0.5, dist)
-                                   : clamp(0.5 - dist * uPxScale, 0.0, 1.0);
-    if (uBorder > 0.0) {
-        float b = clamp(0.5 - (dist + uBorder) * uPxScale, 0.0, 1.0);
-        c = mix(uBorderColor, c, b);
-    }
-    fragColor = vec4(c.rgb, c.a * inside);
-}
-)";
-}  // namespace
-
 UiPainter::UiPainter(GlContextToken context, GlTextCache& text, std::string& error)
     : _context(std::move(context)), _text(text) {
-    _program = std::make_unique<GlProgram>(kVertex, kFragment, error);
+    _program = std::make_unique<GlProgram>(Shaders::kUiVert, Shaders::kUiFrag, error);
     if (!_program->valid()) return;
     _u.rect = _program->Uniform("uRect");
     _u.uv = _program->Uniform("uUv");
@@ -160,16 +111,33 @@ float UiPainter::MeasureText(const std::string& text, int fontSize, bool bold) {
     return _text.MeasureWidth(text, px, bold) / s;
 }
 
+float UiPainter::TextWidth(const std::string& text, glm::vec4 rect, const TextStyle& style) {
+    if (style.minFontSize <= 0) return MeasureText(text, style.fontSize, style.bold);
+    const TextMeasure::Line line = FitLine(text, rect, style);
+    return _text.measure().Width(line.text, line.pixelSize, style.bold) / _box.scale();
+}
+
+TextMeasure::Line UiPainter::FitLine(const std::string& text, glm::vec4 rect, const TextStyle& style) {
+    const float s = _box.scale();
+    const auto pixels = [s](float v) { return std::max(1, int(std::lround(v * s))); };
+    return _text.measure().FitLine(text, pixels(float(style.fontSize)), pixels(float(style.minFontSize)),
+                                   style.bold, int(std::floor(rect.z * s)), int(std::floor(rect.w * s)));
+}
+
 glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 rect, const TextStyle& style) {
     const float s = _box.scale();
-    const int px = std::max(1, int(std::lround(style.fontSize * s)));
+    int px = std::max(1, int(std::lround(style.fontSize * s)));
     const auto align = style.hAlign == HAlign::Left    ? GlTextCache::Align::Left
                        : style.hAlign == HAlign::Right ? GlTextCache::Align::Right
                                                        : GlTextCache::Align::Center;
     int wrap = 0;
-    if (style.wrap && _text.MeasureWidth(text, px, style.bold) > rect.z * s)
+    TextMeasure::Line line;
+    if (style.minFontSize > 0)
+        line = FitLine(text, rect, style), px = line.pixelSize;
+    else if (style.wrap && _text.MeasureWidth(text, px, style.bold) > rect.z * s)
         wrap = std::max(1, int(rect.z * s));
-    const GlTextCache::Image* image = _text.Get(text, px, style.bold, wrap, align);
+    const GlTextCache::Image* image =
+        _text.Get(style.minFontSize > 0 ? line.text : text, px, style.bold, wrap, align);
     if (!image) {
         const float x = style.hAlign == HAlign::Left    ? rect.x
                         : style.hAlign == HAlign::Right ? rect.x + rect.z
@@ -219,9 +187,15 @@ void UiPainter::ApplyClip() {
     glm::vec4 r = _clips.empty()
                       ? glm::vec4(0.f, 0.f, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
                       : _clips.back();
+    // Held to the drawable while still floating point: "no clip" is a huge rect (UiTree), far
+    // beyond an int once scaled to a large window.
+    const auto pixel = [](float v, int size) {
+        if (!(v > 0.f)) return 0;  // and NaN
+        return v >= float(size) ? size : int(v);
+    };
     const glm::vec2 a = _box.ToDrawable({r.x, r.y});
     const glm::vec2 b = _box.ToDrawable({r.x + r.z, r.y + r.w});
-    const int x0 = int(std::floor(a.x)), x1 = int(std::ceil(b.x));
-    const int y0 = int(std::floor(a.y)), y1 = int(std::ceil(b.y));
+    const int x0 = pixel(std::floor(a.x), _drawable.x), x1 = pixel(std::ceil(b.x), _drawable.x);
+    const int y0 = pixel(std::floor(a.y), _drawable.y), y1 = pixel(std::ceil(b.y), _drawable.y);
     glScissor(x0, _drawable.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/Letterbox.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/UiPainter.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +34,7 @@ UiPainter::TextStyle StyleOf(const Text& t, glm::vec4 colour) {
     s.fontSize = t.fontSize;
     s.bold = t.bold;
     s.color = colour;
+    if (t.overflow == Text::Overflow::Shrink) s.minFontSize = std::max(1, std::min(t.minFontSize, t.fontSize));
     const int a = static_cast<int>(t.alignment);
     s.hAlign = a % 3 == 0   ? UiPainter::HAlign::Left
                : a % 3 == 1 ? UiPainter::HAlign::Center
@@ -68,81 +70,129 @@ const Texture* UiPass::PictureOf(const std::shared_ptr<Sprite>& sprite) {
     return texture.get();
 }
 
-void UiPass::Draw(Engine& engine, UiPainter& painter) {
-    const double now = engine.time().realtimeSinceStartup;
-    for (Canvas* canvas : UiTree::CanvasesBottomToTop(engine.scenes()))
-        if (canvas->isScreenSpace()) DrawCanvas(*canvas, painter, now);
+void UiPass::DrawCanvas(Canvas& canvas, UiPainter& painter, double now) {
+    UiTree::ForEachInDrawOrder(canvas, [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
+        DrawObject(object, frame, clip, painter, now);
+    });
 }
 
-void UiPass::DrawCanvas(Canvas& canvas, UiPainter& painter, double now) {
-    {
-        UiTree::ForEachInDrawOrder(canvas, [&](SceneObject& object, const UiFrame& frame,
-                                               const UiRect& clip) {
-            painter.PushClip(ToRect(clip));
-            glm::vec4 rect = ToRect(frame.screenRect());
-            Selectable* own = object.GetComponent<Selectable>();
-            if (own && own->isPressed()) rect = Pressed(rect);
+void UiPass::Prepare(Engine& engine) {
+    _canvases.clear();
+    for (Canvas* canvas : UiTree::CanvasesBottomToTop(engine.scenes()))
+        if (canvas->isScreenSpace()) _canvases.emplace_back(canvas);
+    _cover = nullptr;
+    for (const Ref<Canvas>& canvas : _canvases)
+        UiTree::ForEachInDrawOrder(*canvas,
+                                   [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
+                                       if (Image* image = object.GetComponent<Image>();
+                                           image && HidesTheScreen(object, *image, frame, clip))
+                                           _cover = image;
+                                   });
+}
 
-            if (Image* image = object.GetComponent<Image>(); image && image->enabled()) {
-                glm::vec4 colour = image->color;
-                if (image->sprite) colour *= image->sprite->color;
-                Selectable* control = ControlOf(object, *image);
-                if (control) colour *= control->CurrentTint();
-                const float fill = std::clamp(image->fillAmount, 0.f, 1.f);
-                glm::vec4 r = rect;
-                r.z *= fill;
-                if (const Texture* picture = PictureOf(image->sprite)) {
-                    painter.DrawTexture(*picture, r, colour, {0.f, 0.f, fill, 1.f});
-                } else {
-                    UiPainter::Box box;
-                    box.rect = r;
-                    box.color = colour;
-                    // Plain shapes are rounded like the game's panels and buttons; one that
-                    // covers the screen is a backdrop and keeps its corners.
-                    const bool backdrop = rect.z >= 500.f && rect.w >= 860.f;
-                    box.radius = backdrop ? 0.f : std::min(14.f, std::min(rect.z, rect.w) * 0.3f);
-                    if (control) {
-                        // Buttons: a drop shadow and a light-to-dark face.
-                        UiPainter::Box shadow = box;
-                        shadow.rect += glm::vec4(0.f, 4.f, 0.f, 0.f);
-                        shadow.color = {0.f, 0.f, 0.f, 0.28f * colour.a};
-                        shadow.softness = 6.f;
-                        painter.DrawBox(shadow);
-                        box.bottomColor = glm::vec4(glm::vec3(colour) * 0.82f, colour.a);
-                    }
-                    painter.DrawBox(box);
-                }
-            }
-            if (Text* text = object.GetComponent<Text>(); text && text->enabled() && !text->text.empty()) {
-                glm::vec4 colour = text->color;
-                if (Selectable* control = ControlOf(object, *text)) colour *= control->CurrentTint();
-                painter.DrawText(text->text, rect, StyleOf(*text, colour));
-            }
-            if (auto* field = dynamic_cast<InputField*>(own);
-                field && field->isFocused() && std::fmod(now, 1.0) < 0.5) {
-                // The caret blinks after the last character, inside the field's text rect.
-                glm::vec4 at = rect;
-                int size = 28;
-                glm::vec4 colour(0.1f, 0.1f, 0.1f, 1.f);
-                if (Text* label = field->textComponent.Get()) {
-                    at = ToRect(UiTree::FrameOf(label->gameObject()).screenRect());
-                    size = label->fontSize;
-                    colour = label->color;
-                    const UiPainter::TextStyle style = StyleOf(*label, colour);
-                    const float w = painter.MeasureText(field->text(), size, label->bold);
-                    float x = at.x + w;
-                    if (style.hAlign == UiPainter::HAlign::Center) x = at.x + (at.z + w) * 0.5f;
-                    if (style.hAlign == UiPainter::HAlign::Right) x = at.x + at.z;
-                    at.x = x + 1.f;
-                } else {
-                    at.x += 8.f;
-                }
-                UiPainter::Box caret;
-                caret.rect = {at.x, at.y + at.w * 0.5f - size * 0.6f, 2.5f, size * 1.2f};
-                caret.color = colour;
-                painter.DrawBox(caret);
-            }
-            painter.PopClip();
-        });
+void UiPass::Draw(Engine& engine, UiPainter& painter) {
+    const double now = engine.time().realtimeSinceStartup;
+    // Nothing drawn before the cover shows: drawing starts at it.
+    bool drawing = !_cover;
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (!canvas) continue;
+        UiTree::ForEachInDrawOrder(*canvas,
+                                   [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
+                                       if (!drawing) {
+                                           const Image* image = object.GetComponent<Image>();
+                                           if (!image || image != _cover.Get()) return;
+                                           drawing = true;
+                                       }
+                                       DrawObject(object, frame, clip, painter, now);
+                                   });
     }
+}
+
+bool UiPass::HidesTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
+                            const UiRect& clip) {
+    // Drawn as a plain rectangle (no picture, no button look, square corners) of full opacity:
+    // the painter then writes its colour over whatever is behind.
+    if (!image.enabled() || image.fillAmount < 1.f) return false;
+    if (image.sprite && (!image.sprite->generator.empty() || image.sprite->hasPixels())) return false;
+    if (ControlOf(object, image)) return false;
+    if (const Selectable* own = object.GetComponent<Selectable>(); own && own->isPressed()) return false;
+    const float alpha = image.color.a * (image.sprite ? image.sprite->color.a : 1.f);
+    if (alpha < 1.f) return false;
+    const auto coversLayout = [](const UiRect& r) {
+        return r.x <= 0.f && r.y <= 0.f && r.xMax() >= Letterbox::kReferenceWidth &&
+               r.yMax() >= Letterbox::kReferenceHeight;
+    };
+    return coversLayout(frame.screenRect()) && coversLayout(clip);
+}
+
+void UiPass::DrawObject(SceneObject& object, const UiFrame& frame, const UiRect& clip, UiPainter& painter,
+                        double now) {
+    painter.PushClip(ToRect(clip));
+    glm::vec4 rect = ToRect(frame.screenRect());
+    Selectable* own = object.GetComponent<Selectable>();
+    if (own && own->isPressed()) rect = Pressed(rect);
+
+    if (Image* image = object.GetComponent<Image>(); image && image->enabled()) {
+        glm::vec4 colour = image->color;
+        if (image->sprite) colour *= image->sprite->color;
+        Selectable* control = ControlOf(object, *image);
+        if (control) colour *= control->CurrentTint();
+        const float fill = std::clamp(image->fillAmount, 0.f, 1.f);
+        glm::vec4 r = rect;
+        r.z *= fill;
+        if (const Texture* picture = PictureOf(image->sprite)) {
+            painter.DrawTexture(*picture, r, colour, {0.f, 0.f, fill, 1.f});
+        } else {
+            UiPainter::Box box;
+            box.rect = r;
+            box.color = colour;
+            // Plain shapes are rounded like the game's panels and buttons; one that
+            // covers the screen is a backdrop and keeps its corners.
+            const bool backdrop = rect.z >= 500.f && rect.w >= 860.f;
+            box.radius = backdrop ? 0.f : std::min(14.f, std::min(rect.z, rect.w) * 0.3f);
+            if (control) {
+                // Buttons: a drop shadow and a light-to-dark face.
+                UiPainter::Box shadow = box;
+                shadow.rect += glm::vec4(0.f, 4.f, 0.f, 0.f);
+                shadow.color = {0.f, 0.f, 0.f, 0.28f * colour.a};
+                shadow.softness = 6.f;
+                painter.DrawBox(shadow);
+                box.bottomColor = glm::vec4(glm::vec3(colour) * 0.82f, colour.a);
+            }
+            painter.DrawBox(box);
+        }
+    }
+    // A label shrunk to nothing (a control popping in from scale 0) draws nothing: its letters
+    // would otherwise stack one per line in a box no wider than a pixel.
+    if (Text* text = object.GetComponent<Text>();
+        text && text->enabled() && !text->text.empty() && rect.z > 0.f && rect.w > 0.f) {
+        glm::vec4 colour = text->color;
+        if (Selectable* control = ControlOf(object, *text)) colour *= control->CurrentTint();
+        painter.DrawText(text->text, rect, StyleOf(*text, colour));
+    }
+    if (auto* field = dynamic_cast<InputField*>(own);
+        field && field->isFocused() && std::fmod(now, 1.0) < 0.5) {
+        // The caret blinks after the last character, inside the field's text rect.
+        glm::vec4 at = rect;
+        int size = 28;
+        glm::vec4 colour(0.1f, 0.1f, 0.1f, 1.f);
+        if (Text* label = field->textComponent.Get()) {
+            at = ToRect(UiTree::FrameOf(label->gameObject()).screenRect());
+            size = label->fontSize;
+            colour = label->color;
+            const UiPainter::TextStyle style = StyleOf(*label, colour);
+            const float w = painter.TextWidth(field->text(), at, style);
+            float x = at.x + w;
+            if (style.hAlign == UiPainter::HAlign::Center) x = at.x + (at.z + w) * 0.5f;
+            if (style.hAlign == UiPainter::HAlign::Right) x = at.x + at.z;
+            at.x = x + 1.f;
+        } else {
+            at.x += 8.f;
+        }
+        UiPainter::Box caret;
+        caret.rect = {at.x, at.y + at.w * 0.5f - size * 0.6f, 2.5f, size * 1.2f};
+        caret.color = colour;
+        painter.DrawBox(caret);
+    }
+    painter.PopClip();
 }

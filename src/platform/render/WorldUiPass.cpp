@@ -1,5 +1,8 @@
 #include "platform/render/WorldUiPass.h"
 
+// Made from shaders/*.glsl at build time.
+#include "EmbeddedShaders.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,28 +20,6 @@
 #include "platform/ui/UiTree.h"
 
 namespace {
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-out vec2 vUv;
-void main() {
-    vUv = aCorner;
-    gl_Position = uViewProj * uModel * vec4(aCorner, 0.0, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uTex;
-uniform vec4 uColor;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(uTex, vUv) * uColor;
-    if (fragColor.a < 0.004) discard;
-}
-)";
-
 // Where the block's origin sits, as fractions of its size from the top-left corner.
 glm::vec2 AnchorFraction(TextAnchor anchor) {
     const int a = static_cast<int>(anchor);
@@ -49,7 +30,7 @@ glm::vec2 AnchorFraction(TextAnchor anchor) {
 WorldUiPass::WorldUiPass(GlContextToken context, GlTextCache& text, UiPainter& painter, UiPass& ui,
                          std::string& error)
     : _context(std::move(context)), _text(text), _painter(painter), _ui(ui) {
-    _program = std::make_unique<GlProgram>(kVertex, kFragment, error);
+    _program = std::make_unique<GlProgram>(Shaders::kWorldCardVert, Shaders::kWorldCardFrag, error);
     if (!_program->valid()) return;
     _uModel = _program->Uniform("uModel");
     _uViewProj = _program->Uniform("uViewProj");

@@ -22,7 +22,8 @@ void ForEachListening(SceneObject& object, Fn&& fn) {
 
 void UiPointerRouter::ProcessInput() {
     const InputState& in = _engine.input();
-    if (in.pointerDown()) Press(in.pressPosition());
+    // A press by a key or a controller button has no place on screen: it clicks nothing.
+    if (in.pointerDown() && in.pressHasPosition()) Press(in.pressPosition());
     if (!_active) return;
     if ((in.pointerHeld() || in.pointerUp()) && in.pointerPosition() != _lastPosition)
         Move(in.pointerPosition());

@@ -24,7 +24,8 @@ class Selectable;
 // get OnPointerDown, then OnPointerDrag on each frame the held pointer moves, and OnPointerUp on
 // release wherever the pointer is. Drags go to sliders, scrollbars and scroll views. A press
 // anywhere but on a focused input field ends its edit. The global Input state is untouched:
-// Input::GetMouseButtonDown(0) still reports every press, caught or not.
+// Input::GetMouseButtonDown(0) still reports every press, caught or not. A pointerless press
+// (a key, a controller button) goes to nothing here.
 class UiPointerRouter : public EngineService {
 public:
     // The object of the collider with pointer hooks under a point of the reference layout, or

@@ -13,6 +13,8 @@
 #include "platform/ui/Selectable.h"
 
 namespace {
+// Larger than any screen in layout units; whoever turns a clip into pixels holds it to the
+// target first (scaled to a 4K window it is far beyond an int).
 constexpr UiRect kNoClip{-1e9f, -1e9f, 2e9f, 2e9f};
 
 UiRect Intersect(const UiRect& a, const UiRect& b) {

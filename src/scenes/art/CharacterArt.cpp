@@ -10,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/art/KitArt.h"
+#include "scenes/art/ShoePairs.h"
 
 namespace {
 SceneObject& Part(SceneObject& parent, const char* name, glm::vec3 position) {
@@ -42,8 +43,6 @@ struct Meshes {
     std::shared_ptr<Mesh> hips = Mesh::Capsule(0.17f, 0.4f, 16, 3);
     std::shared_ptr<Mesh> thigh = Mesh::Cylinder(0.09f, 0.26f, 12);
     std::shared_ptr<Mesh> shin = Mesh::Capsule(0.06f, 0.52f, 10, 3);
-    std::shared_ptr<Mesh> shoe = Mesh::Box({0.13f, 0.1f, 0.28f});
-    std::shared_ptr<Mesh> sole = Mesh::Box({0.135f, 0.03f, 0.29f});
     std::shared_ptr<Mesh> eye = Mesh::Sphere(0.018f, 8, 6);
 };
 
@@ -71,10 +70,15 @@ CharacterArt::Look CharacterArt::RosterLook(int id) {
                                       {0.05f, 0.04f, 0.04f, 1.f},
                                       {0.55f, 0.33f, 0.14f, 1.f},
                                       {0.08f, 0.06f, 0.05f, 1.f}};
+    static const Hair styles[] = {Hair::Crop, Hair::Afro, Hair::Mohawk, Hair::Buzz};
+    static const glm::vec2 builds[] = {{1.f, 1.f}, {1.04f, 0.96f}, {0.95f, 1.03f}, {1.02f, 1.1f}};
     Look look;
     const int k = ((id % 4) + 4) % 4;
     look.skin = skins[k];
     look.hair = hairs[k];
+    look.hairStyle = styles[k];
+    look.height = builds[k].x;
+    look.width = builds[k].y;
     return look;
 }
 
@@ -85,11 +89,8 @@ CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, c
     p.shirtMaterial = look.shirt ? look.shirt : Material::Create(glm::vec4(1.f), KitArt::Shirt(0), "Shirt");
     p.shortsMaterial =
         look.shorts ? look.shorts : Material::Create(glm::vec4(1.f), KitArt::Shorts(0), "Short");
-    p.shoeMaterial = look.shoes ? look.shoes : Material::Create(KitArt::ShoeColor(0), nullptr, "Shoe");
     auto hair = Material::Create(look.hair, nullptr, "Hair");
     auto dark = Material::Create({0.06f, 0.05f, 0.05f, 1.f}, nullptr, "Eyes");
-    auto sole = Material::Create({0.92f, 0.92f, 0.9f, 1.f}, nullptr, "Sole");
-    p.shoeMaterial->specular = 0.2f;
 
     SceneObject& root = parent.CreateChild(name);
     p.root = root;
@@ -111,7 +112,21 @@ CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, c
     p.head = head;
     Shape(head, "Neck", m.forearm, p.skinMaterial, {0.f, -0.08f, 0.f}, {1.3f, 0.5f, 1.3f});
     Shape(head, "Face", m.head, p.skinMaterial, {0.f, 0.1f, 0.f});
-    Shape(head, "Hair", m.head, hair, {0.f, 0.15f, -0.015f}, {1.06f, 0.78f, 1.06f});
+    switch (look.hairStyle) {
+        case Hair::Crop:
+            Shape(head, "Hair", m.head, hair, {0.f, 0.15f, -0.015f}, {1.06f, 0.78f, 1.06f});
+            break;
+        case Hair::Buzz:
+            Shape(head, "Hair", m.head, hair, {0.f, 0.13f, -0.01f}, {1.02f, 0.7f, 1.02f});
+            break;
+        case Hair::Afro:
+            Shape(head, "Hair", m.head, hair, {0.f, 0.2f, -0.03f}, {1.45f, 1.15f, 1.4f});
+            break;
+        case Hair::Mohawk:
+            Shape(head, "Hair", m.head, hair, {0.f, 0.12f, -0.01f}, {1.01f, 0.66f, 1.01f});
+            Shape(head, "Crest", m.head, hair, {0.f, 0.24f, -0.02f}, {0.28f, 0.62f, 1.12f});
+            break;
+    }
     Shape(head, "EyeL", m.eye, dark, {-0.045f, 0.11f, 0.125f});
     Shape(head, "EyeR", m.eye, dark, {0.045f, 0.11f, 0.125f});
 
@@ -131,7 +146,8 @@ CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, c
     arm("ShoulderR", "ElbowR", "HandR", 1.f, p.shoulderR, p.elbowR, p.handR);
 
     auto leg = [&](const char* legName, const char* kneeName, const char* shoeName, float side,
-                   Ref<SceneObject>& legRef, Ref<SceneObject>& kneeRef, Ref<SceneObject>& shoeRef) {
+                   Ref<SceneObject>& legRef, Ref<SceneObject>& kneeRef,
+                   Ref<SceneObject>& shoeRef) -> std::vector<Ref<SceneObject>> {
         SceneObject& legPivot = Part(hips, legName, {side * 0.1f, -0.06f, 0.f});
         legRef = legPivot;
         Shape(legPivot, "ShortLeg", m.thigh, p.shortsMaterial, {0.f, -0.1f, 0.f});
@@ -140,12 +156,22 @@ CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, c
         SceneObject& knee = Part(legPivot, kneeName, {0.f, -0.42f, 0.f});
         kneeRef = knee;
         Shape(knee, "Shin", m.shin, p.skinMaterial, {0.f, -0.2f, 0.f}, {1.f, 0.72f, 1.f});
-        SceneObject& shoe = Shape(knee, shoeName, m.shoe, p.shoeMaterial, {0.f, -0.4f, 0.05f});
-        Shape(shoe, "Sole", m.sole, sole, {0.f, -0.05f, 0.f});
-        shoeRef = shoe;
+        std::vector<Ref<SceneObject>> models;
+        for (int id = 0; id < KitArt::kShoeCount; ++id) {
+            SceneObject& shoe = KitArt::BuildShoe(
+                knee, id, id == 0 ? std::string(shoeName) : std::string(shoeName) + std::to_string(id));
+            shoe.SetActive(id == std::clamp(look.shoe, 0, KitArt::kShoeCount - 1));
+            models.emplace_back(shoe);
+        }
+        shoeRef = models[static_cast<size_t>(std::clamp(look.shoe, 0, KitArt::kShoeCount - 1))];
+        return models;
     };
-    leg("LegL", "KneeL", "ShoeL", -1.f, p.legL, p.kneeL, p.shoeL);
-    leg("LegR", "KneeR", "ShoeR", 1.f, p.legR, p.kneeR, p.shoeR);
+    const auto left = leg("LegL", "KneeL", "ShoeL", -1.f, p.legL, p.kneeL, p.shoeL);
+    const auto right = leg("LegR", "KneeR", "ShoeR", 1.f, p.legR, p.kneeR, p.shoeR);
+    p.shoes = left;
+    auto& pairs = root.AddComponent<ShoePairs>();
+    for (size_t i = 0; i < left.size(); ++i) pairs.pairs.emplace_back(left[i], right[i]);
+    root.transform().localScale = {look.width, look.height, look.width};
 
     Apply(p, Pose::Idle, 0.f);
     return p;

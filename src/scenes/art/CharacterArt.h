@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -10,35 +11,44 @@
 class Animator;
 class SceneObject;
 
-// Low-poly basketball players built from primitives, about 1.85 m tall, standing on their
-// object's origin and facing +z. The shirt, the shorts and each shoe are separate child objects
-// with their own materials, so the shop can reskin them (a shirt material's main texture) or
-// swap a shoe model. Joints are empty pivots the poses turn: hips, torso, head, shoulders,
-// elbows, hips of the legs and knees.
+// Low-poly basketball players built from primitives, about 1.85 m tall (times the look's height),
+// standing on their object's origin and facing +z. Looks differ in build, skin tone and hair
+// (colour and style). The shirt and the shorts are separate child objects with shared materials,
+// so the shop can reskin them (a material's main texture); every shoe model of KitArt is built on
+// both feet, one of them worn, so the shop can swap models (`shoes` lists the left shoe of each
+// pair, which the right one follows through ShoePairs on the root). Joints are empty pivots the poses turn:
+// hips, torso, head, shoulders, elbows, hips of the legs and knees.
 class CharacterArt {
 public:
+    enum class Hair { Crop, Buzz, Afro, Mohawk };
     struct Look {
         glm::vec4 skin{0.87f, 0.64f, 0.49f, 1.f};
         glm::vec4 hair{0.13f, 0.09f, 0.07f, 1.f};
+        Hair hairStyle = Hair::Crop;
+        // Build: scale of the whole body upwards and across (1 = the standard player).
+        float height = 1.f;
+        float width = 1.f;
+        // The shoe model worn at first.
+        int shoe = 0;
         // Shared materials (created when empty): the level's and the shop's models share them.
         std::shared_ptr<Material> shirt;
         std::shared_ptr<Material> shorts;
-        std::shared_ptr<Material> shoes;
     };
     // The objects of one built character.
     struct Parts {
         Ref<SceneObject> root, hips, torso, head;
         Ref<SceneObject> shoulderL, shoulderR, elbowL, elbowR, handL, handR;
         Ref<SceneObject> legL, legR, kneeL, kneeR;
-        Ref<SceneObject> shirt, shorts, shoeL, shoeR;
-        std::shared_ptr<Material> shirtMaterial, shortsMaterial, shoeMaterial, skinMaterial;
+        Ref<SceneObject> shirt, shorts, shoeL, shoeR;  // shoeL/R: the pair worn at first
+        std::vector<Ref<SceneObject>> shoes;           // left shoe of each model, by shoe id
+        std::shared_ptr<Material> shirtMaterial, shortsMaterial, skinMaterial;
     };
     enum class Pose { Idle, Jump, Shoot, Celebrate, Disappointed };
 
     // Builds a character named `name` under parent.
     static Parts Build(SceneObject& parent, const Look& look, const char* name = "Character");
     static Parts Build(SceneObject& parent) { return Build(parent, Look()); }
-    // A few skin and hair tones for the roster (ids wrap round).
+    // Four looks for the roster, different in build, skin tone and hair (ids wrap round).
     [[nodiscard]] static Look RosterLook(int id);
 
     // Poses the joints for `time` seconds into a pose. Idle breathes; Jump and Shoot play once

@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 // A fresh directory under the system temp folder, removed with everything in it.
 class PrefsTempDir {
 public:
@@ -94,3 +97,62 @@ public:
 private:
     sqlite3* _db = nullptr;
 };
+
+// Runs `body` in a forked child and returns what it wrote to its pipe, with the child's stderr appended
+// under "stderr:". The child runs as the unprivileged user `uid` when the test runs as root (root ignores
+// permission bits, so a read-only directory would not be read-only for it). `ok` is false when the child
+// could not be started or could not drop its privileges.
+struct ChildReport {
+    static constexpr int kCannotDropPrivileges = 10;
+    bool ok = false;
+    bool couldNotDropPrivileges = false;
+    std::string out;
+    std::string err;
+};
+
+inline std::string DrainFd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
+    close(fd);
+    return text;
+}
+
+template <class Body>
+ChildReport RunInChild(Body body, uid_t uid = 0) {
+    int outPipe[2], errPipe[2];
+    if (pipe(outPipe) != 0) return {};
+    if (pipe(errPipe) != 0) return {};
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        close(outPipe[0]);
+        close(errPipe[0]);
+        dup2(errPipe[1], 2);
+        if (uid != 0 && geteuid() == 0 && (setgid(uid) != 0 || setuid(uid) != 0))
+            _exit(ChildReport::kCannotDropPrivileges);
+        const std::string report = body();
+        if (write(outPipe[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(11);
+        _exit(0);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    ChildReport result;
+    result.out = DrainFd(outPipe[0]);
+    result.err = DrainFd(errPipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    result.couldNotDropPrivileges =
+        WIFEXITED(status) && WEXITSTATUS(status) == ChildReport::kCannotDropPrivileges;
+    return result;
+}
+
+// Every file of `dir` by name, with its bytes.
+inline std::map<std::string, std::string> DirectoryFiles(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
+}

@@ -159,6 +159,119 @@ TEST_F(GlRendererTest, DrawsTheCanvasWithControlStatesTextMasksAndTheCaret) {
     EXPECT_TRUE(caret) << "no caret after the typed text";
 }
 
+// A control popping in starts at scale 0: until it grows, none of its caption is drawn.
+TEST_F(GlRendererTest, ALabelShrunkToNothingDrawsNothing) {
+    Ref<SceneObject> box;
+    world.Load([&](Scene& s) {
+        SceneObject& root = MakeCanvas(s, "Canvas").gameObject();
+        box = &Box(root, "Caption", {100, 300, 300, 120});
+        Text& label = box->AddComponent<Text>();
+        label.text = "WATCH AD";
+        label.fontSize = 40;
+        label.color = {1.f, 1.f, 0.f, 1.f};
+        box->transform().localScale = {0.f, 0.f, 1.f};
+    });
+    const glm::ivec4 screen{0, 0, 540, 960};
+    EXPECT_EQ(Count(Draw(), screen, {255, 255, 0}), 0) << "letters of a label with no area";
+    box->transform().localScale = {1.f, 1.f, 1.f};
+    EXPECT_GT(Count(Draw(), screen, {255, 255, 0}), 100) << "the grown label";
+}
+
+// What a full-screen opaque panel covers is not drawn at all: the 3D picture and the UI below it.
+TEST_F(GlRendererTest, AFullScreenOpaquePanelIsAllThatIsDrawnUnderItsContent) {
+    Ref<Image> panel;
+    world.Load([&](Scene& s) {
+        SceneObject& cam = s.CreateObject("Cam");
+        cam.transform().localPosition = {0.f, 0.f, -5.f};
+        cam.AddComponent<Camera>().SetBackground({0.f, 0.f, 1.f, 1.f});
+        s.CreateObject("Cube").AddComponent<MeshRenderer>(Mesh::Box(),
+                                                          Material::Create({1.f, 0.f, 0.f, 1.f}));
+        Canvas& canvas = MakeCanvas(s, "Canvas");
+        Box(canvas.gameObject(), "Red", {20, 20, 100, 60}).AddComponent<Image>().color = {1.f, 0.f, 0.f, 1.f};
+        SceneObject& p = Box(canvas.gameObject(), "Panel", {0, 0, 540, 960});
+        panel = p.AddComponent<Image>();
+        panel->color = {0.2f, 0.4f, 0.6f, 1.f};
+        Box(p, "Green", {200, 400, 100, 100}).AddComponent<Image>().color = {0.f, 1.f, 0.f, 1.f};
+    });
+    Screenshot shot = Draw();
+    EXPECT_EQ(_renderer->stats().meshes, 0) << "the 3D picture under the panel was drawn";
+    EXPECT_EQ(_renderer->stats().drawCalls, 2) << "the panel and the box on it";
+    EXPECT_EQ(At(shot, 70, 50), glm::ivec3(51, 102, 153)) << "the panel's colour over what it covers";
+    EXPECT_EQ(At(shot, 250, 450), glm::ivec3(0, 255, 0)) << "what lies on the panel";
+
+    panel->color.a = 0.99f;  // the world shows through a little: everything is drawn
+    shot = Draw();
+    EXPECT_EQ(_renderer->stats().meshes, 1);
+    EXPECT_GT(_renderer->stats().drawCalls, 3);
+    EXPECT_NE(At(shot, 70, 50), glm::ivec3(51, 102, 153));
+}
+
+// A framebuffer of any size to draw into, bigger than the offscreen window's own.
+struct SizedTarget {
+    GLuint framebuffer = 0, colour = 0, depth = 0;
+    explicit SizedTarget(glm::ivec2 size) {
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    [[nodiscard]] bool complete() const {
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    ~SizedTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteRenderbuffers(1, &colour);
+        glDeleteFramebuffers(1, &framebuffer);
+    }
+};
+
+// The UI's "no clip" is a huge rect: scaled to a large window it must still draw the UI.
+TEST_F(GlRendererTest, TheUiIsDrawnAtEveryWindowSize) {
+    world.Load([&](Scene& s) {
+        s.CreateObject("Cam").AddComponent<Camera>().SetBackground({0.f, 0.f, 0.f, 1.f});
+        Canvas& canvas = MakeCanvas(s, "Canvas");
+        Box(canvas.gameObject(), "Red", {170, 380, 200, 200}).AddComponent<Image>().color = {1.f, 0.f, 0.f,
+                                                                                             1.f};
+        Text& label = Box(canvas.gameObject(), "Label", {20, 800, 500, 80}).AddComponent<Text>();
+        label.text = "HOOPSHOT";
+        label.fontSize = 60;
+        label.color = {1.f, 1.f, 1.f, 1.f};
+    });
+    const struct {
+        glm::ivec2 drawable;
+        const char* what;
+    } cases[] = {
+        {{1, 1}, "a one-pixel window"},
+        {{3, 2}, "a tiny landscape window"},
+        {{540, 960}, "the reference size"},
+        {{579, 1029}, "the widest picture before the fault"},
+        {{600, 1066}, "a slightly larger window"},
+        {{1080, 1920}, "a 540x960 window on a 2x display, or a full-HD phone"},
+        {{1920, 1080}, "a landscape monitor, bars left and right"},
+        {{2160, 3840}, "a 4K portrait window"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SizedTarget target(c.drawable);
+        ASSERT_TRUE(target.complete());
+        _renderer->SetDrawableSize(c.drawable);
+        const Screenshot shot = Draw();
+        const float k = _renderer->letterbox().scale();
+        if (shot.width < 54) continue;  // too small to find the shapes in; drawing must not fail
+        const glm::ivec2 centre(glm::vec2(270.f, 480.f) * k);
+        EXPECT_EQ(At(shot, centre.x, centre.y), glm::ivec3(255, 0, 0)) << "the image is not drawn";
+        const int light = Count(shot, glm::ivec4(glm::vec4(20, 800, 520, 880) * k), {255, 255, 255}, 60);
+        EXPECT_GT(light, int(800 * k * k)) << "the label is not drawn";
+    }
+}
+
 // The 3D extras: billboard particles (hidden by what stands in front of them), 3D text laid out
 // from its anchor, and a world-space canvas shown the right way up in its object's plane.
 TEST_F(GlRendererTest, DrawsParticlesTextAndWorldCanvasesInTheScene) {

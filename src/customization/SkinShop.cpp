@@ -1,0 +1,335 @@
+#include "customization/SkinShop.h"
+
+#include "core/GameConfiguration.h"
+#include "core/SoundsManager.h"
+#include "platform/app/Debug.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "rewards/Daily.h"
+
+namespace {
+void Click() {
+    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+}
+
+enum class Face { NotOwned, Owned, Equipped };
+
+void Show(ItemButton& b, Face face) {
+    SetActive(b.Price, face == Face::NotOwned);
+    SetActive(b.Equip, face == Face::Owned);
+    SetActive(b.Equipped, face == Face::Equipped);
+}
+
+int Key(const std::string& name) {
+    return GameConfiguration::GetIntegerGameKeyValue(name);
+}
+
+bool Inside(int id, size_t count) {
+    return id >= 0 && static_cast<size_t>(id) < count;
+}
+
+void Ignored(const char* what, int id) {
+    Debug::LogWarning(std::string("Skin shop: ") + what + " " + std::to_string(id) +
+                      " is not on offer; ignored");
+}
+}  // namespace
+
+// The per-list names, buttons and diagnostics.
+struct SkinShop::Lists {
+    std::vector<ItemButton>& buttons;
+    const std::string& name;
+    const std::string& mark;
+    const char* what;
+    const char* shortLog;
+};
+
+SkinShop::Lists SkinShop::ListsOf(Kind kind) {
+    switch (kind) {
+        case Kind::Shirt:
+            return {shirtbuttons, GameConfiguration::shirt, GameConfiguration::shirtSelected, "shirt",
+                    "You Dont have cash too Buy Shirt"};
+        case Kind::Short:
+            return {shortbuttons, GameConfiguration::shorts, GameConfiguration::shortSelected, "shorts",
+                    "You Dont have cash too Buy Short"};
+        case Kind::Shoe:
+            return {shoebuttons, GameConfiguration::shoe, GameConfiguration::shoeSelected, "shoe",
+                    "You dont have enough cash "};
+        case Kind::Ball:
+            break;
+    }
+    return {ballbuttons, GameConfiguration::ball, GameConfiguration::ballSelected, "ball",
+            "You Dont have cash too Buy Shirt"};
+}
+
+std::string SkinShop::OwnedKey(Kind kind, int item, int c) {
+    switch (kind) {
+        case Kind::Shirt:
+            return GameConfiguration::shirt + std::to_string(item) + std::to_string(c);
+        case Kind::Short:
+            return GameConfiguration::shorts + std::to_string(item) + std::to_string(c);
+        case Kind::Shoe:
+            return GameConfiguration::shoe + std::to_string(item) + std::to_string(c);
+        case Kind::Ball:
+            break;
+    }
+    return GameConfiguration::ball + std::to_string(item);
+}
+
+bool SkinShop::Owned(Kind kind, int item, int c) {
+    return Key(OwnedKey(kind, item, c)) == 1;
+}
+
+bool SkinShop::Marked(Kind kind, int item, int c) {
+    if (kind == Kind::Ball) return Key(GameConfiguration::ballSelected) == item;
+    const std::string& mark = kind == Kind::Shirt   ? GameConfiguration::shirtSelected
+                              : kind == Kind::Short ? GameConfiguration::shortSelected
+                                                    : GameConfiguration::shoeSelected;
+    const std::string key = mark + std::to_string(c) + std::to_string(item);
+    return Prefs::HasKey(GameConfiguration::GameKey(key)) && Key(key) == c;
+}
+
+void SkinShop::MarkEquipped(Kind kind, int item, int c) {
+    if (kind == Kind::Ball) {
+        GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::ballSelected, item);
+        return;
+    }
+    const Lists l = ListsOf(kind);
+    GameConfiguration::SetIntegerGameKeyValue(l.mark + std::to_string(c) + std::to_string(item), c);
+}
+
+bool SkinShop::Wear(Kind kind, int id) {
+    if (kind == Kind::Ball) {
+        if (!Inside(id, BallTexture.size())) return false;
+        if (BallMatarial) BallMatarial->mainTexture = BallTexture[static_cast<size_t>(id)];
+        return true;
+    }
+    Character* c = Shown();
+    if (!c) return false;
+    if (kind == Kind::Shoe) {
+        if (!Inside(id, c->shoeMesh.size())) return false;
+        for (const Ref<SceneObject>& m : c->shoeMesh) SetActive(m, false);
+        c->shoe = c->shoeMesh[static_cast<size_t>(id)];
+        SetActive(c->shoe, true);
+        return true;
+    }
+    const auto& textures = kind == Kind::Shirt ? c->shirtTexture : c->shortTexture;
+    const auto& material = kind == Kind::Shirt ? c->shirtMaterial : c->shortMaterial;
+    if (!Inside(id, textures.size())) return false;
+    if (material) material->mainTexture = textures[static_cast<size_t>(id)];
+    return true;
+}
+
+void SkinShop::CheckAll(Kind kind) {
+    PlayParticle();
+    Click();
+    const int c = index;
+    Lists l = ListsOf(kind);
+    GameConfiguration::SetIntegerGameKeyValue(OwnedKey(kind, 0, c), 1);
+    for (int a = 0; a < static_cast<int>(l.buttons.size()); ++a) {
+        ItemButton& b = l.buttons[static_cast<size_t>(a)];
+        const bool owned = Owned(kind, a, c);
+        const bool equipped = owned && Marked(kind, a, c);
+        Show(b, equipped ? Face::Equipped : owned ? Face::Owned : Face::NotOwned);
+        const std::string ownedValue = std::to_string(Key(OwnedKey(kind, a, c)));
+        switch (kind) {
+            case Kind::Shirt:
+                if (owned && !equipped)
+                    Debug::Log("equipped Index:" + (b.Equip ? b.Equip->name : std::string()));
+                break;
+            case Kind::Short:
+            case Kind::Shoe: {
+                const std::string word = kind == Kind::Short ? "Short" : "Shoe";
+                if (equipped)
+                    Debug::Log(" " + word + " Check Purchased:" + ownedValue + word + " Check Equipped :" +
+                               std::to_string(Key(l.mark + std::to_string(c) + std::to_string(a))));
+                else
+                    Debug::Log(word + (owned ? " FirstTrue" : " SecondTrue"));
+                break;
+            }
+            case Kind::Ball:
+                if (equipped)
+                    Debug::Log("Ball Check Purchased:" + ownedValue + "ball Check Equipped :" +
+                               std::to_string(Key(GameConfiguration::ballSelected)));
+                else
+                    Debug::Log(owned ? "Ball FirstTrue" : "Ball SecondTrue");
+                break;
+        }
+    }
+}
+
+void SkinShop::CheckAfter(Kind kind, int T) {
+    Lists l = ListsOf(kind);
+    if (!Inside(T, l.buttons.size())) {
+        Ignored(l.what, T);
+        return;
+    }
+    PlayParticle();
+    Click();
+    const int c = index;
+    GameConfiguration::SetIntegerGameKeyValue(OwnedKey(kind, 0, c), 1);
+    const bool tEquipped = Owned(kind, T, c) && Marked(kind, T, c);
+    for (int i = 0; i < static_cast<int>(l.buttons.size()); ++i) {
+        ItemButton& b = l.buttons[static_cast<size_t>(i)];
+        if (tEquipped && i == T) {
+            Show(b, Face::Equipped);
+            continue;
+        }
+        const bool owned = Owned(kind, i, c);
+        Show(b, owned ? Face::Owned : Face::NotOwned);
+        if (kind == Kind::Shoe) Debug::Log(owned ? "Shoe FirstTrue" : "Shoe SecondTrue");
+    }
+}
+
+void SkinShop::CheckShirtSkins() {
+    CheckAll(Kind::Shirt);
+}
+void SkinShop::CheckShortSkins() {
+    CheckAll(Kind::Short);
+}
+void SkinShop::CheckShoeSkins() {
+    CheckAll(Kind::Shoe);
+}
+void SkinShop::CheckBallSkins() {
+    CheckAll(Kind::Ball);
+}
+void SkinShop::CheckShirtSkins(int Tex_ID) {
+    CheckAfter(Kind::Shirt, Tex_ID);
+}
+void SkinShop::CheckShortSkins(int Tex_ID) {
+    CheckAfter(Kind::Short, Tex_ID);
+}
+void SkinShop::CheckShoeSkins(int Tex_ID) {
+    CheckAfter(Kind::Shoe, Tex_ID);
+}
+
+void SkinShop::View(Kind kind, int id) {
+    Click();
+    // Wear ignores ids at or beyond the end of the lists; nothing is stored.
+    if (kind == Kind::Shoe)
+        if (Character* c = Shown())
+            for (const Ref<SceneObject>& m : c->shoeMesh) SetActive(m, false);
+    Wear(kind, id);
+}
+
+void SkinShop::ViewShirt(int ShirtID) {
+    View(Kind::Shirt, ShirtID);
+}
+void SkinShop::ViewShort(int ShortID) {
+    View(Kind::Short, ShortID);
+}
+void SkinShop::ViewShoe(int viewShoe) {
+    View(Kind::Shoe, viewShoe);
+}
+void SkinShop::ViewBall(int Ball_ID) {
+    View(Kind::Ball, Ball_ID);
+}
+
+void SkinShop::Change(Kind kind, int id) {
+    Lists l = ListsOf(kind);
+    if (!Inside(id, l.buttons.size()) || !Wear(kind, id)) {
+        Ignored(l.what, id);
+        return;
+    }
+    const int c = index;
+    if (kind == Kind::Shirt || kind == Kind::Short) Debug::Log(std::to_string(c));
+    MarkEquipped(kind, id, c);
+    if (kind == Kind::Ball)
+        CheckAll(kind);
+    else
+        CheckAfter(kind, id);
+}
+
+void SkinShop::ChangeShirtSkin(int Index) {
+    Change(Kind::Shirt, Index);
+}
+void SkinShop::ChangeShortSkin(int Index) {
+    Change(Kind::Short, Index);
+}
+void SkinShop::ChangeShoeSkin(int Index) {
+    Change(Kind::Shoe, Index);
+}
+void SkinShop::ChangeBallSkin(int Index) {
+    Change(Kind::Ball, Index);
+}
+
+void SkinShop::Purchase(Kind kind, int id) {
+    cash = GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey);
+    Lists l = ListsOf(kind);
+    if (!Inside(id, l.buttons.size())) return;
+    const int32_t price = l.buttons[static_cast<size_t>(id)].PriceTxt;
+    if (cash < price) {
+        showCashPanel();
+        Debug::Log(l.shortLog);
+        return;
+    }
+    // An item the shown character cannot wear is not sold: no payment without the item.
+    if (!Wear(kind, id)) {
+        Ignored(l.what, id);
+        return;
+    }
+    const int c = index;
+    // Balance, owned flag and mark in the same frame: the store commits them together.
+    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, cash - price);
+    GameConfiguration::SetIntegerGameKeyValue(OwnedKey(kind, id, c), 1);
+    MarkEquipped(kind, id, c);
+    if (kind == Kind::Ball)
+        CheckAll(kind);
+    else
+        CheckAfter(kind, id);
+}
+
+void SkinShop::PurchaseShirtSkin(int P_ID) {
+    Purchase(Kind::Shirt, P_ID);
+}
+void SkinShop::PurchaseShortSkin(int P_ID) {
+    Purchase(Kind::Short, P_ID);
+}
+void SkinShop::PurchaseShoeSkin(int P_ID) {
+    Purchase(Kind::Shoe, P_ID);
+}
+void SkinShop::PurchaseBallSkin(int Index) {
+    Purchase(Kind::Ball, Index);
+}
+
+void SkinShop::showCashPanel() {
+    SetActive(enoughCashPanel, true);
+}
+
+void SkinShop::BackToMenu() {
+    for (size_t i = 0; i < shirtbuttons.size(); ++i) SetActive(shirtbuttons[i].Equipped, i == 0);
+    Character* shown = Shown();
+    if (shown) {
+        if (shown->shirtMaterial && !shown->shirtTexture.empty())
+            shown->shirtMaterial->mainTexture = shown->shirtTexture[0];
+        if (shown->shortMaterial && !shown->shortTexture.empty())
+            shown->shortMaterial->mainTexture = shown->shortTexture[0];
+    }
+    const int ball = Key(GameConfiguration::ballSelected);
+    if (Inside(ball, BallTexture.size()) && BallMatarial)
+        BallMatarial->mainTexture = BallTexture[static_cast<size_t>(ball)];
+    if (shown) {
+        for (const Ref<SceneObject>& m : shown->shoeMesh) SetActive(m, false);
+        const int shoe = Key(GameConfiguration::shoeSelected);
+        // A stored shoe outside the list leaves the feet bare but still hands the menu back.
+        if (Inside(shoe, shown->shoeMesh.size())) {
+            shown->shoe = shown->shoeMesh[static_cast<size_t>(shoe)];
+            SetActive(shown->shoe, true);
+        } else {
+            Debug::LogWarning("Skin shop: stored shoe " + std::to_string(shoe) + " is not on the character");
+        }
+    }
+    const int stored = Key(GameConfiguration::characterSelected);
+    index = Inside(stored, characters.size()) ? stored : 0;
+    Debug::Log(std::to_string(index) + ":index of character");
+    Debug::Log(" SelectedPlayer pref:" + std::to_string(stored));
+    for (const Character& c : characters) SetActive(c.model, false);
+    if (Character* c = Shown()) SetActive(c->model, true);
+    if (Daily* daily = Daily::instance.Get()) {
+        if (Canvas* canvas = daily->canvas.Get()) canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+        if (Camera* cam = daily->cam.Get()) cam->gameObject().SetActive(false);
+        SetActive(daily->firstcam, true);
+        SetActive(daily->MenuPlayer, true);
+    }
+}

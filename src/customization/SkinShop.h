@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "customization/CharacterCarousel.h"
+#include "customization/ItemButton.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+// The skin shop that the twins `Customization` and `Customize` share: the character carousel
+// and four item lists (shirts, shorts, shoes, balls) whose buttons show a price, equip or
+// equipped face. Shirts, shorts and shoes are owned and equipped per character (the one the
+// carousel shows, c); balls once for all.
+// Keys (game keys): "Shirt"+s+c owned, "ShirtSelected"+c+s the equip mark holding c (likewise
+// "Short"/"ShortSelected" and "Shoe"/"ShoeSelected"), "Ball"+b owned, "BallSelected", "Cash".
+// An equip mark counts only once it has been written: a missing mark does not pass for
+// character 0's mark. A purchase writes the balance, owned flag and mark in one frame.
+// Time: no waits; everything acts at once. Wiring: every field is set by the scene; ids are the
+// positions in the item-button lists, and an id outside a list (or outside the shown character's
+// textures and shoe models) is ignored with a warning.
+class SkinShop : public CharacterCarousel {
+public:
+    Ref<SceneObject> enoughCashPanel;
+    Ref<SceneObject> shirtParent, shortParent, shoeParent, ballParent;
+    std::shared_ptr<Material> BallMatarial;
+    std::vector<std::shared_ptr<Texture>> BallTexture;
+    std::vector<Ref<SceneObject>> headerSelectedButton;
+    std::vector<ItemButton> shirtbuttons, shortbuttons, shoebuttons, ballbuttons;
+
+    void ViewShirt(int ShirtID);
+    void ViewShort(int ShortID);
+    void ViewShoe(int viewShoe);
+    void ViewBall(int Ball_ID);
+
+    void ChangeShirtSkin(int Index);
+    void ChangeShortSkin(int Index);
+    void ChangeShoeSkin(int Index);
+    void ChangeBallSkin(int Index);
+
+    void PurchaseShirtSkin(int P_ID);
+    void PurchaseShortSkin(int P_ID);
+    void PurchaseShoeSkin(int P_ID);
+    void PurchaseBallSkin(int Index);
+
+    void CheckShirtSkins();
+    void CheckShortSkins();
+    void CheckShoeSkins();
+    void CheckBallSkins();
+    void CheckShirtSkins(int Tex_ID);
+    void CheckShortSkins(int Tex_ID);
+    void CheckShoeSkins(int Tex_ID);
+
+    virtual void CloseCashPanel() = 0;
+    // Puts the equipped ball and character back on the menu's models and hands the menu back
+    // its camera and player (through Daily's instance).
+    void BackToMenu();
+
+protected:
+    explicit SkinShop(Traits traits) : CharacterCarousel(traits) {}
+    void showCashPanel();
+
+private:
+    enum class Kind { Shirt, Short, Shoe, Ball };
+    struct Lists;
+    [[nodiscard]] Lists ListsOf(Kind kind);
+    [[nodiscard]] static std::string OwnedKey(Kind kind, int item, int c);
+    [[nodiscard]] static bool Owned(Kind kind, int item, int c);
+    [[nodiscard]] static bool Marked(Kind kind, int item, int c);
+    void MarkEquipped(Kind kind, int item, int c);
+    // Puts item `id` on the shown character (texture or shoe model); false when it has none.
+    bool Wear(Kind kind, int id);
+    void CheckAll(Kind kind);
+    void CheckAfter(Kind kind, int T);
+    void Change(Kind kind, int id);
+    void Purchase(Kind kind, int id);
+    void View(Kind kind, int id);
+
+    int32_t cash = 0;
+};

@@ -1,0 +1,115 @@
+#include "platform/render/MeshPass.h"
+
+// Made from shaders/*.glsl at build time.
+#include "EmbeddedShaders.h"
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+
+MeshPass::MeshPass(GlContextToken context, std::string& error) : _context(std::move(context)) {
+    _program = std::make_unique<GlProgram>(Shaders::kLitVert, Shaders::kLitFrag, error);
+    _white = Texture::Solid(glm::vec4(1.f));
+    if (!_program->valid()) return;
+    _u.viewProj = _program->Uniform("uViewProj");
+    _u.lightDir = _program->Uniform("uLightDir");
+    _u.lightColor = _program->Uniform("uLightColor");
+    _u.ambient = _program->Uniform("uAmbient");
+    _u.cameraPos = _program->Uniform("uCameraPos");
+    _u.tex = _program->Uniform("uTex");
+    _u.model = _program->Uniform("uModel");
+    _u.normal = _program->Uniform("uNormalMatrix");
+    _u.uv = _program->Uniform("uUvTransform");
+    _u.color = _program->Uniform("uColor");
+    _u.emission = _program->Uniform("uEmission");
+    _u.specular = _program->Uniform("uSpecular");
+    _u.unlit = _program->Uniform("uUnlit");
+}
+
+MeshPass::~MeshPass() = default;
+
+void MeshPass::Collect(const SceneManager& scenes, const glm::vec3& cameraPos) {
+    _opaque.clear();
+    _transparent.clear();
+    _casters.clear();
+    for (const MeshRenderer* r : scenes.FindObjectsOfType<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        const glm::mat4 model = r->transform().localToWorldMatrix();
+        if (r->castBlobShadow) _casters.push_back({r, model, 0.f});
+        if (!r->mesh || !r->material || r->mesh->indices.empty()) continue;
+        const float distance = glm::length(glm::vec3(model[3]) - cameraPos);
+        (r->material->transparent ? _transparent : _opaque).push_back({r, model, distance});
+    }
+    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Draw& a, const Draw& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.distance < b.distance;
+    });
+    std::stable_sort(_transparent.begin(), _transparent.end(), [](const Draw& a, const Draw& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.distance > b.distance;
+    });
+}
+
+void MeshPass::Use(const View& view) {
+    _program->Use();
+    glUniformMatrix4fv(_u.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    glUniform3fv(_u.lightDir, 1, &view.lightDir.x);
+    glUniform3fv(_u.lightColor, 1, &view.lightColor.x);
+    glUniform3fv(_u.ambient, 1, &view.ambient.x);
+    glUniform3fv(_u.cameraPos, 1, &view.cameraPos.x);
+    glUniform1i(_u.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+int MeshPass::DrawOpaque(const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    Use(view);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Draw& d : _opaque) DrawMesh(d);
+    glDisable(GL_CULL_FACE);
+    return int(_opaque.size());
+}
+
+int MeshPass::DrawTransparent(const View& view) {
+    if (_transparent.empty()) return 0;
+    Use(view);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    for (const Draw& d : _transparent) DrawMesh(d);
+    return int(_transparent.size());
+}
+
+void MeshPass::DrawMesh(const Draw& d) {
+    const Material& m = *d.renderer->material;
+    glUniformMatrix4fv(_u.model, 1, GL_FALSE, glm::value_ptr(d.model));
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    glUniformMatrix3fv(_u.normal, 1, GL_FALSE, glm::value_ptr(normal));
+    const glm::vec4 uv(m.mainTextureScale, m.mainTextureOffset);
+    glUniform4fv(_u.uv, 1, &uv.x);
+    glUniform4fv(_u.color, 1, &m.color.x);
+    glUniform3fv(_u.emission, 1, &m.emission.x);
+    glUniform1f(_u.specular, m.specular);
+    glUniform1i(_u.unlit, m.unlit ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, GpuTextureOf(_context, m.mainTexture ? *m.mainTexture : *_white).id());
+    if (m.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Front faces wind clockwise in the world; a mirroring scale turns them around.
+        glFrontFace(glm::determinant(glm::mat3(d.model)) >= 0.f ? GL_CW : GL_CCW);
+    }
+    GpuMeshOf(_context, *d.renderer->mesh).Draw();
+}

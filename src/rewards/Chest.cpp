@@ -1,0 +1,96 @@
+#include "rewards/Chest.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "ads/AdsManager.h"
+#include "core/SoundsManager.h"
+#include "platform/app/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr const char* kLastChestOpen = "LastChestOpen";
+constexpr const char* kReady = "Ready!";
+
+uint64_t NowTicks() {
+    return static_cast<uint64_t>(Engine::Current().clock().Now().Ticks());
+}
+
+std::string TwoDigits(long long value) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%02lld", value);
+    return buffer;
+}
+}  // namespace
+
+float Chest::SecondsLeft() const {
+    // Unsigned on purpose: a clock set back before the opening wraps round and counts as ready.
+    const uint64_t elapsedMs = (NowTicks() - lastChectOpen) / 10000u;
+    return (msToWait - static_cast<float>(elapsedMs)) / 1000.f;
+}
+
+std::string Chest::Countdown(float seconds) {
+    float s = seconds;
+    const long long h = static_cast<long long>(std::trunc(s)) / 3600;
+    std::string text = std::to_string(h) + "h ";
+    s -= static_cast<float>(h * 3600);
+    const long long m = static_cast<long long>(std::trunc(s)) / 60;
+    text += TwoDigits(m) + "m ";
+    text += TwoDigits(std::llround(std::fmod(s, 60.f))) + "s ";
+    return text;
+}
+
+bool Chest::IsChestReady() {
+    if (SecondsLeft() >= 0.f) return false;
+    if (Text* label = chestTimer.Get()) label->text = kReady;
+    return true;
+}
+
+void Chest::Start() {
+    chestButton = GetComponent<Button>();
+    const std::string text = Prefs::GetString(kLastChestOpen, std::to_string(lastChectOpen));
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
+        lastChectOpen = value;
+    } else {
+        lastChectOpen = NowTicks();
+        Prefs::SetString(kLastChestOpen, std::to_string(lastChectOpen));
+        Debug::LogWarning("Chest: the stored opening \"" + text +
+                          "\" is not a tick count; counted as opened now");
+    }
+    if (!IsChestReady())
+        if (Button* button = chestButton.Get()) button->interactable = false;
+}
+
+void Chest::Update() {
+    Button* button = chestButton.Get();
+    if (button && button->interactable) return;
+    if (IsChestReady()) {
+        if (button) button->interactable = true;
+        return;
+    }
+    if (Text* label = chestTimer.Get()) label->text = Countdown(SecondsLeft());
+}
+
+void Chest::ChestClick() {
+    lastChectOpen = NowTicks();
+    Prefs::SetString(kLastChestOpen, std::to_string(lastChectOpen));
+    if (Button* button = chestButton.Get()) button->interactable = false;
+}
+
+void Chest::rewardAds() {
+    if (SoundsManager* sounds = SoundsManager::instance.Get()) sounds->ButtonClick();
+    if (AdsManager* ads = AdsManager::Instance.Get()) ads->ShowRewardedAdFor(*this, &Chest::UserReward);
+}
+
+void Chest::UserReward() {
+    if (Button* button = chestButton.Get()) button->interactable = true;
+    if (Text* label = chestTimer.Get()) label->text = kReady;
+}

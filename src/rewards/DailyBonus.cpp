@@ -1,0 +1,81 @@
+#include "rewards/DailyBonus.h"
+
+#include "platform/app/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/time/Clock.h"
+#include "platform/tween/Tweener.h"
+#include "platform/tween/ValueTween.h"
+#include "platform/ui/Button.h"
+#include "rewards/Constants.h"
+#include "rewards/Daily.h"
+#include "rewards/TimeManagement.h"
+
+void DailyBonus::Start() {
+    // A stored moment that cannot be read would keep the bonus from ever being due again: the
+    // sequence starts over, as after missed days.
+    if (Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME) &&
+        !DateTime::TryParseBinaryText(Constants::GetDailyBonusLastTime())) {
+        Debug::LogWarning("Daily bonus: the stored time \"" + Constants::GetDailyBonusLastTime() +
+                          "\" is not a moment; the bonus sequence starts again");
+        Constants::SetDailyBonusNumber(0);
+        Prefs::DeleteKey(Constants::DAILY_BONUS_LAST_TIME);
+        Constants::SetDailyBonusDontShowAgain(1);
+        sequenceRestarted.Invoke();
+    }
+    // At most two rounds: a restart deletes the stored moment, so the second round opens bonus 0.
+    for (int round = 0; round < 2; ++round) {
+        if (Constants::GetDailyBonusDontShowAgain() != 1) return;
+        if (!Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME)) {
+            OpenWith(0);
+            return;
+        }
+        const TimeManagement* keeper = TimeManagement::instance.Get();
+        const int days = keeper ? keeper->bonusTimeDifference.Days() : 0;
+        if (days == 1) {
+            OpenWith(Constants::GetDailyBonusNumber());
+            return;
+        }
+        if (days < 2) return;
+        Constants::SetDailyBonusNumber(0);
+        Prefs::DeleteKey(Constants::DAILY_BONUS_LAST_TIME);
+        sequenceRestarted.Invoke();
+    }
+}
+
+void DailyBonus::OpenWith(int n) {
+    currentBonus = n;
+    _opened = true;
+    if (Daily* daily = Daily::instance.Get()) {
+        SetActive(daily->MenuPlayer, false);
+        SetActive(daily->dailyBonusUIObject, true);
+    }
+    if (n < 0 || n >= static_cast<int>(dailyBonuses.size())) return;
+    if (Button* button = dailyBonuses[static_cast<size_t>(n)].bonusButton.Get()) {
+        _pulsing = &button->gameObject();
+        _restScale = button->transform().localScale;
+        _pulse = Tweener::ScalePingPong(button->gameObject(), glm::vec3(kPulseScale), kPulseSeconds);
+    }
+}
+
+void DailyBonus::GiveBonus(int bonusID) {
+    if (bonusID < 0 || bonusID >= static_cast<int>(dailyBonuses.size())) return;
+    // The taken bonus stops pulsing and comes to rest.
+    if (_pulse && bonusID == currentBonus) {
+        _pulse->Kill();
+        _pulse.reset();
+        if (SceneObject* button = _pulsing.Get()) button->transform().localScale = _restScale;
+    }
+    Constants::SetDailyBonusDontShowAgain(0);
+    Constants::SetDailyBonusLastTime(Engine::Current().clock().Now().ToBinaryText());
+    if (bonusID + 1 < static_cast<int>(dailyBonuses.size())) {
+        Constants::SetDailyBonusNumber(bonusID + 1);
+    } else if (carryOnAfterLast) {
+        // The calendar goes on: the first bonus is due a day after the last one.
+        Constants::SetDailyBonusNumber(0);
+    } else {
+        Prefs::DeleteKey(Constants::DAILY_BONUS_LAST_TIME);
+    }
+    Prefs::SetInt("DailyRewardTimeComplete", 0);
+}

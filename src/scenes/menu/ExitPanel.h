@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+
+class CanvasMainMenu;
+class SceneObject;
+
+// The exit dialog ("ExitPanel", behind EXIT): the question, room in the middle for the centred
+// banner CanvasMainMenu asks for, and YES / NO. Starts hidden.
+struct ExitPanel {
+    Ref<SceneObject> panel;
+
+    static ExitPanel Build(SceneObject& canvas, CanvasMainMenu& menu);
+};

@@ -1,0 +1,111 @@
+#include "scenes/menu/LevelSelectionPanel.h"
+
+#include <string>
+
+#include "menu/CanvasMainMenu.h"
+#include "menu/CourtChoice.h"
+#include "menu/LevelSelection.h"
+#include "menu/SwipeLevelCards.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "scenes/LevelContent.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/Palette.h"
+#include "scenes/UiKit.h"
+#include "scenes/art/IconArt.h"
+
+namespace {
+// How hard a level is, one to three stars: the share of its balls that must score.
+int DifficultyStars(const LevelContent::Level& level) {
+    const float share = level.balls > 0 ? float(level.target) / float(level.balls) : 1.f;
+    return share <= 0.55f ? 1 : share <= 0.7f ? 2 : 3;
+}
+
+// Card i (0-based): its number, and the stars and goal of its level when the content has one.
+Button& LevelCard(SceneObject& strip, int i, LevelSelection& levels, const LevelContent& levelContent) {
+    const float w = MainMenuScene::kCardWidth;
+    const float centre = 270.f + i * MainMenuScene::kCardSpacing;
+    Button& card = UiKit::MakeButton(strip, "LevelCard" + std::to_string(i + 1), {centre - w / 2, 10, w, 300},
+                                     "", i % 2 == 0 ? Palette::Orange : Palette::Blue);
+    UiKit::OnClick(
+        card,
+        [l = Ref<LevelSelection>(levels), i] {
+            if (l) l->PressLevel(i);
+        },
+        UiKit::ClickSound::ByHandler);
+    UiKit::Label(card.gameObject(), "LevelWord", {0, 22, w, 40}, "LEVEL", 28, Palette::White, UiKit::Bold);
+    UiKit::Label(card.gameObject(), "LevelNumber", {0, 62, w, 110}, std::to_string(i + 1), 96, Palette::White,
+                 UiKit::Bold);
+    if (i < static_cast<int>(levelContent.levels.size())) {
+        const LevelContent::Level& level = levelContent.levels[i];
+        const int stars = DifficultyStars(level);
+        for (int k = 0; k < 3; ++k)
+            UiKit::Icon(card.gameObject(), "Star" + std::to_string(k + 1), {w / 2 - 66 + k * 44, 180, 44, 44},
+                        k < stars ? IconArt::kStar : IconArt::kStarEmpty);
+        UiKit::Label(card.gameObject(), "LevelGoal", {0, 234, w, 40},
+                     "SCORE " + std::to_string(level.target) + " OF " + std::to_string(level.balls), 20,
+                     Palette::White, UiKit::Bold);
+    }
+    const float scale = i == 0 ? 1.f : SwipeLevelCards::kOtherCardScale;
+    card.transform().localScale = {scale, scale, 0.f};
+    return card;
+}
+}  // namespace
+
+LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu& menu,
+                                               LevelSelection& levels, const LevelContent& levelContent) {
+    LevelSelectionPanel made;
+    SceneObject& panel = UiKit::Fill(canvas, "LevelSelection");
+    UiKit::Paint(panel, Palette::Night);
+    made.panel = &panel;
+    UiKit::Label(panel, "LevelSelectionTitle", {0, 150, 540, 60}, "SELECT LEVEL", 40, Palette::Gold,
+                 UiKit::Bold);
+    UiKit::Label(panel, "LevelSelectionHint", {0, 200, 540, 36}, "Swipe to choose, tap to play", 22,
+                 Palette::PaleBlue);
+    // The court the cards lead to, as chosen on the mode selection.
+    SceneObject& court = UiKit::Box(panel, "LevelCourt", {120, 242, 300, 44});
+    UiKit::Paint(court, Palette::Shade, false);
+    UiKit::Icon(court, "LevelCourtBall", {8, 6, 32, 32}, IconArt::kBall);
+    panel.AddComponent<CourtChoice>().courtName = &UiKit::Label(
+        court, "LevelCourtName", {44, 0, 250, 44}, CourtChoice::kIndoorName, 22, Palette::Gold, UiKit::Bold);
+
+    // The strip: a viewport as wide as the screen, content wide enough for card i to sit in the
+    // middle of the viewport at scroll value i / (n - 1).
+    SceneObject& viewport = UiKit::Box(panel, "LevelStrip", {0, 300, 540, 320});
+    viewport.AddComponent<RectMask2D>();
+    UiKit::Paint(viewport, Palette::Clear);
+    auto& scroll = viewport.AddComponent<ScrollRect>();
+    const int n = MainMenuScene::kLevelCards;
+    SceneObject& content =
+        UiKit::Box(viewport, "LevelCards", {0, 0, 540 + (n - 1) * MainMenuScene::kCardSpacing, 320});
+    scroll.content = &RectTransform::Of(content);
+    for (int i = 0; i < n; ++i) made.cards.emplace_back(LevelCard(content, i, levels, levelContent));
+
+    SceneObject& barObject = UiKit::Box(panel, "LevelScrollbar", {70, 650, 400, 22});
+    UiKit::Paint(barObject, Palette::Track);
+    auto& bar = barObject.AddComponent<Scrollbar>();
+    SceneObject& handle = UiKit::Box(barObject, "LevelScrollbarHandle", {0, 0, 80, 22});
+    bar.targetGraphic = &UiKit::Paint(handle, Palette::Gold);
+    bar.handleRect = &RectTransform::Of(handle);
+    scroll.horizontalScrollbar = &bar;
+
+    auto& swipe = content.AddComponent<SwipeLevelCards>();
+    swipe.scrollbar = &barObject;
+
+    Button& back = UiKit::MakeButton(panel, "LevelBackButton", {170, 720, 200, 72}, "BACK", Palette::Grey);
+    UiKit::OnClick(
+        back,
+        [m = Ref<CanvasMainMenu>(menu)] {
+            if (m) m->ClosePanel(*m->levelSelection);
+        },
+        UiKit::ClickSound::ByHandler);
+    UiKit::WithIcon(back, IconArt::kHome, 56);
+    panel.SetActive(false);
+    return made;
+}

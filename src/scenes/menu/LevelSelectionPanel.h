@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Ref.h"
+
+class Button;
+class CanvasMainMenu;
+class LevelContent;
+class LevelSelection;
+class SceneObject;
+
+// The level selection (behind CAREER): a strip of MainMenuScene::kLevelCards cards that swipes
+// one card at a time (SwipeLevelCards), each with its number, one to three stars for how hard it
+// is and its goal; over the strip the court the cards lead to (CourtChoice names it); a
+// scrollbar under the strip; BACK. A card press goes to LevelSelection. Starts hidden.
+struct LevelSelectionPanel {
+    Ref<SceneObject> panel;
+    std::vector<Ref<Button>> cards;
+
+    static LevelSelectionPanel Build(SceneObject& canvas, CanvasMainMenu& menu, LevelSelection& levels,
+                                     const LevelContent& levelContent);
+};

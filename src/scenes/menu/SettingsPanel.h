@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+
+class CanvasMainMenu;
+class SceneObject;
+class SoundsManager;
+
+// The settings dialog ("SettingsPanel", behind SETTINGS): the sound and click-sound switches and
+// CLOSE. Each switch is a round picture: green with the symbol while on, grey and struck out
+// while off; SoundsManager shows one or the other. Starts hidden.
+struct SettingsPanel {
+    Ref<SceneObject> panel;
+    Ref<SceneObject> soundOn, soundOff;
+    Ref<SceneObject> clickOn, clickOff;
+
+    static SettingsPanel Build(SceneObject& canvas, CanvasMainMenu& menu, SoundsManager& sounds);
+};

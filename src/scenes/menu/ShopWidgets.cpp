@@ -1,0 +1,59 @@
+#include "scenes/menu/ShopWidgets.h"
+
+#include <algorithm>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "scenes/Palette.h"
+#include "scenes/UiKit.h"
+#include "scenes/art/IconArt.h"
+
+Button& ShopWidgets::Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
+                         std::function<void()> onClick, int fontSize) {
+    SceneObject& o = UiKit::Box(parent, name, r);
+    Image& face = UiKit::Paint(o, Palette::CardLight);
+    auto& button = o.AddComponent<Button>();
+    button.targetGraphic = &face;
+    // The marker first, so it is the tab's first child.
+    UiKit::Paint(UiKit::Box(o, "Marker", {6, r.height - 7, r.width - 12, 5}), Palette::Gold, false);
+    o.GetChild(0)->SetActive(false);
+    UiKit::Label(o, "Caption", {0, 0, r.width, r.height - 4}, caption, fontSize, Palette::White, UiKit::Bold);
+    // The shop's handlers play the click themselves.
+    UiKit::OnClick(button, std::move(onClick), UiKit::ClickSound::ByHandler);
+    return button;
+}
+
+Text& ShopWidgets::PriceBadge(SceneObject& parent, const std::string& name, UiRect r) {
+    SceneObject& badge = UiKit::Box(parent, name + "Badge", r);
+    UiKit::Paint(badge, Palette::HudBack, false);
+    const float icon = r.height - 8.f;
+    UiKit::Icon(badge, "Cash", {4, 4, icon, icon}, IconArt::kCash);
+    return UiKit::Label(badge, name, {icon + 8, 0, r.width - icon - 12, r.height}, "0", 24, Palette::Gold,
+                        UiKit::Bold, TextAnchor::MiddleLeft);
+}
+
+std::shared_ptr<Sprite> ShopWidgets::Swatch(const std::string& name, const Texture& texture, glm::vec2 uvMin,
+                                            glm::vec2 uvMax, int width, int height) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->width = width;
+    sprite->height = height;
+    sprite->pixels.resize(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float u = uvMin.x + (uvMax.x - uvMin.x) * (x + 0.5f) / width;
+            const float v = uvMax.y - (uvMax.y - uvMin.y) * (y + 0.5f) / height;
+            const int tx = std::clamp(static_cast<int>(u * texture.width()), 0, texture.width() - 1);
+            const int ty =
+                std::clamp(static_cast<int>((1.f - v) * texture.height()), 0, texture.height() - 1);
+            const glm::vec4 c = texture.GetPixel(tx, ty);
+            uint8_t* p = &sprite->pixels[(static_cast<size_t>(y) * width + x) * 4];
+            for (int k = 0; k < 4; ++k)
+                p[k] = static_cast<uint8_t>(std::clamp(c[k], 0.f, 1.f) * 255.f + 0.5f);
+        }
+    return sprite;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Ref.h"
+#include "platform/ui/UiRect.h"
+
+class Button;
+class SceneObject;
+struct Sprite;
+class Text;
+class Texture;
+
+// The shop screens' own widgets, on top of UiKit: tabs with a selected-state marker, price badges
+// and item swatches.
+struct ShopWidgets {
+    // A tab button whose first child is its selected-state marker (a gold underline, hidden).
+    static Button& Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
+                       std::function<void()> onClick, int fontSize = 22);
+    // A price badge: the cash note and the price label (returned) on a dark pill named `name`Badge.
+    static Text& PriceBadge(SceneObject& parent, const std::string& name, UiRect r);
+    // A handler that calls `method` with `arg` on `target` for as long as it lives (an item
+    // button passing its id).
+    template <class T>
+    static std::function<void()> CallWith(T& target, void (T::*method)(int), int arg) {
+        return [ref = Ref<T>(target), method, arg] {
+            if (T* t = ref.Get()) (t->*method)(arg);
+        };
+    }
+    // A swatch of part of a texture (u, v from the bottom-left, as meshes map it), for item buttons.
+    [[nodiscard]] static std::shared_ptr<Sprite> Swatch(const std::string& name, const Texture& texture,
+                                                        glm::vec2 uvMin, glm::vec2 uvMax, int width,
+                                                        int height);
+};

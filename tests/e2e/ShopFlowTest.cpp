@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include "app/GameSession.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/MeshRenderer.h"
+
+#include "scenes/GameContent.h"
+#include "scenes/art/KitArt.h"
+#include "support/RunBinary.h"
+#include "support/TestWorld.h"
+
+namespace {
+constexpr const char* kToTheShop = R"(0.5 click ConsentYesButton
+1.0 click Avatar2
+1.5 click AvatarNextButton
+2.0 click NameInput
+2.2 type Jordan
+2.5 click SaveNameButton
+2.8 click DailyCloseButton
+3.0 click PrivacyOkButton
+3.5 click CustomizeButton
+)";
+
+// A headless session on the real scenes with the given script and no full-screen ads.
+struct Session {
+    TestWorld temp;  // its data directory
+    std::unique_ptr<GameSession> session;
+
+    explicit Session(const std::string& script) {
+        const auto file = temp.dataDir() / "script.txt";
+        std::ofstream(file) << script;
+        LaunchOptions options;
+        options.headless = true;
+        options.dataDir = (temp.dataDir() / "data").string();
+        options.scriptFile = file.string();
+        options.ads = "fill=0";
+        session = std::make_unique<GameSession>(options);
+        std::string error;
+        EXPECT_TRUE(session->Start(error)) << error;
+        session->engine().SetQuietStderr(true);
+    }
+    Engine& engine() { return session->engine(); }
+    void RunUntil(double seconds) {
+        while (engine().time().realtimeSinceStartup < seconds) session->Frame(1.0 / 60.0);
+    }
+    [[nodiscard]] bool Shown(const std::string& path) {
+        SceneObject* o = engine().scenes().Find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string dataDir() const { return (temp.dataDir() / "data").string(); }
+};
+
+int OwnedItems(const std::string& dump) {
+    // Owned flags beyond the free item 0 of each category.
+    static const std::regex kFlag(R"((PlayerNo|ShirtNoAd|ShortNoAd|ShoeNoAd|BallNo)[1-9]\tint\t1)");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(dump.begin(), dump.end(), kFlag), std::sregex_iterator()));
+}
+}  // namespace
+
+TEST(ShopFlowTest, ACharacterAndShirtBoughtOnTheKitScreenAreWornInTheLevel) {
+    std::string error;
+    const auto content = GameContent::Load(GameContent::DefaultFile(), error);
+    ASSERT_TRUE(content) << error;
+    const auto& finn = content->shop().characters.at(2);
+    const int32_t paid = finn.price + finn.shirts.at(4);
+
+    Session s(std::string(kToTheShop) + R"(4.0 click CharacterItem2
+4.4 click BuyCharacterButton
+4.8 click KitTabButton
+5.2 click ShirtTabButton
+5.6 click ShirtItem4
+6.0 click BuyShirtButton
+6.4 click ShopNextButton
+7.0 click CareerButton
+7.6 click LevelCard1
+)");
+    Prefs::SetInt("qox_Cash", 5000);
+    s.RunUntil(6.2);
+    EXPECT_EQ(Prefs::GetInt("ShirtNo"), 4);
+    // Its item button no longer wears the padlock, and wears the bar of the shirt worn.
+    EXPECT_FALSE(s.Shown("MenuCanvas/Customize/ShirtList/ShirtItem4/Lock"));
+    EXPECT_TRUE(s.Shown("MenuCanvas/Customize/ShirtList/ShirtItem4/Worn"));
+    EXPECT_TRUE(s.Shown("MenuCanvas/Customize/ShirtList/ShirtItem5/Lock"));
+    EXPECT_FALSE(s.Shown("MenuCanvas/Customize/ShirtList/ShirtItem0/Worn"));
+    s.RunUntil(24.0);  // the level, past its opening cut-scene
+    ASSERT_EQ(s.engine().scenes().activeScene()->buildIndex(), 1);
+    SceneObject* shooter = s.engine().scenes().Find("LevelManager/Level0/Shooter/Players/Player2");
+    ASSERT_NE(shooter, nullptr);
+    EXPECT_TRUE(shooter->activeInHierarchy());
+    EXPECT_FALSE(s.Shown("LevelManager/Level0/Shooter/Players/Player0"));
+    const SceneObject* shirt = shooter->Find("Hips/Torso/Shirt");
+    ASSERT_NE(shirt, nullptr);
+    EXPECT_EQ(shirt->GetComponent<MeshRenderer>()->material->mainTexture, KitArt::Shirt(4));
+    s.session.reset();  // quits, saving the store
+
+    const RunResult dump = RunHoopshot({"prefs", "dump", "--data-dir", s.dataDir()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    for (const std::string& line : std::vector<std::string>{
+             "PlayerNo\tint\t2\n", "PlayerNo2\tint\t1\n", "ShirtNo\tint\t4\n", "ShirtNoAd4\tint\t1\n",
+             "qox_Cash\tint\t" + std::to_string(5000 - paid) + "\n"})
+        EXPECT_NE(dump.out.find(line), std::string::npos) << line << dump.out;
+}
+
+TEST(ShopFlowTest, TheBinaryChargesExactlyTheTwoPricesOfAScriptedPurchase) {
+    std::string error;
+    const auto content = GameContent::Load(GameContent::DefaultFile(), error);
+    ASSERT_TRUE(content) << error;
+    const auto& finn = content->shop().characters.at(2);
+    TestWorld temp;
+    const std::string dir = (temp.dataDir() / "data").string();
+    const auto script = temp.dataDir() / "buy.txt";
+    std::ofstream(script) << kToTheShop << R"(4.0 click CharacterItem2
+4.4 click BuyCharacterButton
+4.8 click KitTabButton
+5.2 click ShirtTabButton
+5.6 click ShirtItem4
+6.0 click BuyShirtButton
+6.4 click ShopNextButton
+7.0 click CareerButton
+7.6 click LevelCard1
+)";
+    ASSERT_EQ(RunHoopshot({"prefs", "set", "qox_Cash", "5000", "--data-dir", dir}).exitCode, 0);
+    const RunResult run = RunHoopshot({"--headless", "--script", script.string(), "--seconds", "24", "--log",
+                                       "--ads", "fill=0", "--data-dir", dir});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The level plays the character bought.
+    EXPECT_NE(run.out.find("Player2 (Animator)"), std::string::npos) << run.out;
+    const RunResult dump = RunHoopshot({"prefs", "dump", "--data-dir", dir});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const int32_t left = 5000 - finn.price - finn.shirts.at(4);
+    for (const std::string& line : std::vector<std::string>{"PlayerNo\tint\t2\n", "ShirtNo\tint\t4\n",
+                                                            "qox_Cash\tint\t" + std::to_string(left) + "\n"})
+        EXPECT_NE(dump.out.find(line), std::string::npos) << line << dump.out;
+}
+
+TEST(ShopFlowTest, EveryShopScreenIsReachedFromTheKitScreenAndLeadsBack) {
+    struct Screen {
+        const char* entrance;
+        const char* panel;
+        const char* models;
+        const char* back;
+    };
+    const Screen screens[] = {{"StyleShopButton", "MenuCanvas/StyleShop", "StyleShopModels", "StyleBack"},
+                              {"LockerButton", "MenuCanvas/LockerRoom", "LockerModels", "LockerBack"},
+                              {"RosterButton", "MenuCanvas/CharacterSelection", "RosterModels", "RosterBack"},
+                              {"StarsButton", "MenuCanvas/ItemSelector", "StarPlayerModels", "StarBack"}};
+    std::string script = kToTheShop;
+    double t = 4.0;
+    for (const Screen& sc : screens) {
+        script += std::to_string(t) + " click " + sc.entrance + "\n";
+        script += std::to_string(t + 1.0) + " click " + sc.back + "\n";
+        t += 2.0;
+    }
+    Session s(script);
+    s.RunUntil(3.9);
+    ASSERT_TRUE(s.Shown("MenuCanvas/Customize"));
+    EXPECT_TRUE(s.Shown("Characters"));
+    t = 4.0;
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.entrance);
+        s.RunUntil(t + 0.5);
+        EXPECT_TRUE(s.Shown(sc.panel));
+        EXPECT_TRUE(s.Shown(sc.models));
+        EXPECT_FALSE(s.Shown("MenuCanvas/Customize"));
+        EXPECT_FALSE(s.Shown("Characters"));
+        s.RunUntil(t + 1.5);
+        EXPECT_FALSE(s.Shown(sc.panel));
+        EXPECT_FALSE(s.Shown(sc.models));
+        EXPECT_TRUE(s.Shown("MenuCanvas/Customize"));
+        EXPECT_TRUE(s.Shown("Characters"));
+        EXPECT_FALSE(s.Shown("MenuPlayer"));
+        t += 2.0;
+    }
+}
+
+TEST(ShopFlowTest, BackOnTheMenuTheNewCharacterStandsOnThePodium) {
+    Session s(std::string(kToTheShop) +
+              "4.0 click CharacterItem2\n4.4 click BuyCharacterButton\n4.8 click ShopBackButton\n");
+    Prefs::SetInt("qox_Cash", 5000);
+    s.RunUntil(3.4);
+    EXPECT_TRUE(s.Shown("MenuPlayer/PlayerModel/Character0"));
+    s.RunUntil(5.2);
+    EXPECT_TRUE(s.Shown("MenuCanvas/MainMenu"));
+    EXPECT_TRUE(s.Shown("MenuPlayer/PlayerModel/Character2"));
+    EXPECT_FALSE(s.Shown("MenuPlayer/PlayerModel/Character0"));
+}
+
+TEST(ShopFlowTest, AutoplayGoesShoppingAndPlaysOn) {
+    TestWorld temp;
+    const std::string dir = temp.dataDir().string();
+    const RunResult run =
+        RunHoopshot({"--headless", "--autoplay", "--seconds", "900", "--log", "--data-dir", dir});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const RunResult dump = RunHoopshot({"prefs", "dump", "--data-dir", dir});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_GE(OwnedItems(dump.out), 2) << dump.out;
+    // Shopping every third win, the player still wins round after round.
+    size_t wins = 0;
+    for (size_t at = run.out.find("Level Complete Called"); at != std::string::npos;
+         at = run.out.find("Level Complete Called", at + 1))
+        ++wins;
+    EXPECT_GE(wins, 9u);
+}
+
+TEST(ShopFlowTest, AContentFileWithoutAShopStillOpensTheShopScreens) {
+    TestWorld temp;
+    std::string error;
+    auto shipped = GameContent::Load(GameContent::DefaultFile(), error);
+    ASSERT_TRUE(shipped) << error;
+    nlohmann::json doc = shipped->document();
+    doc.erase("shop");
+    const auto contentFile = temp.dataDir() / "game.json";
+    std::ofstream(contentFile) << doc.dump();
+    const auto script = temp.dataDir() / "script.txt";
+    std::ofstream(script) << kToTheShop
+                          << "4.0 click RosterButton\n4.5 click RosterRight\n5.0 click RosterBack\n";
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = (temp.dataDir() / "data").string();
+    options.scriptFile = script.string();
+    options.contentFile = contentFile.string();
+    options.ads = "fill=0";
+    GameSession session(options);
+    ASSERT_TRUE(session.Start(error)) << error;
+    session.engine().SetQuietStderr(true);
+    while (session.engine().time().realtimeSinceStartup < 6.0) session.Frame(1.0 / 60.0);
+    SceneObject* kit = session.engine().scenes().Find("MenuCanvas/Customize");
+    ASSERT_NE(kit, nullptr);
+    EXPECT_TRUE(kit->activeInHierarchy());
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "../platform/time/LocalTimeZone.h"
+#include "ads/AdsManager.h"
+#include "core/GameConfiguration.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/time/FakeClock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "rewards/Chest.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+class ChestTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    FakeClock* clock = nullptr;
+    Ref<Chest> chest;
+    Ref<Button> button;
+    Ref<Text> label;
+
+    void SetUp() override {
+        auto c = std::make_unique<FakeClock>(DateTime::FromLocal(2024, 10, 26, 22));
+        clock = c.get();
+        world.engine().SetClock(std::move(c), true);
+    }
+
+    // Opens the main menu with a chest that waits `hours`.
+    void Open(double hours = 24.0) {
+        world.Load([&](Scene& s) {
+            s.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
+            SceneObject& o = s.CreateObject("Chest");
+            button = &o.AddComponent<Button>();
+            chest = &o.AddComponent<Chest>();
+            chest->msToWait = static_cast<float>(hours * 3600'000.0);
+            label = &s.CreateObject("ChestTimer").AddComponent<Text>();
+            chest->chestTimer = label;
+        });
+        world.Frame();
+    }
+};
+
+TEST_F(ChestTest, AFreshChestIsReadyAndOpeningItLocksItForThePeriod) {
+    Open();
+    EXPECT_EQ(label->text, "Ready!");
+    EXPECT_TRUE(button->interactable);
+    chest->ChestClick();
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(Prefs::GetString("LastChestOpen"), std::to_string(chest->lastOpen()));
+    world.Frame();
+    EXPECT_EQ(label->text, "23h 59m 60s ");  // 59.98 s rounds to 60, as the "00" form does
+    clock->Advance(TimeSpan::FromHours(2));
+    Open();
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(label->text.substr(0, 8), "21h 59m ");
+}
+
+TEST_F(ChestTest, CountdownWritesHoursPlainAndMinutesAndSecondsWithTwoDigits) {
+    EXPECT_EQ(Chest::Countdown(3725.4f), "1h 02m 05s ");
+    EXPECT_EQ(Chest::Countdown(59.6f), "0h 00m 60s ");
+    EXPECT_EQ(Chest::Countdown(36000.f), "10h 00m 00s ");
+}
+
+// Berlin leaves summer time on the night of 26 October 2024: the chest counts local ticks, as
+// the wall clock shows them, so the hour repeated at 03:00 does not shorten a wait.
+TEST_F(ChestTest, TheWaitEndsOnTheWallClockAndAClockSetBackCountsAsReady) {
+    LocalTimeZone tz(kBerlin);
+    clock->Set(DateTime::FromLocal(2024, 10, 26, 22));
+    Open(6.0);
+    chest->ChestClick();
+    clock->Set(DateTime::FromLocal(2024, 10, 27, 3, 59));
+    world.Frame();
+    EXPECT_FALSE(button->interactable);
+    clock->Set(DateTime::FromLocal(2024, 10, 27, 4, 1));
+    world.Frame();
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(label->text, "Ready!");
+
+    chest->ChestClick();
+    clock->Advance(TimeSpan::FromHours(-3));  // the player sets the clock back
+    world.Frame();
+    EXPECT_TRUE(button->interactable);
+}
+
+TEST_F(ChestTest, AnAdUnlocksTheChestUntilTheMenuIsLeft) {
+    Open();
+    chest->ChestClick();
+    world.Frame();
+    // The reward hand-off: the ad manager runs the chest's listener when the reward is earned.
+    Ref<AdsManager> ads = &world.scene().CreateObject("AdsManager").AddComponent<AdsManager>();
+    AdsManager::Instance = ads;
+    chest->rewardAds();
+    EXPECT_EQ(ads->rewardEvent.listenerCount(), 1u);
+    ads->rewardEvent.Invoke();
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(label->text, "Ready!");
+    const uint64_t opened = chest->lastOpen();
+    clock->Advance(TimeSpan::FromHours(1));
+    Open();
+    EXPECT_FALSE(button->interactable) << "the unlock lives only as long as the scene";
+    EXPECT_EQ(chest->lastOpen(), opened);
+}
+
+TEST_F(ChestTest, ATamperedOpeningTimeCountsAsOpenedNow) {
+    for (const char* stored : {"-5", "soon", "", "99999999999999999999999"}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetString("LastChestOpen", stored);
+        Open();
+        EXPECT_FALSE(button->interactable);
+        EXPECT_EQ(label->text, "24h 00m 00s ");  // a whole period from now
+        EXPECT_EQ(Prefs::GetString("LastChestOpen"), std::to_string(chest->lastOpen()));
+    }
+}
+
+}  // namespace

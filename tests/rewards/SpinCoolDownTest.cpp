@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "../platform/time/LocalTimeZone.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/time/TimeSpan.h"
+#include "platform/tween/Tweener.h"
+#include "rewards/Constants.h"
+#include "rewards/WheelFixture.h"
+
+namespace {
+
+int Cash() {
+    return GameConfiguration::GetIntegerGameKeyValue("Cash");
+}
+
+TEST(SpinCoolDown, FirstVisitSpinsShowsTheWinAndCollectStartsTheCoolDown) {
+    TestWorld world;
+    UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
+    Wheel w = BuildWheel(world);
+    EXPECT_FALSE(w.timeText->activeSelf());
+    EXPECT_FALSE(w.collect->activeSelf());
+    EXPECT_TRUE(w.SpinTouchable());
+    EXPECT_EQ(Prefs::GetInt("SpinOn", -1), 0);
+
+    SpinTo(world, w, 1);  // 200
+    SpinTo(world, w, 4);  // a second spin before collecting: the last one counts
+    EXPECT_EQ(w.Message(), "Congrats! You Won  500");
+    EXPECT_TRUE(w.collect->activeSelf());
+    EXPECT_TRUE(w.spinButton->interactable);
+
+    w.wheel->RewardCollect();
+    EXPECT_EQ(Cash(), 500);
+    EXPECT_EQ(w.cash->text, "500");
+    EXPECT_EQ(w.Message(), "Come Back Every Day For Free Spin");
+    EXPECT_TRUE(w.timeText->activeSelf());
+    EXPECT_FALSE(w.collect->activeSelf());
+    EXPECT_FALSE(w.spin->activeSelf());
+    EXPECT_EQ(Prefs::GetInt("SpinRewardCollected"), 1);
+    EXPECT_TRUE(DateTime::TryParseBinaryText(Constants::GetSpinDailyBonusLastTime()));
+    world.Frame();
+    EXPECT_EQ(w.Countdown(), "23:59:59");
+
+    w.wheel->RewardCollect();  // nothing is waiting any more: a second press pays nothing
+    EXPECT_EQ(Cash(), 500);
+}
+
+// Comes back to the wheel `hours` after collecting, in the same data (a fresh scene).
+struct Visit {
+    double hours;
+    std::string countdown;  // "" when hidden
+    bool spinnable;
+};
+
+TEST(SpinCoolDown, ComingBackLaterCountsDownThenFreesTheWheel) {
+    const Visit visits[] = {
+        {3.0, "20:59:59", false},
+        {23.99, "0:0:35", false},
+        {30.0, "", true},
+    };
+    for (const char* zone : {kNewYork, kKolkata}) {
+        for (const Visit& v : visits) {
+            SCOPED_TRACE(std::string(zone) + ", " + std::to_string(v.hours) + " h later");
+            LocalTimeZone tz(zone);
+            TestWorld world;
+            FakeClock& clock = UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
+            {
+                Wheel w = BuildWheel(world);
+                SpinTo(world, w, 2);
+                w.wheel->RewardCollect();
+                w.wheel->Menu();
+            }
+            clock.Advance(TimeSpan::FromHours(v.hours));
+            Wheel w = BuildWheel(world);
+            world.Frame();
+            EXPECT_EQ(w.timeText->activeSelf(), !v.countdown.empty());
+            if (!v.countdown.empty()) {
+                EXPECT_EQ(w.Countdown(), v.countdown);
+            }
+            EXPECT_EQ(w.SpinTouchable(), v.spinnable);
+            EXPECT_EQ(Prefs::GetInt("SpinRewardCollected"), v.spinnable ? 0 : 1);
+            EXPECT_FALSE(w.collect->activeSelf()) << "nothing was spun: no win to collect";
+            if (!v.spinnable) {
+                EXPECT_EQ(w.Message(), "Come Back Every Day For Free Spin");
+                EXPECT_FALSE(w.arrow->isBlinking());
+            }
+            EXPECT_EQ(Prefs::GetInt("SpinOn"), 0);
+        }
+    }
+}
+
+TEST(SpinCoolDown, StayingOnTheWheelFreesItInTheFrameADayIsOver) {
+    TestWorld world;
+    FakeClock& clock = UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
+    Wheel w = BuildWheel(world);
+    SpinTo(world, w, 0);
+    w.wheel->RewardCollect();
+    clock.Advance(TimeSpan::FromHours(24) - TimeSpan::FromSeconds(0.5));
+    world.Frame();
+    EXPECT_EQ(Prefs::GetInt("SpinRewardCollected"), 1);
+    EXPECT_FALSE(w.SpinTouchable());
+    world.Step(0.6);
+    EXPECT_EQ(Prefs::GetInt("SpinRewardCollected"), 0);
+    EXPECT_FALSE(w.timeText->activeSelf());
+    EXPECT_TRUE(w.SpinTouchable());
+    EXPECT_FALSE(w.collect->activeSelf());
+    // And the freed wheel spins and pays again.
+    SpinTo(world, w, 7);
+    w.wheel->RewardCollect();
+    EXPECT_EQ(Cash(), 1100);
+}
+
+// Across the spring-forward night in New York: a day on the wall clock is what counts, as the
+// collection time is kept in UTC and read back in local time.
+TEST(SpinCoolDown, ADayOnTheWallClockAcrossADaylightSavingChange) {
+    LocalTimeZone tz(kNewYork);
+    TestWorld world;
+    FakeClock& clock = UseFakeClock(world, DateTime::FromLocal(2024, 3, 9, 12));
+    {
+        Wheel w = BuildWheel(world);
+        SpinTo(world, w, 0);
+        w.wheel->RewardCollect();
+    }
+    clock.Set(DateTime::FromLocal(2024, 3, 10, 11));  // 22 real hours, 23 on the wall clock
+    Wheel w = BuildWheel(world);
+    world.Frame();
+    EXPECT_EQ(w.Countdown().substr(0, 4), "1:0:");  // collected a few seconds after noon
+    EXPECT_FALSE(w.SpinTouchable());
+    clock.Set(DateTime::FromLocal(2024, 3, 10, 12, 0, 10));
+    world.Frame();
+    EXPECT_TRUE(w.SpinTouchable());
+}
+
+TEST(SpinCoolDown, ATamperedCollectionTimeStartsTheCoolDownAgainWithoutACrash) {
+    TestWorld world;
+    UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
+    Prefs::SetInt("SpinRewardCollected", 1);
+    Constants::SetSpinDailyBonusLastTime("yesterday");
+    Wheel w = BuildWheel(world);
+    world.Frame();
+    EXPECT_EQ(w.Countdown(), "23:59:59");
+    EXPECT_TRUE(world.log().ContainsSubstring("is not a moment"));
+    EXPECT_TRUE(DateTime::TryParseBinaryText(Constants::GetSpinDailyBonusLastTime()));
+}
+
+TEST(SpinCoolDown, ASecondTimerStepsAsideAndTheCountdownHasNoLeadingZeros) {
+    TestWorld world;
+    Wheel w = BuildWheel(world);
+    Ref<SceneObject> extra = &world.scene().CreateObject("Timer2");
+    extra->AddComponent<Timer>();
+    world.Frame();
+    EXPECT_FALSE(extra);
+    EXPECT_EQ(Timer::instance.Get(), w.timer.Get());
+    EXPECT_EQ(Timer::Countdown(TimeSpan(23, 5, 9)), "23:5:9");
+    EXPECT_EQ(Timer::Countdown(TimeSpan(-2, 0, 0) + TimeSpan(24, 0, 0) + TimeSpan(24, 0, 0)), "22:0:0");
+}
+
+}  // namespace
