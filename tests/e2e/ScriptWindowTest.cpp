@@ -38,7 +38,9 @@ TEST(ScriptWindow, ResizesTheRealWindowAndItsEventsArriveAsTheWindowSystemWouldS
     const RunResult r =
         RunHoopshot({"--script", script.string(), "--frames", "600", "--log", "--seed", "2", "--screenshot",
                      png.string(), "--data-dir", (world.dataDir() / "data").string()},
-                    {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+                    // The resized window is remembered: in this test's folder, not the player's.
+                    {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                     "XDG_CONFIG_HOME=" + (world.dataDir() / "config").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(PngSize(png), std::make_pair(600u, 1066u));
     EXPECT_NE(r.out.find("OnApplicationQuit"), std::string::npos) << r.out;
