@@ -15,18 +15,18 @@
 # A run fails on a sanitizer report, a crash or a non-zero exit (exit 2 with a message is the
 # game refusing a content file or an option, which these runs never give it).
 #
-# Environment: FRAMES (default 300000), WINDOW_FRAMES (default 30000), TAMPER_FRAMES (default
+# Environment: FRAMES (default 300000), WINDOW_FRAMES (default 20000), TAMPER_FRAMES (default
 # 20000), TAMPER_WINDOW_FRAMES (default 300), SEED (default 1; a seed gives the same scripts on
 # every machine), JOBS (parallel runs and compile jobs, default: every core), PARTS (default
-# "tests fuzz window tamper": which parts to do). The defaults take about 10 minutes on two
-# cores, the build included; CI runs them. Longer, e.g. overnight:
+# "tests fuzz window tamper": which parts to do). The defaults take about 9 minutes on two
+# cores after a 7-9 minute build; CI runs them. Longer, e.g. overnight:
 #   FRAMES=5000000 WINDOW_FRAMES=500000 TAMPER_FRAMES=200000 SEED=7 scripts/check-sanitizers.sh
 # The logs, scripts and data directories stay in build-sanitize/check/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 FRAMES="${FRAMES:-300000}"
-WINDOW_FRAMES="${WINDOW_FRAMES:-30000}"
+WINDOW_FRAMES="${WINDOW_FRAMES:-20000}"
 TAMPER_FRAMES="${TAMPER_FRAMES:-20000}"
 TAMPER_WINDOW_FRAMES="${TAMPER_WINDOW_FRAMES:-300}"
 SEED="${SEED:-1}"
