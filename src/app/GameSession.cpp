@@ -93,7 +93,7 @@ bool GameSession::Start(std::string& error) {
         return hit ? hit->object.Get() : nullptr;
     });
     locator = [&router](const std::string& name) { return router.ScreenCentreOf(name); };
-    if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), locator);
+    if (script) _script = std::make_unique<ScriptPlayer>(std::move(*script), locator, windowControl);
     if (_options.autoplaySkill) {
         _menuAutoplayer = std::make_unique<MenuAutoplayer>(seed, locator);
         _autoplayer = std::make_unique<Autoplayer>(*_options.autoplaySkill, seed);

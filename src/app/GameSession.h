@@ -41,6 +41,9 @@ public:
 
     // Finds the screen centre of a UI object by name; set by the UI layer for "click".
     ScriptPlayer::Locator locator;
+    // The window's side of the script ("resize", "window"); set by the windowed runner before
+    // Start, empty headless.
+    ScriptPlayer::WindowControl windowControl;
 
 private:
     LaunchOptions _options;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -31,13 +32,15 @@ std::optional<double> Number(std::string_view word) {
 
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source, std::string& error) {
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source,
+                                              std::string& error) {
     InputScript script;
     int lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
         const size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -69,7 +72,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             if (!readPoint(true)) return fail("tap takes no arguments or two numbers: tap [x y]");
         } else if (verb == "down" || verb == "move" || verb == "up") {
             cmd.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : K::Up;
-            if (!readPoint(false)) return fail(std::string(verb) + " takes two numbers: " + std::string(verb) + " x y");
+            if (!readPoint(false))
+                return fail(std::string(verb) + " takes two numbers: " + std::string(verb) + " x y");
         } else if (verb == "click") {
             cmd.kind = K::Click;
             cmd.text = std::string(Trim(line));
@@ -77,14 +81,38 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         } else if (verb == "type") {
             cmd.kind = K::Type;
             cmd.text = std::string(Trim(line));
+        } else if (verb == "resize") {
+            cmd.kind = K::Resize;
+            const auto w = Number(NextWord(line));
+            const auto h = Number(NextWord(line));
+            auto side = [](std::optional<double> v) {
+                return v && *v == std::floor(*v) && *v >= ScriptCommand::kMinWindowSide &&
+                       *v <= ScriptCommand::kMaxWindowSide;
+            };
+            if (!side(w) || !side(h) || !Trim(line).empty())
+                return fail("resize takes two whole numbers of window pixels, " +
+                            std::to_string(ScriptCommand::kMinWindowSide) + ".." +
+                            std::to_string(ScriptCommand::kMaxWindowSide) + ": resize W H");
+            cmd.width = static_cast<int>(*w);
+            cmd.height = static_cast<int>(*h);
+        } else if (verb == "window") {
+            cmd.kind = K::Window;
+            cmd.text = std::string(Trim(line));
+            const auto& known = ScriptCommand::kWindowEvents;
+            if (std::find(std::begin(known), std::end(known), cmd.text) == std::end(known)) {
+                std::string names;
+                for (const char* n : known) names += (names.empty() ? "" : ", ") + std::string(n);
+                return fail("window takes one event: " + names);
+            }
         } else if (verb == "pause" || verb == "resume" || verb == "quit") {
             cmd.kind = verb == "pause" ? K::Pause : verb == "resume" ? K::Resume : K::Quit;
             if (!Trim(line).empty()) return fail(std::string(verb) + " takes no arguments");
         } else if (verb.empty()) {
             return fail("missing command after the time");
         } else {
-            return fail("unknown command '" + std::string(verb) +
-                        "' (expected tap, down, move, up, click, type, pause, resume or quit)");
+            return fail(
+                "unknown command '" + std::string(verb) +
+                "' (expected tap, down, move, up, click, type, pause, resume, quit, resize or window)");
         }
         script._commands.push_back(std::move(cmd));
     }

@@ -3,8 +3,8 @@
 #include "platform/app/Debug.h"
 #include "platform/engine/Engine.h"
 
-ScriptPlayer::ScriptPlayer(InputScript script, Locator locate)
-    : _script(std::move(script)), _locate(std::move(locate)) {}
+ScriptPlayer::ScriptPlayer(InputScript script, Locator locate, WindowControl window)
+    : _script(std::move(script)), _locate(std::move(locate)), _window(std::move(window)) {}
 
 void ScriptPlayer::Feed(Engine& engine, double now) {
     const auto& commands = _script.commands();
@@ -18,24 +18,46 @@ void ScriptPlayer::Feed(Engine& engine, double now) {
                 input.QueuePointerDown(c.position.value_or(centre));
                 input.QueuePointerUp(c.position.value_or(centre));
                 break;
-            case K::Down: input.QueuePointerDown(*c.position); break;
-            case K::Move: input.QueuePointerMove(*c.position); break;
-            case K::Up: input.QueuePointerUp(*c.position); break;
+            case K::Down:
+                input.QueuePointerDown(*c.position);
+                break;
+            case K::Move:
+                input.QueuePointerMove(*c.position);
+                break;
+            case K::Up:
+                input.QueuePointerUp(*c.position);
+                break;
             case K::Click: {
                 const std::optional<glm::vec2> at = _locate ? _locate(c.text) : std::nullopt;
                 if (!at) {
-                    Debug::LogWarning("script line " + std::to_string(c.line) + ": no object named '" + c.text +
-                                      "' is on screen to click");
+                    Debug::LogWarning("script line " + std::to_string(c.line) + ": no object named '" +
+                                      c.text + "' is on screen to click");
                     break;
                 }
                 input.QueuePointerDown(*at);
                 input.QueuePointerUp(*at);
                 break;
             }
-            case K::Type: input.QueueText(c.text); break;
-            case K::Pause: engine.SetApplicationPaused(true); break;
-            case K::Resume: engine.SetApplicationPaused(false); break;
-            case K::Quit: engine.RequestQuit(); break;
+            case K::Type:
+                input.QueueText(c.text);
+                break;
+            case K::Pause:
+                engine.SetApplicationPaused(true);
+                break;
+            case K::Resume:
+                engine.SetApplicationPaused(false);
+                break;
+            case K::Quit:
+                engine.RequestQuit();
+                break;
+            case K::Resize:
+            case K::Window:
+                if (_window)
+                    _window(c);
+                else
+                    Debug::LogWarning("script line " + std::to_string(c.line) +
+                                      ": there is no window to resize or send events to");
+                break;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/ScriptWindowControl.h"
 #include "app/WindowSettings.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/app/SdlInputTranslator.h"
@@ -78,6 +79,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
         if (const AdNetwork* ads = e.Service<AdNetwork>())
             focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
     };
+    session.windowControl = [&](const ScriptCommand& c) { ScriptWindowControl::Apply(window->handle(), c); };
     if (!session.Start(error)) {
         std::cerr << "hoopshot: " << error << '\n';
         return 2;

@@ -1,6 +1,7 @@
 #include "gameplay/WinCelebration.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/GameConfiguration.h"
@@ -30,5 +31,9 @@ void WinCelebration::Show(int amount) {
 void WinCelebration::Update() {
     _time += Time::unscaledDeltaTime();
     const float k = std::clamp((_time - kCountDelay) / kCountSeconds, 0.f, 1.f);
-    Show(_from + static_cast<int>(static_cast<float>(reward) * k + 0.5f));
+    // Widened and held to the int range, like the payment: a tampered balance near the top
+    // stops at the largest value instead of wrapping negative.
+    const int64_t counted =
+        static_cast<int64_t>(_from) + static_cast<int64_t>(static_cast<float>(reward) * k + 0.5f);
+    Show(static_cast<int>(std::clamp<int64_t>(counted, INT32_MIN, INT32_MAX)));
 }

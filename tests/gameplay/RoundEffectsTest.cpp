@@ -105,4 +105,23 @@ TEST(WinCelebration, CountsTheRewardIntoTheCashShownWithATickForEveryTen) {
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey), 245);
 }
 
+// A balance the reward would carry past the largest int (a tampered save) counts up to that
+// largest value and stops there, as the saturated payment does; it never wraps negative.
+TEST(WinCelebration, CountsUpToTheLargestBalanceAndStops) {
+    TestWorld world;
+    WinCelebration* win = nullptr;
+    world.Load([&](Scene& s) {
+        SceneObject& o = s.CreateObject("Win");
+        win = &o.AddComponent<WinCelebration>();
+        win->cash = &o.CreateChild("Cash").AddComponent<Text>();
+        o.SetActive(false);
+    });
+    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, 2147483600);
+    win->gameObject().SetActive(true);
+    world.Step(WinCelebration::kCountDelay + WinCelebration::kCountSeconds * 0.25);
+    EXPECT_GT(std::stoll(win->cash->text), 2147483600);
+    world.Step(WinCelebration::kCountSeconds * 2);
+    EXPECT_EQ(win->cash->text, "2147483647");
+}
+
 }  // namespace

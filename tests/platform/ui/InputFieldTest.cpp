@@ -44,12 +44,14 @@ protected:
         }
     }
 
+    // Declared before the world: a focused field that is torn down with the scene still ends
+    // its edit, and the listener must find these alive.
+    int saves = 0;
+    std::vector<std::string> changes, ends;
     UiWorld world;
     InputField* field = nullptr;
     Text* label = nullptr;
     Text* hint = nullptr;
-    int saves = 0;
-    std::vector<std::string> changes, ends;
 };
 
 TEST_F(NameField, TypingReachesTheFieldOnlyAfterAClickOnIt) {
