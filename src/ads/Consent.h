@@ -19,6 +19,12 @@ public:
     Ref<SceneObject> Dialogue;
     Ref<SceneObject> MainMenuCamera;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("Dialogue", Dialogue);
+        need("MainMenuCamera", MainMenuCamera);
+    }
+
     static inline const std::string kConsentKey = "Consent";
 
     void Start() override;

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -7,6 +8,10 @@
 #include "app/WindowedRunner.h"
 
 int main(int argc, char** argv) {
+    // With TZ unset the C library looks at /etc/localtime again on every local-time conversion,
+    // a file lookup each frame the menu shows a countdown; naming the same zone file once keeps
+    // the zone and drops the lookups.
+    if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", 1);
     const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (const auto* exit = std::get_if<CommandLine::Exit>(&parsed)) {
         (exit->code == 0 ? std::cout : std::cerr) << exit->message;

@@ -29,7 +29,9 @@ void SoundsManager::Awake() {
         soundclickon();
 }
 
-void SoundsManager::ButtonClick() { play(buttonSound); }
+void SoundsManager::ButtonClick() {
+    play(buttonSound);
+}
 
 void SoundsManager::MainMenuSounds() {
     play(MainMenu);
@@ -55,11 +57,31 @@ void SoundsManager::GameOver() {
     pause(LevelComp);
 }
 
-void SoundsManager::cheer() { play(cheering); }
-void SoundsManager::ballthrow() { play(ballthr); }
+void SoundsManager::cheer() {
+    play(cheering);
+}
+void SoundsManager::ballthrow() {
+    play(ballthr);
+}
+void SoundsManager::Swish() {
+    play(swish);
+}
+void SoundsManager::RimHit() {
+    play(rimHit);
+}
+void SoundsManager::BoardHit() {
+    play(boardHit);
+}
+void SoundsManager::FloorBounce() {
+    play(floorBounce);
+}
+void SoundsManager::CashTick() {
+    play(cashTick);
+}
 
 void SoundsManager::SetGameVolume(float volume) {
-    for (const auto* s : {&LevelComp, &LevelFailed, &GamePlay, &MainMenu, &cheering, &ballthr})
+    for (const auto* s : {&LevelComp, &LevelFailed, &GamePlay, &MainMenu, &cheering, &ballthr, &swish,
+                          &rimHit, &boardHit, &floorBounce, &cashTick})
         if (*s) (*s)->SetVolume(volume);
 }
 

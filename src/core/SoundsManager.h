@@ -8,6 +8,9 @@ class SceneObject;
 
 // Owns the game's sound sources, plays the cues other screens ask for, and applies the two
 // sound settings ("Sound" and "ClickSound": 1 = off, 0 = on) by setting volumes to 0 or 1.
+// The round's effects (the net's swish, the ring, the board, a bounce, the coins of the win) are
+// game sounds: the "Sound" setting silences them with the music and the stingers. A scene
+// without them (the menu) leaves them empty and their cues do nothing.
 class SoundsManager : public Behaviour {
 public:
     static inline Ref<SoundsManager> instance;
@@ -20,11 +23,30 @@ public:
     Ref<AudioSource> cheering;
     Ref<AudioSource> ballthr;
     Ref<AudioSource> BagZip;
+    // The round's effects; may be empty.
+    Ref<AudioSource> swish;
+    Ref<AudioSource> rimHit;
+    Ref<AudioSource> boardHit;
+    Ref<AudioSource> floorBounce;
+    Ref<AudioSource> cashTick;
 
     Ref<SceneObject> soundOff;
     Ref<SceneObject> soundOnn;
     Ref<SceneObject> soundClickOff;
     Ref<SceneObject> soundClickOn;
+
+    // The references the scene builder must set; the settings' switches may stay empty (the
+    // level has no settings panel).
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("buttonSound", buttonSound);
+        need("MainMenu", MainMenu);
+        need("GamePlay", GamePlay);
+        need("LevelComp", LevelComp);
+        need("LevelFailed", LevelFailed);
+        need("cheering", cheering);
+        need("ballthr", ballthr);
+        need("BagZip", BagZip);
+    }
 
     void Awake() override;
 
@@ -35,6 +57,12 @@ public:
     void GameOver();
     void cheer();
     void ballthrow();
+    // The round's effects: each restarts its source.
+    void Swish();
+    void RimHit();
+    void BoardHit();
+    void FloorBounce();
+    void CashTick();
 
     void soundoff();
     void soundOn();

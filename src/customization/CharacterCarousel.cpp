@@ -68,6 +68,12 @@ void CharacterCarousel::ConfirmCharacter() {
         val_select = false;
         return;
     }
+    ShowSelectFace(i);
+}
+
+// The faces of a character the player owns but has not just picked: "Selected" and Next when it is
+// the one selected, else "Select".
+void CharacterCarousel::ShowSelectFace(int i) {
     if (GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::characterKey) == i) {
         Debug::Log("Select" + std::to_string(i));
         Label(selectedtext, "Selected");
@@ -167,19 +173,7 @@ void CharacterCarousel::Selected() {
         Show(Next, true);
         return;
     }
-    if (GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::characterKey) == index) {
-        Debug::Log("Select" + std::to_string(index));
-        Label(selectedtext, "Selected");
-        Show(Next, true);
-        Interactable(next_btn, false);
-    } else {
-        Interactable(next_btn, true);
-        Label(selectedtext, "Select");
-        val_select = false;
-        Show(Next, false);
-    }
-    Show(next_btn, false);
-    Show(purchase, true);
+    ShowSelectFace(index);
 }
 
 void CharacterCarousel::OnNext() {

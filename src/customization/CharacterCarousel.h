@@ -75,6 +75,7 @@ protected:
     bool val_select = true;
 
 private:
+    void ShowSelectFace(int i);
     void HideModels();
     void PlaceShown();
     [[nodiscard]] int count() const { return static_cast<int>(characters.size()); }

@@ -48,6 +48,17 @@ public:
     Ref<SceneObject> late;
     Ref<SceneObject> perfect;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("ballshootPoint", ballshootPoint);
+        need("Slider", Slider);
+        need("player", player);
+        need("playerMesh", playerMesh);
+        need("early", early);
+        need("late", late);
+        need("perfect", perfect);
+    }
+
     void Start() override;
     void Update() override;
 

@@ -11,5 +11,8 @@ public:
     Ref<SceneObject> ball;
     float spinSpeed = 10.f;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override { need("ball", ball); }
+
     void Update() override;
 };

@@ -36,6 +36,17 @@ public:
     Ref<SceneObject> CompleteCutscne;
     Ref<SceneObject> FailCutscne;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("fixedText", fixedText);
+        need("Ballpng", Ballpng);
+        need("shootPoint", shootPoint);
+        need("Canvas", Canvas);
+        need("StartCutscne", StartCutscne);
+        need("CompleteCutscne", CompleteCutscne);
+        need("FailCutscne", FailCutscne);
+    }
+
     void OnEnable() override;
     void Start() override;
 

@@ -12,6 +12,12 @@ public:
     Ref<SceneObject> shooterPrefab;
     Ref<SceneObject> Canvas;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("shooterPrefab", shooterPrefab);
+        need("Canvas", Canvas);
+    }
+
     void OnEnable() override;
     void Start() override;
 

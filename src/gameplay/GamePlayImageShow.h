@@ -18,5 +18,11 @@ public:
     Ref<Image> avatar;
     Ref<Text> avatarName;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("avatar", avatar);
+        need("avatarName", avatarName);
+    }
+
     void Start() override;
 };

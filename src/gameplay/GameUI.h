@@ -60,6 +60,18 @@ public:
     Ref<SceneObject> levelComplPanel;
     Ref<SceneObject> pausePanel;
     Ref<SceneObject> revivePanel;
+
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("goalArea", goalArea);
+        need("textScore", textScore);
+        need("toscore", toscore);
+        need("levelFailPanel", levelFailPanel);
+        need("levelComplPanel", levelComplPanel);
+        need("pausePanel", pausePanel);
+        need("revivePanel", revivePanel);
+    }
+
     int tempScore = 0;
 
     // The level Next goes to from `level`: 0-3 the next one, 5 back to 1, anything else 4.

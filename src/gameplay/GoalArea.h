@@ -14,6 +14,9 @@ public:
 
     Ref<ParticleSystem> psStar;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override { need("psStar", psStar); }
+
     [[nodiscard]] int score() const { return _score; }
 
     void Awake() override;

@@ -18,6 +18,14 @@ public:
     std::vector<Ref<SceneObject>> CompleteAnimPlayers;
     std::vector<Ref<SceneObject>> FailAnimPlayers;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("Levels", Levels);
+        need("StartAnimPlayers", StartAnimPlayers);
+        need("CompleteAnimPlayers", CompleteAnimPlayers);
+        need("FailAnimPlayers", FailAnimPlayers);
+    }
+
     // Switches to the gameplay music, then publishes itself.
     void Awake() override;
 };

@@ -11,6 +11,12 @@ public:
     Ref<SceneObject> outDoorEnv;
     Ref<SceneObject> inDoorEnv;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("outDoorEnv", outDoorEnv);
+        need("inDoorEnv", inDoorEnv);
+    }
+
     void Awake() override;
     void OutDoorEnvironment();
     void InEnvironmentChange();

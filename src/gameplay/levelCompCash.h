@@ -11,5 +11,8 @@ class levelCompCash : public Behaviour {
 public:
     Ref<Text> cash;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override { need("cash", cash); }
+
     void Start() override;
 };

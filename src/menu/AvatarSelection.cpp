@@ -51,4 +51,5 @@ void AvatarSelection::ShowProfile() {
     username = Prefs::GetString("avatarName");
     if (userNameText) userNameText->text = username;
     index = k;
+    for (size_t i = 0; i < chosenMarks.size(); ++i) SetActive(chosenMarks[i], static_cast<int>(i) == k);
 }

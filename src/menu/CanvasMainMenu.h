@@ -48,6 +48,26 @@ public:
     Ref<SceneObject> inDoorBtn;
     Ref<SceneObject> AdsBtn;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("ConsetBox", ConsetBox);
+        need("mainMenu", mainMenu);
+        need("modeSelection", modeSelection);
+        need("levelSelection", levelSelection);
+        need("exitPanel", exitPanel);
+        need("settingPanel", settingPanel);
+        need("customize", customize);
+        need("Characters", Characters);
+        need("MenuPlayer", MenuPlayer);
+        need("BagPanel", BagPanel);
+        need("Bag", Bag);
+        need("reward_Btn", reward_Btn);
+        need("cash_Btn", cash_Btn);
+        need("Cash", Cash);
+        need("Gold", Gold);
+        need("inDoorBtn", inDoorBtn);
+    }
+
     // The outgoing addresses (from the content's "links").
     MenuLinks links;
 

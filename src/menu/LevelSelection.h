@@ -22,6 +22,12 @@ public:
     std::vector<Ref<Button>> Levels;
     Ref<SceneObject> loading;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("Levels", Levels);
+        need("loading", loading);
+    }
+
     // levelNo is the card's level index, the first card being 0.
     void PressLevel(int levelNo);
     void outDoorenv();

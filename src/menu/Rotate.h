@@ -17,6 +17,9 @@ public:
     Ref<SceneObject> Carselection;
     Ref<SceneObject> Characters;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override { need("Characters", Characters); }
+
     void OnPointerDown() override;
     void OnPointerUp() override;
     void OnPointerDrag() override;

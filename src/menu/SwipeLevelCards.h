@@ -21,6 +21,9 @@ public:
     // Carries the Scrollbar of the card strip.
     Ref<SceneObject> scrollbar;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override { need("scrollbar", scrollbar); }
+
     void Update() override;
 
     [[nodiscard]] float sampledPosition() const { return scrollPosition; }

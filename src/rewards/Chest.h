@@ -31,6 +31,9 @@ public:
     float msToWait = 5000.f;
     Ref<Text> chestTimer;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override { need("chestTimer", chestTimer); }
+
     void ChestClick();
     void rewardAds();
 

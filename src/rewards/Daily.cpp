@@ -37,6 +37,30 @@ int& Daily::DayState(int n) {
     }
 }
 
+void Daily::DeclareRequired(RequiredRefs& need) const {
+    // One day a row.
+    // clang-format off
+    const std::pair<const char*, const Ref<SceneObject>*> faces[] = {
+        {"Off_1", &Off_1}, {"Active_1", &Active_1}, {"Check_1", &Check_1},
+        {"Off_2", &Off_2}, {"Active_2", &Active_2}, {"Check_2", &Check_2},
+        {"Off_3", &Off_3}, {"Active_3", &Active_3}, {"Check_3", &Check_3},
+        {"Off_4", &Off_4}, {"Active_4", &Active_4}, {"Check_4", &Check_4},
+        {"Off_5", &Off_5}, {"Active_5", &Active_5}, {"Check_5", &Check_5},
+        {"Off_6", &Off_6}, {"Active_6", &Active_6}, {"Check_6", &Check_6},
+        {"Off_7", &Off_7}, {"Active_7", &Active_7}, {"Check_7", &Check_7},
+    };
+    // clang-format on
+    for (const auto& [name, face] : faces) need(name, *face);
+    need("Rewardbuttons", Rewardbuttons);
+    need("particle", particle);
+    need("Camera", Camera);
+    need("canvas", canvas);
+    need("cam", cam);
+    need("firstcam", firstcam);
+    need("dailyBonusUIObject", dailyBonusUIObject);
+    need("MenuPlayer", MenuPlayer);
+}
+
 Daily::Faces Daily::FacesOf(int n) {
     switch (n) {
         case 1:

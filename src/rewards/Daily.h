@@ -55,6 +55,9 @@ public:
     Ref<SceneObject> dailyBonusUIObject;
     Ref<SceneObject> MenuPlayer;
 
+    // The references the scene builder must set: the seven days' faces and the menu objects.
+    void DeclareRequired(RequiredRefs& need) const override;
+
     void Start() override;
 
     // Redraws the seven days, then enables the next claim button.

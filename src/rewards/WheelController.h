@@ -73,6 +73,23 @@ public:
     Ref<SceneObject> CollectButton;
     Ref<SceneObject> SpinButton;
 
+    // The references the scene builder must set.
+    void DeclareRequired(RequiredRefs& need) const override {
+        need("Reel", Reel);
+        need("pointerAnimator", pointerAnimator);
+        need("lampsController", lampsController);
+        need("spinButton", spinButton);
+        need("closeButton", closeButton);
+        need("arrowBeviour", arrowBeviour);
+        need("winSectorParent", winSectorParent);
+        need("Cash", Cash);
+        need("Gold", Gold);
+        need("rewardText", rewardText);
+        need("timeText", timeText);
+        need("CollectButton", CollectButton);
+        need("SpinButton", SpinButton);
+    }
+
     Event<int, bool> SpinResultEvent;
     Event<> CloseButtonClickEvent;
 

@@ -17,6 +17,11 @@ float CourtLayout::FacingYaw(glm::vec2 p) {
     return glm::degrees(std::atan2(toRing.x, toRing.y));
 }
 
+glm::vec3 CourtLayout::HoldPoint() {
+    const float turn = glm::radians(kShooterTurn);
+    return {kHoldForward * std::sin(turn), kHoldHeight, kHoldForward * std::cos(turn)};
+}
+
 glm::vec3 CourtLayout::ReleasePoint(glm::vec2 p) {
     const glm::vec2 toRing = glm::vec2(RingCentre().x, RingCentre().z) - p;
     const float length = glm::length(toRing);

@@ -3,9 +3,11 @@
 #include <initializer_list>
 #include <memory>
 
+#include "gameplay/FlashLabel.h"
 #include "gameplay/GamePlayImageShow.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/ReviveEvent.h"
+#include "gameplay/RoundSummary.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/levelCompCash.h"
 #include "platform/anim/Animator.h"
@@ -53,38 +55,45 @@ void AddButtons(SceneObject& panel, GamePlayHud& hud, std::initializer_list<Pane
     }
 }
 
-SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour) {
-    Text& label = UiKit::Label(canvas, name, kBottom, {0.f, -260.f}, {400.f, 80.f}, text, 56, colour);
+SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour, float y) {
+    Text& label = UiKit::Label(canvas, name, kBottom, {0.f, y}, {400.f, 56.f}, text, 48, colour);
     label.bold = true;
+    label.gameObject().AddComponent<FlashLabel>().seconds = 1.2f;
     label.gameObject().SetActive(false);
     return label.gameObject();
 }
-}  // namespace
 
-GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
-    GamePlayHud hud;
-    SceneObject& hudCanvas = UiKit::MakeCanvas(scene, "GamePlayCanvas", 0).gameObject();
-    hud.canvas = hudCanvas;
-
-    // The top of the screen is left to the banner.
-    hud.pause = &UiKit::MakeButton(hudCanvas, kPauseButton, kTopLeft, {60.f, 140.f}, {80.f, 80.f}, "",
-                                   Palette::DeepGrey);
+// The top band, under the banner: the pause button (on a canvas of its own that the cut-scenes
+// leave up, so the round can be paused from any state), the player's badge beside it (placed by
+// LevelBadge), the goal counter in the middle and the cash on the right.
+void BuildTopBand(Scene& scene, SceneObject& hudCanvas, GamePlayHud& hud) {
+    const float y = GamePlayHud::kTopBandCentre;
+    SceneObject& pauseCanvas = UiKit::MakeCanvas(scene, "PauseCanvas", 6).gameObject();
+    hud.pause = &UiKit::MakeButton(pauseCanvas, GamePlayHud::kPauseButton, kTopLeft, {42.f, y}, {64.f, 64.f},
+                                   "", Palette::DeepGrey);
     UiKit::PictureFace(*hud.pause, "Pause", IconArt::kPause);
 
-    SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, 140.f}, {220.f, 90.f});
-    UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {220.f, 90.f}, Palette::HudBack);
-    hud.textScore = &UiKit::Label(goals, "Score", kCentre, {-45.f, 0.f}, {80.f, 80.f}, "0", 52);
-    UiKit::Label(goals, "Slash", kCentre, {0.f, 0.f}, {30.f, 80.f}, "/", 44);
-    hud.toscore = &UiKit::Label(goals, "Target", kCentre, {45.f, 0.f}, {80.f, 80.f}, "0", 52);
+    SceneObject& goals = UiKit::Box(hudCanvas, "Goals", kTop, {0.f, y}, {124.f, 64.f});
+    UiKit::Picture(goals, "Back", kCentre, {0.f, 0.f}, {124.f, 64.f}, Palette::HudBack);
+    hud.textScore = &UiKit::Label(goals, "Score", kCentre, {-34.f, 0.f}, {54.f, 60.f}, "0", 40);
+    UiKit::Label(goals, "Slash", kCentre, {0.f, 0.f}, {20.f, 60.f}, "/", 32);
+    hud.toscore = &UiKit::Label(goals, "Target", kCentre, {34.f, 0.f}, {54.f, 60.f}, "0", 40);
 
-    SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-80.f, 140.f}, {130.f, 60.f});
-    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {20.f, 0.f}, {40.f, 40.f}, Palette::White).sprite =
+    SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-72.f, y}, {128.f, 56.f});
+    UiKit::Picture(cash, "Back", kCentre, {0.f, 0.f}, {128.f, 56.f}, Palette::HudBack);
+    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {24.f, 0.f}, {36.f, 36.f}, Palette::White).sprite =
         Sprite::Generated("Coin", IconArt::kGold);
-    Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {90.f, 60.f}, "0", 30);
+    Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {84.f, 52.f}, "0", 28);
+    cashLabel.ShrinkToFit(8);
     cashLabel.gameObject().AddComponent<ScoreManager>();
+}
 
-    // Balls left: "n/N" over a row of icons, each with a mark while its ball is still to throw.
-    SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -80.f}, {500.f, 90.f});
+// The bottom band: the timing meter (the grade of a throw shows where the meter was, since the
+// meter hides at the press) over the balls left, "n/N" and a row of icons, each with a mark
+// while its ball is still to throw.
+void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount) {
+    const float meterY = GamePlayHud::kMeterCentre - 960.f;
+    SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -52.f}, {500.f, 70.f});
     hud.chanceText = &UiKit::Label(balls, "ChanceText", {0.f, 0.5f}, {40.f, 0.f}, {50.f, 60.f}, "0", 40);
     hud.fixedText = &UiKit::Label(balls, "FixedText", {0.f, 0.5f}, {85.f, 0.f}, {50.f, 60.f}, "/0", 30);
     for (int i = 0; i < ballIconCount; ++i) {
@@ -98,7 +107,7 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     }
 
     // The timing meter: the needle sweeps 0..15 over early, perfect and late stretches.
-    SceneObject& meter = UiKit::Box(hudCanvas, "Meter", kBottom, {0.f, -170.f}, {440.f, 40.f});
+    SceneObject& meter = UiKit::Box(hudCanvas, "Meter", kBottom, {0.f, meterY}, {440.f, 40.f});
     auto& slider = meter.AddComponent<Slider>();
     slider.SetRange(0.f, 15.f);
     slider.interactable = false;  // the needle is the game's, not the finger's
@@ -118,14 +127,134 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
     needle.raycastTarget = false;
     slider.handleRect = &handleRect;
     auto& sweep = meter.AddComponent<Animator>();
-    sweep.AddClip(std::make_unique<SliderSweepClip>(kMeterPeriod, 0.f, 15.f));
+    sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, 0.f, 15.f));
     meter.SetActive(false);
     hud.meter = meter;
 
-    hud.early = GradeLabel(hudCanvas, "Early", "Early!", Palette::Early);
-    hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", Palette::Perfect);
-    hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late);
+    hud.early = GradeLabel(hudCanvas, "Early", "Early!", Palette::Early, meterY);
+    hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", Palette::Perfect, meterY);
+    hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late, meterY);
 
+    // A goal's "+1", moved over the ring when it pops (ScorePop).
+    Text& pop = UiKit::Label(hudCanvas, "GoalPop", kTopLeft, {270.f, 400.f}, {300.f, 90.f}, "+1", 64,
+                             Palette::PrizeGold);
+    pop.bold = true;
+    pop.gameObject().AddComponent<FlashLabel>().seconds = 0.9f;
+    pop.gameObject().SetActive(false);
+    hud.goalPop = pop.gameObject();
+}
+
+// A line of a level panel: its caption on the left, its value on the right; returns the value.
+Text& InfoRow(SceneObject& panel, const char* name, const char* caption, float y, glm::vec4 colour) {
+    Text& left = UiKit::Label(panel, std::string(name) + "Caption", kCentre, {-90.f, y}, {180.f, 44.f},
+                              caption, 26, Palette::PaleBlue);
+    left.alignment = TextAnchor::MiddleLeft;
+    Text& value = UiKit::Label(panel, name, kCentre, {90.f, y}, {180.f, 44.f}, "", 30, colour);
+    value.alignment = TextAnchor::MiddleRight;
+    value.bold = true;
+    return value;
+}
+
+// The revive offer: what watching gives, the two balls it puts back on the counter, and the
+// choice.
+SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
+    UiKit::Label(revive, "Offer", kCentre, {0.f, -125.f}, {430.f, 50.f}, "Watch an ad to get 2 more balls",
+                 25, Palette::PaleBlue);
+    SceneObject& balls = UiKit::Box(revive, "GrantedBalls", kCentre, {0.f, -55.f}, {220.f, 70.f});
+    UiKit::Picture(balls, "Back", kCentre, {0.f, 0.f}, {220.f, 70.f}, Palette::HudBack);
+    UiKit::Label(balls, "Plus", {0.f, 0.5f}, {45.f, 0.f}, {70.f, 60.f}, "+2", 40, Palette::PrizeGold).bold =
+        true;
+    for (int i = 0; i < GameUI::kReviveBalls; ++i)
+        UiKit::Picture(balls, "Ball" + std::to_string(i), {0.f, 0.5f}, {120.f + 56.f * i, 0.f}, {48.f, 48.f},
+                       Palette::White)
+            .sprite = Sprite::Generated("Ball", IconArt::kBall);
+    AddButtons(revive, hud,
+               {
+                   {GamePlayHud::kReviveAdButton,
+                    "Watch ad",
+                    Palette::DeepGreen,
+                    50.f,
+                    {320.f, 90.f},
+                    IconArt::kPlay,
+                    &GamePlayHud::reviveAd},
+                   {GamePlayHud::kReviveDeclineButton,
+                    "No thanks",
+                    Palette::DeepGrey,
+                    170.f,
+                    {320.f, 80.f},
+                    nullptr,
+                    &GamePlayHud::reviveDecline},
+               });
+    return revive;
+}
+
+// The win panel: the level, the goals, the cash won and the balance it makes.
+SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
+    auto& summary = win.AddComponent<RoundSummary>();
+    summary.levelLabel =
+        &UiKit::Label(win, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(win, "Goals", "Goals", -80.f, Palette::White);
+    InfoRow(win, "Reward", "Cash won", -36.f, Palette::PrizeGold).text =
+        "+" + std::to_string(GameUI::kLevelReward);
+    win.AddComponent<levelCompCash>().cash = &InfoRow(win, "Cash", "Balance", 8.f, Palette::White);
+    AddButtons(win, hud,
+               {
+                   {GamePlayHud::kNextButton,
+                    "Next",
+                    Palette::DeepGreen,
+                    95.f,
+                    {300.f, 90.f},
+                    IconArt::kNext,
+                    &GamePlayHud::next},
+                   {GamePlayHud::kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    200.f,
+                    {300.f, 80.f},
+                    IconArt::kHome,
+                    &GamePlayHud::winHome},
+               });
+    return win;
+}
+
+// The loss panel: the goals reached against the target and what to try next time.
+SceneObject& BuildFailPanel(SceneObject& panels, GamePlayHud& hud) {
+    SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
+    auto& summary = fail.AddComponent<RoundSummary>();
+    summary.levelLabel =
+        &UiKit::Label(fail, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(fail, "Goals", "Goals scored", -80.f, Palette::White);
+    summary.tipLabel =
+        &UiKit::Label(fail, "Tip", kCentre, {0.f, -10.f}, {380.f, 80.f}, "", 24, Palette::PaleBlue);
+    AddButtons(fail, hud,
+               {
+                   {GamePlayHud::kRetryButton,
+                    "Retry",
+                    Palette::DeepBlue,
+                    85.f,
+                    {300.f, 90.f},
+                    IconArt::kRetry,
+                    &GamePlayHud::retry},
+                   {GamePlayHud::kHomeButton,
+                    "Home",
+                    Palette::DeepGrey,
+                    195.f,
+                    {300.f, 80.f},
+                    IconArt::kHome,
+                    &GamePlayHud::failHome},
+               });
+    return fail;
+}
+}  // namespace
+
+GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
+    GamePlayHud hud;
+    SceneObject& hudCanvas = UiKit::MakeCanvas(scene, "GamePlayCanvas", 0).gameObject();
+    hud.canvas = hudCanvas;
+    BuildTopBand(scene, hudCanvas, hud);
+    BuildBottomBand(hudCanvas, hud, ballIconCount);
     // Panels sit on their own canvas: the win and loss panels show while the HUD is hidden.
     SceneObject& panels = UiKit::MakeCanvas(scene, "PanelCanvas", 10).gameObject();
 
@@ -149,68 +278,9 @@ GamePlayHud GamePlayHud::Build(Scene& scene, int ballIconCount) {
                });
     hud.pausePanel = pause;
 
-    SceneObject& revive = UiKit::Panel(panels, "RevivePanel", "Out of balls!");
-    UiKit::Label(revive, "Offer", kCentre, {0.f, -100.f}, {400.f, 60.f}, "Watch an ad for 2 more balls", 26);
-    AddButtons(revive, hud,
-               {
-                   {kReviveAdButton,
-                    "+2 Balls",
-                    Palette::DeepGreen,
-                    0.f,
-                    {320.f, 90.f},
-                    nullptr,
-                    &GamePlayHud::reviveAd},
-                   {kReviveDeclineButton,
-                    "No thanks",
-                    Palette::DeepGrey,
-                    120.f,
-                    {320.f, 80.f},
-                    nullptr,
-                    &GamePlayHud::reviveDecline},
-               });
-    hud.revivePanel = revive;
-
-    SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
-    UiKit::Label(win, "Reward", kCentre, {0.f, -110.f}, {400.f, 50.f}, "+100", 36, Palette::PrizeGold);
-    Text& winCash = UiKit::Label(win, "Cash", kCentre, {0.f, -60.f}, {400.f, 50.f}, "0", 30);
-    win.AddComponent<levelCompCash>().cash = &winCash;
-    AddButtons(win, hud,
-               {
-                   {kNextButton,
-                    "Next",
-                    Palette::DeepGreen,
-                    30.f,
-                    {300.f, 90.f},
-                    IconArt::kNext,
-                    &GamePlayHud::next},
-                   {kHomeButton,
-                    "Home",
-                    Palette::DeepGrey,
-                    150.f,
-                    {300.f, 80.f},
-                    IconArt::kHome,
-                    &GamePlayHud::winHome},
-               });
-    hud.levelComplPanel = win;
-
-    SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
-    AddButtons(fail, hud,
-               {
-                   {kRetryButton,
-                    "Retry",
-                    Palette::DeepBlue,
-                    0.f,
-                    {300.f, 90.f},
-                    IconArt::kRetry,
-                    &GamePlayHud::retry},
-                   {kHomeButton,
-                    "Home",
-                    Palette::DeepGrey,
-                    120.f,
-                    {300.f, 80.f},
-                    IconArt::kHome,
-                    &GamePlayHud::failHome},
-               });
+    hud.revivePanel = BuildRevivePanel(panels, hud);
+    hud.levelComplPanel = BuildWinPanel(panels, hud);
+    SceneObject& fail = BuildFailPanel(panels, hud);
     hud.levelFailPanel = fail;
     return hud;
 }

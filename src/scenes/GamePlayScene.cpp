@@ -3,16 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "core/SoundsManager.h"
 #include "gameplay/BallLauncher.h"
+#include "gameplay/BallSounds.h"
 #include "gameplay/ChanceCounter.h"
+#include "gameplay/FlashLabel.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/GoalArea.h"
 #include "gameplay/GoalHoop.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayerAnimationController.h"
 #include "gameplay/ReviveEvent.h"
+#include "gameplay/RoundSummary.h"
+#include "gameplay/ScorePop.h"
 #include "gameplay/Shooter.h"
+#include "gameplay/ThrowTally.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ImpactSynth.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,8 +31,9 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
-#include "scenes/CourtLayout.h"
 #include "scenes/BackKey.h"
+#include "scenes/CourtLayout.h"
+#include "scenes/CutSceneStage.h"
 #include "scenes/GamePlayHud.h"
 #include "scenes/LevelContent.h"
 #include "scenes/PlayerModel.h"
@@ -35,7 +44,7 @@
 
 namespace {
 SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 euler,
-                         float depth) {
+                         float depth, float fieldOfView = 58.f) {
     // The backdrop of the place the player chose last (the sky outdoors, the arena's roof in).
     const bool indoor = Prefs::GetInt("OutDoor") != 1;
     SceneObject& object = parent.CreateChild(name);
@@ -43,9 +52,52 @@ SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3
     object.transform().SetLocalEulerAngles(euler);
     auto& camera = object.AddComponent<Camera>();
     camera.depth = depth;
-    camera.fieldOfView = 58.f;
+    camera.fieldOfView = fieldOfView;
     CourtArt::DressCamera(camera, indoor);
     return object;
+}
+
+// The round's own effects on the scene's sound manager, silenced with the game's sound.
+void AddRoundSounds(SoundsManager& sm) {
+    const ImpactSynth::Set& clips = ImpactSynth::Shared();
+    SceneObject& root = sm.gameObject();
+    auto source = [&root](const char* name, std::shared_ptr<const AudioClip> clip, float volume) {
+        auto& s = root.CreateChild(name).AddComponent<AudioSource>();
+        s.clip = std::move(clip);
+        s.SetVolume(volume);
+        return Ref<AudioSource>(s);
+    };
+    sm.swish = source("Swish", clips.swish, 0.9f);
+    sm.rimHit = source("RimHit", clips.rim, 0.8f);
+    sm.boardHit = source("BoardHit", clips.board, 0.8f);
+    sm.floorBounce = source("FloorBounce", clips.floor, 0.7f);
+    sm.cashTick = source("CashTick", clips.coin, 0.6f);
+}
+
+// A ball's whoosh and knocks, told apart by where on the court it touches.
+void AddBallSounds(SceneObject& ball) {
+    auto& sounds = ball.AddComponent<BallSounds>();
+    sounds.ringCentre = CourtLayout::RingCentre();
+    sounds.rimRadius = CourtLayout::kRimRadius;
+    sounds.boardFrontZ = CourtLayout::RingCentre().z + CourtLayout::kBoardToRingCentre;
+    sounds.ballRadius = CourtLayout::kBallRadius;
+}
+
+// A goal's swish and "+1" over the ring, and the tally of throws the loss panel advises from.
+void AddGoalPop(SceneObject& uiObject, GoalArea& goalArea, const GamePlayHud& hud) {
+    auto& pop = uiObject.AddComponent<ScorePop>();
+    pop.goalArea = &goalArea;
+    pop.pop = hud.goalPop;
+    pop.ring = CourtLayout::RingCentre();
+    auto& tally = uiObject.AddComponent<ThrowTally>();
+    const struct {
+        const Ref<SceneObject>& label;
+        void (ThrowTally::*count)();
+    } grades[] = {
+        {hud.early, &ThrowTally::Early}, {hud.perfect, &ThrowTally::Perfect}, {hud.late, &ThrowTally::Late}};
+    for (const auto& g : grades)
+        if (auto* flash = g.label->GetComponent<FlashLabel>()) flash->shown.AddListener(tally, g.count);
+    if (auto* summary = hud.levelFailPanel->GetComponent<RoundSummary>()) summary->tally = &tally;
 }
 
 // The floor and walls every ball bounces on, whichever dress the court wears.
@@ -116,21 +168,39 @@ GoalArea& PlaceHoop(Scene& scene) {
     return area;
 }
 
-// A cut-scene: its own camera and one character per player character (all hidden; the round
-// shows the chosen one).
-std::vector<Ref<SceneObject>> PlaceCutScene(Scene& scene, SceneObject& cut, const ShopContent& shop,
-                                            PlayerModel::Mood mood) {
-    // From behind the free-throw line, the hoop above the character.
-    PlaceCamera(cut, "CutSceneCamera", {0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f}, {7.f, -4.f, 0.f}, 1.f);
+// A cut-scene: its own camera and, on a stand, one character per player character (all hidden;
+// the round shows the chosen one).
+struct CutSceneParts {
     std::vector<Ref<SceneObject>> characters;
+    Ref<SceneObject> camera, stand;
+};
+
+CutSceneParts PlaceCutScene(SceneObject& cut, const ShopContent& shop, PlayerModel::Mood mood) {
+    CutSceneParts parts;
+    // The opening from behind the free-throw line, the hoop above the character (its flight
+    // moves it); the win and the loss closer, the player facing the camera with the hoop behind.
+    const bool opening = mood == PlayerModel::Mood::Play;
+    parts.camera = PlaceCamera(cut, "CutSceneCamera",
+                               opening ? glm::vec3(0.9f, 3.3f, CourtArt::kFreeThrowZ - 7.f)
+                                       : glm::vec3(0.1f, 2.1f, CourtArt::kFreeThrowZ - 7.6f),
+                               opening ? glm::vec3(7.f, -4.f, 0.f) : glm::vec3(4.f, -5.f, 0.f), 1.f);
+    SceneObject& stand = cut.CreateChild("Stand");
+    stand.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
+    stand.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
+    parts.stand = stand;
     for (int c = 0; c < PlayerModel::CharacterCount(shop); ++c) {
-        SceneObject& model = PlayerModel::Build(cut, "Character" + std::to_string(c), shop, c, mood);
-        model.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
-        model.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
+        SceneObject& model = PlayerModel::Build(stand, "Character" + std::to_string(c), shop, c, mood);
         model.SetActive(false);
-        characters.emplace_back(model);
+        parts.characters.emplace_back(model);
     }
-    return characters;
+    if (mood == PlayerModel::Mood::Play) {
+        // The ball the shooter holds, as he will hold it when the round begins.
+        SceneObject& ball = stand.CreateChild("HeldBall");
+        ball.transform().localPosition = {0.f, CourtLayout::kHoldHeight, CourtLayout::kHoldForward};
+        static const auto sphere = Mesh::Sphere(CourtLayout::kBallRadius);  // made once, shared by every load
+        ball.AddComponent<MeshRenderer>(sphere, ShopLook::BallMaterial());
+    }
+    return parts;
 }
 
 // The shooter of one level: characters, the launcher at the release point, the point where the
@@ -140,6 +210,7 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
                           const GamePlayHud& hud) {
     SceneObject& rig = level.CreateChild("Shooter");
     SceneObject& players = rig.CreateChild("Players");
+    players.transform().SetLocalEulerAngles({0.f, CourtLayout::kShooterTurn, 0.f});
     std::vector<Ref<SceneObject>> models;
     for (int c = 0; c < PlayerModel::CharacterCount(shop); ++c) {
         SceneObject& model =
@@ -153,11 +224,11 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
                                                  CourtLayout::RingCentre(), BallLauncher::kPerfectSpeed)
                             .value_or(45.f);
     SceneObject& hold = rig.CreateChild("BallShootPoint");
-    hold.transform().localPosition = {0.f, CourtLayout::kHoldHeight, CourtLayout::kHoldForward};
+    hold.transform().localPosition = CourtLayout::HoldPoint();
     hold.transform().SetLocalEulerAngles({-pitch, 0.f, 0.f});
     SceneObject& hands = rig.CreateChild("Hands");
-    hands.transform().localPosition = {0.f, CourtLayout::kHoldHeight - CourtLayout::kBallRadius - 0.03f,
-                                       CourtLayout::kHoldForward};
+    hands.transform().localPosition =
+        CourtLayout::HoldPoint() - glm::vec3(0.f, CourtLayout::kBallRadius + 0.03f, 0.f);
     hands.AddComponent<BoxCollider>().size = {0.3f, 0.05f, 0.3f};
 
     SceneObject& launcherObject = rig.CreateChild("Launcher");
@@ -173,7 +244,8 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
     launcher.perfect = hud.perfect;
     launcher.late = hud.late;
 
-    PlaceCamera(rig, "ShooterCamera", {0.6f, 2.9f, -3.6f}, {7.f, 0.f, 0.f}, 0.f);
+    PlaceCamera(rig, "ShooterCamera", CourtLayout::kCameraOffset, {CourtLayout::kCameraPitch, 0.f, 0.f}, 0.f,
+                CourtLayout::kCameraFieldOfView);
     rig.SetActive(false);
     return rig;
 }
@@ -193,11 +265,12 @@ SceneObject& GamePlayScene::MakeBall(Scene& scene) {
     auto& look = ball.AddComponent<MeshRenderer>(kSphere, ShopLook::BallMaterial());
     look.castBlobShadow = true;
     look.blobShadowRadius = CourtLayout::kBallRadius;
+    AddBallSounds(ball);
     return ball;
 }
 
 void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopContent& shop) {
-    SoundRig::Place(scene);
+    AddRoundSounds(SoundRig::Place(scene));
     ShopLook::WearStored(shop);
 
     // Seen when no shooter or cut-scene camera is on (behind the panels).
@@ -223,9 +296,15 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopC
 
     SceneObject& managerObject = scene.CreateObject("LevelManager");
     auto& manager = managerObject.AddComponent<LevelManager>();
-    manager.StartAnimPlayers = PlaceCutScene(scene, start, shop, PlayerModel::Mood::Play);
-    manager.CompleteAnimPlayers = PlaceCutScene(scene, complete, shop, PlayerModel::Mood::Cheer);
-    manager.FailAnimPlayers = PlaceCutScene(scene, fail, shop, PlayerModel::Mood::Sad);
+    const CutSceneParts opening = PlaceCutScene(start, shop, PlayerModel::Mood::Play);
+    const CutSceneParts won = PlaceCutScene(complete, shop, PlayerModel::Mood::Cheer);
+    const CutSceneParts lost = PlaceCutScene(fail, shop, PlayerModel::Mood::Sad);
+    manager.StartAnimPlayers = opening.characters;
+    manager.CompleteAnimPlayers = won.characters;
+    manager.FailAnimPlayers = lost.characters;
+    CutSceneStage::DressOpening(start, *opening.camera->GetComponent<Camera>(), *opening.stand);
+    CutSceneStage::DressWin(complete, *won.camera);
+    CutSceneStage::DressLoss(fail, *lost.camera, *hud.levelFailPanel);
     for (SceneObject* cut : {&start, &complete, &fail}) cut->SetActive(false);
 
     for (size_t i = 0; i < content.levels.size(); ++i) {
@@ -255,5 +334,6 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopC
     auto& ui = uiObject.AddComponent<GameUI>();
     ui.goalArea = &goalArea;
     hud.Bind(ui, hud.revivePanel->AddComponent<ReviveEvent>());
+    AddGoalPop(uiObject, goalArea, hud);
     BackKey::Place(scene, {GamePlayHud::kResumeButton, GamePlayHud::kPauseButton});
 }

@@ -15,6 +15,7 @@
 #include "menu/AvatarSelection.h"
 #include "menu/BagAnimation.h"
 #include "menu/CanvasMainMenu.h"
+#include "menu/FirstLaunchSteps.h"
 #include "menu/LevelSelection.h"
 #include "platform/engine/Scene.h"
 #include "platform/prefs/Prefs.h"
@@ -77,7 +78,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     auto& bag = s.CreateObject("BagAnimation").AddComponent<BagAnimation>();
 
     // The panels of the menu canvas, in drawing order.
-    const TopBarPanel topBar = TopBarPanel::Build(ui);
+    const TopBarPanel topBar = TopBarPanel::Build(ui, profile);
     const MainButtonsPanel mainButtons = MainButtonsPanel::Build(ui, menu);
     const ChestPanel chest = ChestPanel::Build(*mainButtons.panel, menu, content.rewards());
     const CustomizePanel customize = CustomizePanel::Build(ui, menu, shop, kitModels);
@@ -172,6 +173,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     profile.nameParent = profilePanel.nameStep;
     profile.avatarImages = profilePanel.avatarImages;
     profile.userInfo = profilePanel.nameInput;
+    profile.chosenMarks = profilePanel.chosenMarks;
 
     sounds.soundOnn = settings.soundOn;
     sounds.soundOff = settings.soundOff;
@@ -180,6 +182,10 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
 
     consent.consent->Dialogue = consent.dialogue;
     consent.consent->MainMenuCamera = stage.cameraObject;
+    // A first launch asks its questions one at a time, the consent first; the day's reward the
+    // daily bonus opens comes after the profile.
+    s.CreateObject("FirstLaunchSteps").AddComponent<FirstLaunchSteps>().steps = {
+        consent.dialogue, profilePanel.panel, dailyReward.panel, privacyBox.box};
 
     // Escape: the open dialog's close or back button, else the exit dialog.
     BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton",

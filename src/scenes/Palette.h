@@ -43,6 +43,8 @@ struct Palette {
     static constexpr glm::vec4 Shade{0.f, 0.f, 0.f, 0.35f};    // a counter's box on the top bar
     static constexpr glm::vec4 Track{0.f, 0.f, 0.f, 0.4f};     // a scrollbar's track
     static constexpr glm::vec4 HudBack{0.f, 0.f, 0.f, 0.45f};  // the level's counters
+    // Over the loss cut-scene: evening falls on the court.
+    static constexpr glm::vec4 LossShade{0.02f, 0.03f, 0.12f, 0.5f};
     // The bag.
     static constexpr glm::vec4 Leather{0.55f, 0.3f, 0.12f, 1.f};
     static constexpr glm::vec4 Strap{0.35f, 0.18f, 0.07f, 1.f};

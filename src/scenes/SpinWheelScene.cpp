@@ -266,12 +266,14 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
     Text& cash = UiKit::Label(ui, "CashText", kTop, {45.f, 124.f}, {110.f, 50.f}, "0", 30);
     cash.bold = true;
     cash.alignment = TextAnchor::MiddleLeft;
+    cash.ShrinkToFit(8);
     wheel.Cash = &cash;
     UiKit::Picture(ui, "GoldPill", kTop, {190.f, 124.f}, {130.f, 56.f}, Palette::WheelPill);
     Icon(ui, "GoldIcon", {150.f, 124.f}, {40.f, 40.f}, IconArt::kGold);
     Text& gold = UiKit::Label(ui, "GoldText", kTop, {215.f, 124.f}, {70.f, 50.f}, "0", 30);
     gold.bold = true;
     gold.alignment = TextAnchor::MiddleLeft;
+    gold.ShrinkToFit(8);
     wheel.Gold = &gold;
 
     Text& title = UiKit::Label(ui, "SpinWheelTitle", kTop, {0.f, 205.f}, {500.f, 60.f}, "FORTUNE WHEEL", 44,

@@ -14,6 +14,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsTestFiles.h"
+#include "support/KilledChild.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -57,15 +58,6 @@ int32_t PriceOf(int id) {
     _exit(3);  // ran out of shirts before the parent killed us
 }
 
-struct ChildGuard {
-    pid_t pid;
-    ~ChildGuard() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
 }  // namespace
 
 TEST(PurchaseCrashTest, AKilledPurchaseNeverSeparatesPaymentFromItem) {
@@ -74,26 +66,7 @@ TEST(PurchaseCrashTest, AKilledPurchaseNeverSeparatesPaymentFromItem) {
     // The store is reused between rounds, so later rounds buy on from a file recovered after a kill.
     for (const int killAfterMs : {0, 4, 19, 43, 87}) {
         SCOPED_TRACE("kill after " + std::to_string(killAfterMs) + " ms");
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(pipeFds[0]);
-            BuyUntilKilled(dir.path(), pipeFds[1]);
-        }
-        ChildGuard guard{pid};
-        close(pipeFds[1]);
-        char byte = 0;
-        const ssize_t got = read(pipeFds[0], &byte, 1);
-        close(pipeFds[0]);
-        ASSERT_EQ(got, 1) << "the buyer died before its first frame";
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
-        ASSERT_EQ(kill(pid, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        guard.pid = 0;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "buyer exited with " << status;
+        ASSERT_EQ(RunUntilKilled([&](int ready) { BuyUntilKilled(dir.path(), ready); }, killAfterMs), "");
 
         auto store = PreferenceStore::Open(dir.path());
         int64_t paid = 0;

@@ -317,8 +317,10 @@ void Pad(Buffer& b, double t, double length, std::span<const int> chord, float a
 
 }  // namespace
 
+size_t ClipSynth::Frames(double seconds) { return Samples(seconds); }
+
 std::shared_ptr<const AudioClip> ClipSynth::Click() {
-    Buffer b = Silence(0.035);
+    Buffer b = Silence(kClickSeconds);
     Noise noise(0xC11Cu);
     Play(b, Sine(), Note{.length = 0.035, .freq = 1900.0, .amp = 1.f, .env = {0.0004, 0.005, 0.0, 0.004}});
     Play(b, Sine(), Note{.length = 0.02, .freq = 3800.0, .amp = 0.35f, .env = {0.0003, 0.0025, 0.0, 0.003}});
@@ -332,7 +334,7 @@ std::shared_ptr<const AudioClip> ClipSynth::Click() {
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::BallThrow() {
-    constexpr double kLength = 0.5;
+    constexpr double kLength = kBallThrowSeconds;
     Buffer b = Silence(kLength);
     Noise noise(0x7A80u);
     Filter air(Filter::Kind::Band, 400.0, 1.4);
@@ -350,7 +352,7 @@ std::shared_ptr<const AudioClip> ClipSynth::BallThrow() {
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::Cheer() {
-    constexpr double kLength = 2.4;
+    constexpr double kLength = kCheerSeconds;
     Buffer b = Silence(kLength);
     Noise noise(0xC4EEu);
     // The crowd's roar.
@@ -394,7 +396,7 @@ std::shared_ptr<const AudioClip> ClipSynth::Cheer() {
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::WinStinger() {
-    Buffer b = Silence(1.8);
+    Buffer b = Silence(kWinSeconds);
     const Envelope pluck{0.003, 0.18, 0.25, 0.12};
     const int arpeggio[] = {72, 76, 79, 84};  // C major, up to the octave
     for (int i = 0; i < 4; ++i)
@@ -422,7 +424,7 @@ std::shared_ptr<const AudioClip> ClipSynth::WinStinger() {
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::LossStinger() {
-    Buffer b = Silence(2.0);
+    Buffer b = Silence(kLossSeconds);
     const Envelope step{0.02, 0.3, 0.6, 0.1};
     const int falling[] = {67, 63, 60};  // C minor, down from the fifth
     for (int i = 0; i < 3; ++i)
@@ -447,7 +449,7 @@ std::shared_ptr<const AudioClip> ClipSynth::LossStinger() {
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::Zip() {
-    constexpr double kLength = 0.6;
+    constexpr double kLength = kZipSeconds;
     constexpr double kPull = 0.55;
     Buffer b = Silence(kLength);
     Noise noise(0x21Bu);
@@ -471,9 +473,9 @@ std::shared_ptr<const AudioClip> ClipSynth::Zip() {
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::MenuLoop() {
-    constexpr double kBeat = 60.0 / 96.0;
+    constexpr double kBeat = kMenuBeat;
     constexpr int kBars = 4;
-    Buffer b = Silence(kBars * 4 * kBeat);
+    Buffer b = Silence(kMenuLoopSeconds);
     Noise noise(0x3E2Au);
     struct Bar {
         std::array<int, 3> chord;
@@ -519,9 +521,9 @@ std::shared_ptr<const AudioClip> ClipSynth::MenuLoop() {
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::GameplayLoop() {
-    constexpr double kBeat = 60.0 / 120.0;
+    constexpr double kBeat = kGameplayBeat;
     constexpr int kBars = 4;
-    Buffer b = Silence(kBars * 4 * kBeat);
+    Buffer b = Silence(kGameplayLoopSeconds);
     Noise noise(0x6A3Eu);
     struct Bar {
         std::array<int, 3> chord;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -12,6 +13,20 @@
 // without a click.
 class ClipSynth {
 public:
+    // The clips' lengths, known before any sample is made.
+    static constexpr double kClickSeconds = 0.035;
+    static constexpr double kBallThrowSeconds = 0.5;
+    static constexpr double kCheerSeconds = 2.4;
+    static constexpr double kWinSeconds = 1.8;
+    static constexpr double kLossSeconds = 2.0;
+    static constexpr double kZipSeconds = 0.6;
+    static constexpr double kMenuBeat = 60.0 / 96.0;
+    static constexpr double kMenuLoopSeconds = 4 * 4 * kMenuBeat;  // four bars
+    static constexpr double kGameplayBeat = 60.0 / 120.0;
+    static constexpr double kGameplayLoopSeconds = 4 * 4 * kGameplayBeat;
+    // Samples in `seconds` of sound, as every clip counts them.
+    [[nodiscard]] static size_t Frames(double seconds);
+
     [[nodiscard]] static std::shared_ptr<const AudioClip> Click();         // a short tick
     [[nodiscard]] static std::shared_ptr<const AudioClip> BallThrow();     // a whoosh
     [[nodiscard]] static std::shared_ptr<const AudioClip> Cheer();         // the crowd, with a rising whistle

@@ -9,6 +9,7 @@
 
 #include "platform/app/Debug.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
 // A clip as an in-memory WAVE file: SDL_mixer's loader then converts it to whatever rate and
 // channel count the device was opened with.
 std::vector<uint8_t> WaveImage(const AudioClip& clip) {
-    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * sizeof(int16_t));
+    const std::vector<int16_t>& samples = clip.Samples();
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -46,7 +48,7 @@ std::vector<uint8_t> WaveImage(const AudioClip& clip) {
     PutU16(out, 16);                          // bits per sample
     PutTag(out, "data");
     PutU32(out, dataBytes);
-    for (int16_t s : clip.samples) PutU16(out, static_cast<uint16_t>(s));
+    for (int16_t s : samples) PutU16(out, static_cast<uint16_t>(s));
     return out;
 }
 
@@ -66,6 +68,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);
         gOpen = true;
+        // The game will be heard: its sounds are made now, beside the start-up, not when first played.
+        SoundBank::PrepareInBackground();
         std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(frequency, channels));
         backend->_channelCount = Mix_AllocateChannels(kInitialChannels);
         for (int ch = backend->_channelCount - 1; ch >= 0; --ch) backend->_freeChannels.push_back(ch);
@@ -124,7 +128,7 @@ int SdlAudioBackend::AcquireChannel(AudioSource& source) {
 }
 
 void SdlAudioBackend::Play(AudioSource& source) {
-    if (!source.clip || source.clip->samples.empty()) {
+    if (!source.clip || source.clip->frames() == 0) {
         Stop(source);
         return;
     }

@@ -1,8 +1,33 @@
 #include "platform/audio/SoundBank.h"
 
 #include <future>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "platform/audio/ClipSynth.h"
+
+namespace {
+
+using Make = std::shared_ptr<const AudioClip> (*)();
+
+// A clip of the shared bank: its length at once, its samples when first asked for.
+std::shared_ptr<const AudioClip> Later(const char* name, double seconds, Make make) {
+    return AudioClip::Deferred(name, ClipSynth::Frames(seconds), [make] { return make()->samples; });
+}
+
+// The worker that makes the shared bank's samples ahead of their first use; joined at exit so no
+// synthesis outlives the process's statics.
+struct Preparer {
+    std::once_flag started;
+    std::thread worker;
+    ~Preparer() {
+        if (worker.joinable()) worker.join();
+    }
+};
+Preparer gPreparer;
+
+}  // namespace
 
 SoundBank SoundBank::Synthesize() {
     // The crowd and the two loops take most of the time; each clip has its own noise seed, so
@@ -25,6 +50,37 @@ SoundBank SoundBank::Synthesize() {
 }
 
 const SoundBank& SoundBank::Shared() {
-    static const SoundBank bank = Synthesize();
+    static const SoundBank bank = [] {
+        SoundBank b;
+        b.click = Later("click", ClipSynth::kClickSeconds, ClipSynth::Click);
+        b.ballThrow = Later("throw", ClipSynth::kBallThrowSeconds, ClipSynth::BallThrow);
+        b.cheer = Later("cheer", ClipSynth::kCheerSeconds, ClipSynth::Cheer);
+        b.win = Later("win", ClipSynth::kWinSeconds, ClipSynth::WinStinger);
+        b.loss = Later("loss", ClipSynth::kLossSeconds, ClipSynth::LossStinger);
+        b.zip = Later("zip", ClipSynth::kZipSeconds, ClipSynth::Zip);
+        b.menuMusic = Later("menu-music", ClipSynth::kMenuLoopSeconds, ClipSynth::MenuLoop);
+        b.gameMusic = Later("gameplay-music", ClipSynth::kGameplayLoopSeconds, ClipSynth::GameplayLoop);
+        return b;
+    }();
     return bank;
+}
+
+void SoundBank::PrepareInBackground() {
+    std::call_once(gPreparer.started, [] {
+        const SoundBank& bank = Shared();
+        try {
+            // The menu's music is heard first and each loop takes the longest, so the two loops
+            // start the two halves; a clip asked for meanwhile is made by whoever asks, once.
+            gPreparer.worker = std::thread([b = bank] {
+                auto second = std::async(std::launch::async, [&b] {
+                    for (const auto* clip : {&b.gameMusic, &b.cheer, &b.ballThrow}) (void)(*clip)->Samples();
+                });
+                for (const auto* clip : {&b.menuMusic, &b.click, &b.win, &b.loss, &b.zip})
+                    (void)(*clip)->Samples();
+                second.wait();
+            });
+        } catch (const std::system_error&) {
+            // No thread: each clip is made when it is first played.
+        }
+    });
 }

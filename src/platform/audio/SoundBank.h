@@ -7,6 +7,9 @@
 
 // The game's set of synthesized clips. Shared() makes it once per process, on first use, and every
 // engine and scene load after that reuses the same clips (sources hold them by shared pointer).
+// Its clips know their lengths at once and make their samples when first played, or ahead of that
+// on a worker once PrepareInBackground is called (a runner that will be heard calls it), so
+// synthesis never stands between launch and the first frame.
 struct SoundBank {
     std::shared_ptr<const AudioClip> click;
     std::shared_ptr<const AudioClip> ballThrow;
@@ -21,6 +24,8 @@ struct SoundBank {
     [[nodiscard]] static SoundBank Synthesize();
     // The process-wide bank. Thread-safe.
     [[nodiscard]] static const SoundBank& Shared();
+    // Starts making the shared bank's samples on a worker thread; later calls do nothing.
+    static void PrepareInBackground();
 
     [[nodiscard]] std::array<std::shared_ptr<const AudioClip>, 8> all() const {
         return {click, ballThrow, cheer, win, loss, zip, menuMusic, gameMusic};

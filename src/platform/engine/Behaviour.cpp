@@ -1,6 +1,11 @@
 #include "platform/engine/Behaviour.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -9,7 +14,14 @@ namespace {
 uint64_t nextRoutineId = 1;
 }
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    // Normally taken off every list when destroyed; this covers a behaviour freed without that.
+    if (_engineListed && _owner) _owner->scene().engine().EngineForget(*this);
+}
+
+void Behaviour::Relist() {
+    if (_owner) _owner->scene().engine().EngineRelist(*this);
+}
 
 Transform& Behaviour::transform() const { return _owner->transform(); }
 
@@ -20,6 +32,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;
+    Relist();
     if (!_life.awoken || _life.destroyed || !_owner->activeInHierarchy()) return;
     if (value)
         EngineEnable();
@@ -35,20 +48,28 @@ RoutineId Behaviour::StartRoutine(Routine routine) {
         return id;
     }
     routine.Begin();
-    if (!routine.done()) _routines.push_back({id, std::move(routine)});
+    if (!routine.done()) {
+        _routines.push_back({id, std::move(routine)});
+        Relist();
+    }
     return id;
 }
 
 void Behaviour::StopRoutine(RoutineId id) {
     for (auto& r : _routines)
         if (r.id == id) r.stopped = true;
-    if (!_steppingRoutines)
+    if (!_steppingRoutines) {
         std::erase_if(_routines, [](const RunningRoutine& r) { return r.stopped; });
+        Relist();
+    }
 }
 
 void Behaviour::StopAllRoutines() {
     for (auto& r : _routines) r.stopped = true;
-    if (!_steppingRoutines) _routines.clear();
+    if (!_steppingRoutines) {
+        _routines.clear();
+        Relist();
+    }
 }
 
 bool Behaviour::IsRunning(RoutineId id) const {
@@ -58,13 +79,37 @@ bool Behaviour::IsRunning(RoutineId id) const {
 
 void Behaviour::InvokeFunction(std::function<void()> fn, double seconds) {
     _delayed.push_back({Time::time() + seconds, Time::frameCount(), std::move(fn)});
+    if (_delayed.size() == 1) Relist();
 }
 
-void Behaviour::CancelInvoke() { _delayed.clear(); }
+void Behaviour::CancelInvoke() {
+    _delayed.clear();
+    Relist();
+}
+
+std::vector<std::string> Behaviour::MissingRequired() const {
+    RequiredRefs need;
+    DeclareRequired(need);
+    return need.missing();
+}
+
+std::string Behaviour::Describe() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string out = status == 0 && demangled ? demangled.get() : mangled;
+    if (!_owner) return out;
+    std::string path = _owner->name;
+    for (const SceneObject* p = _owner->parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return out + " on " + path;
+}
 
 void Behaviour::EngineAwake() {
     if (_life.awoken || _life.destroyed) return;
     _life.awoken = true;
+    for (const std::string& field : MissingRequired())
+        Debug::LogWarning("Missing wiring: " + Describe() + ": required reference '" + field + "' is empty");
     Awake();
 }
 
@@ -84,6 +129,7 @@ void Behaviour::EngineDisable(bool leavingHierarchy) {
 void Behaviour::EngineStart() {
     if (_life.started || _life.destroyed) return;
     _life.started = true;
+    Relist();
     Start();
 }
 
@@ -94,6 +140,7 @@ void Behaviour::EngineDestroy() {
     if (_life.awoken) OnDestroy();
     _routines.clear();
     _delayed.clear();
+    Relist();
 }
 
 void Behaviour::EngineStepRoutines() {
@@ -116,6 +163,7 @@ void Behaviour::EngineStepRoutines() {
     }
     _steppingRoutines = false;
     std::erase_if(_routines, [](const RunningRoutine& r) { return r.stopped || r.routine.done(); });
+    if (_routines.empty()) Relist();
 }
 
 void Behaviour::EngineRunDelayedCalls() {
@@ -131,6 +179,7 @@ void Behaviour::EngineRunDelayedCalls() {
             keep.push_back(std::move(d));
     }
     _delayed = std::move(keep);
+    if (_delayed.empty()) Relist();
     for (auto& fn : due) {
         if (_life.destroyed) break;
         fn();

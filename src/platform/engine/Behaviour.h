@@ -6,6 +6,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/RequiredRefs.h"
 #include "platform/engine/Routine.h"
 
 class SceneObject;
@@ -31,6 +32,15 @@ class Collider;
 //     behaviours get OnDestroy().
 //  OnApplicationPause(bool) and OnApplicationQuit() go to every awoken behaviour whose object is
 //  active in the hierarchy.
+// Wiring: a behaviour lists the reference fields its builder must set in DeclareRequired; just
+// before its Awake the engine writes one warning for each one left empty, naming the behaviour,
+// its object and the field.
+// Each phase of a frame visits, in creation order, only the behaviours with something to do in it:
+// Start and Update those enabled on an active object (Update only where the class or a base
+// below Behaviour declares one), routines those running some, delayed calls those with some
+// queued. What a hook changes during a phase (an object activated or hidden, a behaviour enabled)
+// counts from the next behaviour the phase visits; a behaviour created during a phase waits for
+// the next frame's.
 class Behaviour : public Object {
 public:
     Behaviour() = default;
@@ -62,6 +72,7 @@ public:
     void InvokeFunction(std::function<void()> fn, double seconds);
     void CancelInvoke();
     [[nodiscard]] bool IsInvoking() const { return !_delayed.empty(); }
+    [[nodiscard]] bool hasRoutines() const { return !_routines.empty(); }
 
     // Hooks.
     virtual void Awake() {}
@@ -76,6 +87,15 @@ public:
     virtual void OnPointerDrag() {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
+    // The required references, as   void DeclareRequired(RequiredRefs& need) const override {
+    //                                   need("label", label);
+    //                               }
+    virtual void DeclareRequired(RequiredRefs& need) const {}
+
+    // The required fields left empty (what the warnings at Awake name), e.g. for a scene test.
+    [[nodiscard]] std::vector<std::string> MissingRequired() const;
+    // "Class on Root/Child/Object": how warnings name a behaviour.
+    [[nodiscard]] std::string Describe() const;
 
     // Engine side of the lifecycle; game code does not call these.
     struct Lifecycle {
@@ -86,6 +106,10 @@ public:
     };
     [[nodiscard]] const Lifecycle& lifecycle() const { return _life; }
     void EngineAttach(SceneObject& owner) { _owner = &owner; }
+    // Whether the class declares an Update of its own (set by AddComponent, which knows it).
+    void EngineSetHasUpdate(bool value) { _hasUpdate = value; }
+    [[nodiscard]] bool hasUpdate() const { return _hasUpdate; }
+
     void EngineAwake();
     void EngineEnable();
     void EngineDisable(bool leavingHierarchy);
@@ -106,10 +130,18 @@ private:
         std::function<void()> fn;
     };
 
+    friend class Engine;
+    // Tells the engine that what this behaviour does in a phase may have changed.
+    void Relist();
+
     SceneObject* _owner = nullptr;
     bool _enabled = true;
+    bool _hasUpdate = true;
     Lifecycle _life;
     std::vector<RunningRoutine> _routines;
     std::vector<DelayedCall> _delayed;
     bool _steppingRoutines = false;
+    // The engine's registration number (creation order) and the phase lists this is on.
+    uint64_t _engineOrder = 0;
+    uint8_t _engineListed = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/FakeClock.h"
@@ -61,10 +62,53 @@ void Engine::ForEachBehaviour(Fn&& fn) {
 
 void Engine::RegisterBehaviour(Behaviour& behaviour) {
     _behaviours.emplace_back(behaviour);
+    behaviour._engineOrder = _nextOrder++;
+    EngineRelist(behaviour);
     if (_scenes->building()) _builtThisLoad.emplace_back(behaviour);
 }
 
+namespace {
+enum Listed : uint8_t { kToStart = 1, kUpdating = 2, kRoutines = 4, kDelayed = 8 };
+}
+
+void Engine::EngineRelist(Behaviour& b) {
+    if (b._engineOrder == 0) return;  // not registered yet
+    const Behaviour::Lifecycle& life = b.lifecycle();
+    const bool live = !life.destroyed;
+    const bool activeAndEnabled = b.isActiveAndEnabled();
+    uint8_t want = 0;
+    if (activeAndEnabled && !life.started) want |= kToStart;
+    if (activeAndEnabled && b.hasUpdate()) want |= kUpdating;
+    if (live && b.hasRoutines()) want |= kRoutines;
+    if (live && b.IsInvoking()) want |= kDelayed;
+    const uint8_t change = want ^ b._engineListed;
+    if (!change) return;
+    if (life.destroyed) _behavioursDied = true;
+    const std::pair<Listed, BehaviourList*> lists[] = {
+        {kToStart, &_toStart}, {kUpdating, &_updating}, {kRoutines, &_routines}, {kDelayed, &_delayed}};
+    for (auto [bit, list] : lists) {
+        if (!(change & bit)) continue;
+        if (want & bit)
+            list->Insert(b, b._engineOrder);
+        else
+            list->Erase(b._engineOrder);
+    }
+    b._engineListed = want;
+}
+
+void Engine::EngineForget(Behaviour& b) {
+    for (BehaviourList* list : {&_toStart, &_updating, &_routines, &_delayed}) list->Erase(b._engineOrder);
+    b._engineListed = 0;
+    _behavioursDied = true;
+}
+
+void Engine::SweepDeadBehaviours() {
+    if (std::exchange(_behavioursDied, false))
+        std::erase_if(_behaviours, [](const Ref<Behaviour>& r) { return !r; });
+}
+
 void Engine::AwakeBuiltScene() {
+    SweepDeadBehaviours();  // the outgoing scene's are gone by now
     auto built = std::move(_builtThisLoad);
     _builtThisLoad.clear();
     for (auto& ref : built) {
@@ -131,7 +175,8 @@ void Engine::Frame(double unscaledDeltaTime) {
     _posted.clear();
     for (auto& fn : posted) fn();
 
-    ForEachBehaviour([](Behaviour& b) {
+    // Each phase visits its list up to the behaviours registered before it began.
+    _toStart.ForEach(_nextOrder, [](Behaviour& b) {
         if (b.lifecycle().awoken && !b.lifecycle().started && b.isActiveAndEnabled()) b.EngineStart();
     });
 
@@ -152,20 +197,20 @@ void Engine::Frame(double unscaledDeltaTime) {
         if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = std::min(_physicsAccumulator, step);
     }
 
-    ForEachBehaviour([](Behaviour& b) {
+    _updating.ForEach(_nextOrder, [](Behaviour& b) {
         if (b.lifecycle().started && b.isActiveAndEnabled()) b.Update();
     });
-    ForEachBehaviour([](Behaviour& b) {
+    _routines.ForEach(_nextOrder, [](Behaviour& b) {
         if (b.gameObject().activeInHierarchy()) b.EngineStepRoutines();
     });
-    ForEachBehaviour([](Behaviour& b) { b.EngineRunDelayedCalls(); });
+    _delayed.ForEach(_nextOrder, [](Behaviour& b) { b.EngineRunDelayedCalls(); });
     for (const auto& s : _services) s->LateUpdate();
 
     if (_renderer) _renderer->Render(*this);
 
     ProcessDestroyed();
     _scenes->EngineProcessPendingLoad();
-    std::erase_if(_behaviours, [](const Ref<Behaviour>& r) { return !r; });
+    SweepDeadBehaviours();
     _prefs->Commit();
 }
 

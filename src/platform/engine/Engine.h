@@ -8,6 +8,7 @@
 
 #include "platform/app/Debug.h"
 #include "platform/app/Input.h"
+#include "platform/engine/BehaviourList.h"
 #include "platform/engine/EngineService.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -90,6 +91,9 @@ public:
 
     // Engine side, used by SceneObject and SceneManager.
     void RegisterBehaviour(Behaviour& behaviour);
+    // Puts a behaviour on (or takes it off) the phase lists its state now calls for.
+    void EngineRelist(Behaviour& behaviour);
+    void EngineForget(Behaviour& behaviour);
     void RequestDestroy(Object& object);
     void ProcessDestroyed();
     void AwakeBuiltScene();
@@ -100,6 +104,8 @@ public:
 private:
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
+    // Drops the entries of behaviours freed since the last sweep.
+    void SweepDeadBehaviours();
 
     TimeState _time;
     InputState _input;
@@ -113,6 +119,13 @@ private:
     bool _quietStderr = false;
     std::deque<std::function<void()>> _posted;
     std::vector<Ref<Behaviour>> _behaviours;
+    bool _behavioursDied = false;
+    uint64_t _nextOrder = 1;
+    // Per-phase lists: not started yet; with an Update; with routines; with delayed calls.
+    BehaviourList _toStart;
+    BehaviourList _updating;
+    BehaviourList _routines;
+    BehaviourList _delayed;
     std::vector<Ref<Behaviour>> _builtThisLoad;
     std::vector<Ref<Object>> _destroyQueue;
     double _physicsAccumulator = 0.0;

@@ -6,7 +6,8 @@
 #include "platform/engine/Scene.h"
 
 SceneObject::SceneObject(std::string objectName, Scene& scene, SceneObject* parent)
-    : _transform(*this), _scene(&scene), _parent(parent) {
+    : _transform(*this), _scene(&scene), _parent(parent),
+      _activeInHierarchy(!parent || parent->_activeInHierarchy) {
     name = std::move(objectName);
 }
 
@@ -16,16 +17,20 @@ SceneObject::~SceneObject() {
     _components.clear();
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    Engine& engine = _scene->engine();
+    for (const auto& c : _components) engine.EngineRelist(*c);
+    for (const auto& child : _children) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool value) {
     if (_activeSelf == value) return;
     const bool was = activeInHierarchy();
     _activeSelf = value;
+    RefreshActiveInHierarchy();
     const bool now = activeInHierarchy();
     if (was != now && !_scene->engine().scenes().building()) PropagateActivation(now);
 }
@@ -81,6 +86,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         const glm::vec3 parentScale = newParent ? newParent->transform().lossyScale() : glm::vec3(1.f);
         _transform.localScale = worldScale / parentScale;
     }
+    RefreshActiveInHierarchy();
     const bool isActive = activeInHierarchy();
     if (wasActive != isActive && !_scene->engine().scenes().building()) PropagateActivation(isActive);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -27,7 +28,7 @@ public:
     // Activation: an object is active in the hierarchy when it and all its ancestors are active.
     void SetActive(bool value);
     [[nodiscard]] bool activeSelf() const { return _activeSelf; }
-    [[nodiscard]] bool activeInHierarchy() const;
+    [[nodiscard]] bool activeInHierarchy() const { return _activeInHierarchy; }
 
     [[nodiscard]] SceneObject* parent() const { return _parent; }
     [[nodiscard]] int childCount() const { return static_cast<int>(_children.size()); }
@@ -48,6 +49,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        c->EngineSetHasUpdate(DeclaresUpdate<T>());
         Attach(std::move(c));
         return ref;
     }
@@ -76,7 +78,8 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->lifecycle().destroyed) out.push_back(t);
         for (const auto& child : _children) child->GetComponentsInChildren<T>(out, includeInactive);
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Behaviour>>& components() const { return _components; }
@@ -95,13 +98,25 @@ public:
     }
 
 private:
+    // True unless Update reaches T from Behaviour itself, whose Update does nothing; a class
+    // whose Update cannot be named here is taken to have one.
+    template <class T>
+    static constexpr bool DeclaresUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        else
+            return true;
+    }
     void Attach(std::unique_ptr<Behaviour> component);
     void PropagateActivation(bool nowActive);
+    // Recomputes the active-in-hierarchy flag from the parent's and passes a change down.
+    void RefreshActiveInHierarchy();
 
     Transform _transform;
     Scene* _scene;
     SceneObject* _parent;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // kept by SetActive and SetParent
     bool _destroyRequested = false;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Behaviour>> _components;

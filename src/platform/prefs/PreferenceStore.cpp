@@ -1,5 +1,8 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include "platform/prefs/DamagedCopies.h"
+#include "platform/prefs/WriteAheadLog.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -17,9 +20,6 @@
 namespace {
 
 constexpr const char* kFileName = "prefs.sqlite3";
-constexpr const char* kDamagedInfix = ".damaged-";
-// Files SQLite keeps beside a database; a leftover log would be replayed into a fresh file of the same name.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 constexpr char kSqliteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                    'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 constexpr const char* kSelectSql = "SELECT key, type, value FROM prefs";
@@ -30,7 +30,6 @@ constexpr const char* kUpsertSql =
 constexpr int kOpenBusyTimeoutMs = 500;
 // A frame should not stall on a lock; a commit that cannot get it is retried on the next frame.
 constexpr int kCommitBusyTimeoutMs = 100;
-constexpr int kMaxDamagedNameAttempts = 1000;
 
 // How each type is written in the `type` column; part of the file format, never renumber.
 constexpr int64_t kStoredInt = 0;
@@ -80,43 +79,6 @@ std::string ColumnString(sqlite3_stmt* stmt, int column) {
     return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : "";
 }
 
-std::string LocalTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
-}
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.native() + suffix);
-}
-
-bool PathTaken(const std::filesystem::path& file) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
-}
-
-// True when neither `target` nor any of its companion names is taken.
-bool DamagedNameFree(const std::filesystem::path& target) {
-    bool taken = PathTaken(target);
-    for (const char* suffix : kCompanionSuffixes) taken = taken || PathTaken(WithSuffix(target, suffix));
-    return !taken;
-}
-
-// Renames without ever replacing an existing file; errno is EEXIST when `to` is taken.
-bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot rename atomically without replacing; the caller has just checked the name.
-    if (PathTaken(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
 // Why a write failed, in the player's terms where the cause is the disk. SQLite reports a disk without
 // room as SQLITE_FULL and a refused write past the file-size limit as SQLITE_IOERR_WRITE.
 std::string WriteErrorText(sqlite3* db, int rc) {
@@ -161,79 +123,6 @@ bool MayWrite(const std::filesystem::path& dir, const std::filesystem::path& fil
     return true;
 }
 
-// The write-ahead log layout (SQLite file format, "WAL File Format"): a 32-byte header, then frames of a
-// 24-byte header and one page. Every field is big-endian; the checksums add 32-bit words in the byte
-// order the magic number names.
-constexpr size_t kLogHeaderSize = 32;
-constexpr size_t kLogFrameHeaderSize = 24;
-constexpr uint32_t kLogMagic = 0x377f0682;  // | 1: checksum words are big-endian
-constexpr uint32_t kLogVersion = 3007000;
-
-uint32_t Read32(const unsigned char* p, bool bigEndian) {
-    if (bigEndian) return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
-    return uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | uint32_t{p[0]};
-}
-
-void AddChecksum(const unsigned char* data, size_t size, bool bigEndian, uint32_t& s0, uint32_t& s1) {
-    for (size_t i = 0; i + 8 <= size; i += 8) {
-        s0 += Read32(data + i, bigEndian) + s1;
-        s1 += Read32(data + i + 4, bigEndian) + s0;
-    }
-}
-
-// Why SQLite would drop this log although it may hold committed changes. Empty when it would replay it,
-// and when the log holds nothing that was ever committed: it is empty, its first frame was torn by a kill,
-// or the first frame is still the one from before the last checkpoint restarted the log.
-std::string LogDamage(const std::filesystem::path& log) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(log, ec);
-    if (ec || size == 0) return {};
-    if (size < kLogHeaderSize) return "it is shorter than its header";
-    std::FILE* file = std::fopen(log.c_str(), "rb");
-    if (file == nullptr) return std::string("it cannot be read: ") + std::strerror(errno);
-    std::vector<unsigned char> bytes(kLogHeaderSize);
-    size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    const unsigned char* header = bytes.data();
-    const uint32_t magic = Read32(header, true);
-    const uint32_t pageSize = Read32(header + 8, true);
-    std::string damage;
-    if (got != kLogHeaderSize || (magic & ~1u) != kLogMagic) {
-        damage = "it is not a write-ahead log";
-    } else if (Read32(header + 4, true) != kLogVersion) {
-        damage = "its format version is unknown";
-    } else if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
-        damage = "its page size is invalid";
-    }
-    const bool bigEndianSums = (magic & 1u) != 0;
-    uint32_t s0 = 0, s1 = 0;
-    if (damage.empty()) {
-        AddChecksum(header, 24, bigEndianSums, s0, s1);
-        if (s0 != Read32(header + 24, true) || s1 != Read32(header + 28, true))
-            damage = "its header checksum is wrong";
-    }
-    if (!damage.empty() || size < kLogHeaderSize + kLogFrameHeaderSize + pageSize) {
-        std::fclose(file);
-        return damage;
-    }
-    const uint32_t salt1 = Read32(header + 16, true), salt2 = Read32(header + 20, true);
-    bytes.resize(kLogFrameHeaderSize + pageSize);
-    got = std::fread(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    const unsigned char* frame = bytes.data();
-    if (got != bytes.size()) return std::string("it cannot be read: ") + std::strerror(errno);
-    const uint32_t frameSalt1 = Read32(frame + 8, true), frameSalt2 = Read32(frame + 12, true);
-    if (frameSalt1 != salt1 || frameSalt2 != salt2) {
-        // A restart counts the first salt up by one; the old round's frames were all checkpointed.
-        if (frameSalt1 + 1 == salt1) return {};
-        return "its first frame belongs to no log";
-    }
-    AddChecksum(frame, 8, bigEndianSums, s0, s1);
-    AddChecksum(frame + kLogFrameHeaderSize, pageSize, bigEndianSums, s0, s1);
-    if (s0 != Read32(frame + 16, true) || s1 != Read32(frame + 20, true))
-        return "the checksum of its first frame is wrong";
-    return {};
-}
-
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& dataDir, WarningSink warn,
@@ -265,8 +154,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
 
     // Reading a WAL database creates its -wal/-shm files; those are ours to remove, the others move with it.
     std::vector<std::string> companionsFound;
-    for (const char* suffix : kCompanionSuffixes) {
-        if (PathTaken(WithSuffix(store->_path, suffix))) companionsFound.emplace_back(suffix);
+    for (const char* suffix : DamagedCopies::kCompanionSuffixes) {
+        if (DamagedCopies::Exists(DamagedCopies::WithSuffix(store->_path, suffix))) companionsFound.emplace_back(suffix);
     }
     std::string whyReadOnly;
     const bool mayWrite = !readOnlyAccess && MayWrite(dataDir, store->_path, whyReadOnly);
@@ -280,7 +169,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     switch (store->LoadFile(!mayWrite, reason)) {
         case OpenResult::Ok:
             // Only reading so far, and readers leave the log as it is: it can still be copied whole.
-            if (PathTaken(store->_path)) store->KeepDamagedLog(mayWrite);
+            if (DamagedCopies::Exists(store->_path)) store->KeepDamagedLog(mayWrite);
             break;
         case OpenResult::Busy:
             store->_loaded = false;
@@ -298,7 +187,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                 return store;
             }
             std::string moveError;
-            const auto movedTo = store->MoveDamagedFileAside(companionsFound, moveError);
+            const auto movedTo = DamagedCopies::MoveAside(store->_path, companionsFound, moveError);
             if (!movedTo) {
                 store->Warn("Saved state: " + path + " cannot be used (" + reason +
                             ") and could not be moved aside (" + moveError + "); " + leftAlone);
@@ -362,7 +251,7 @@ PreferenceStore::OpenResult PreferenceStore::LoadFile(bool readOnly, std::string
 
     if (!readOnly) return ReadDatabase(_path.string(), SQLITE_OPEN_READONLY, reason);
     // Where nothing may be written, SQLite must not create the -wal/-shm files either.
-    const bool logOpen = PathTaken(WithSuffix(_path, "-wal")) || PathTaken(WithSuffix(_path, "-shm"));
+    const bool logOpen = DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-wal")) || DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-shm"));
     int code = SQLITE_OK;
     const OpenResult result =
         ReadDatabase(ReadOnlyUri(_path, !logOpen), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason, &code);
@@ -375,8 +264,8 @@ PreferenceStore::OpenResult PreferenceStore::LoadFile(bool readOnly, std::string
     const std::filesystem::path copy = copyDir / kFileName;
     OpenResult copied = result;
     if (std::filesystem::copy_file(_path, copy, ec) &&
-        (!PathTaken(WithSuffix(_path, "-wal")) ||
-         std::filesystem::copy_file(WithSuffix(_path, "-wal"), WithSuffix(copy, "-wal"), ec))) {
+        (!DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-wal")) ||
+         std::filesystem::copy_file(DamagedCopies::WithSuffix(_path, "-wal"), DamagedCopies::WithSuffix(copy, "-wal"), ec))) {
         std::string copyReason;
         copied = ReadDatabase(copy.string(), SQLITE_OPEN_READONLY, copyReason);
         if (copied != OpenResult::Ok) reason = copyReason;
@@ -534,18 +423,9 @@ void PreferenceStore::CloseFile() {
     }
 }
 
-std::optional<std::filesystem::path> PreferenceStore::FreeDamagedName() const {
-    const std::string base = _path.native() + kDamagedInfix + LocalTimestamp();
-    for (int attempt = 1; attempt <= kMaxDamagedNameAttempts; ++attempt) {
-        const std::filesystem::path target(attempt == 1 ? base : base + "-" + std::to_string(attempt));
-        if (DamagedNameFree(target)) return target;
-    }
-    return std::nullopt;
-}
-
 void PreferenceStore::KeepDamagedLog(bool mayCopy) {
-    const std::filesystem::path log = WithSuffix(_path, "-wal");
-    const std::string damage = LogDamage(log);
+    const std::filesystem::path log = DamagedCopies::WithSuffix(_path, "-wal");
+    const std::string damage = WriteAheadLog::Damage(log);
     if (damage.empty()) return;
     _loaded = false;
     const std::string found =
@@ -558,9 +438,9 @@ void PreferenceStore::KeepDamagedLog(bool mayCopy) {
     std::string error = "every name for the damaged copy is taken";
     // A few rounds, in case another program takes the chosen name between the check and the copy.
     for (int round = 0; round < 3; ++round) {
-        const auto base = FreeDamagedName();
+        const auto base = DamagedCopies::FreeName(_path);
         if (!base) break;
-        const std::filesystem::path copy = WithSuffix(*base, "-wal");
+        const std::filesystem::path copy = DamagedCopies::WithSuffix(*base, "-wal");
         std::error_code ec;
         if (std::filesystem::copy_file(log, copy, std::filesystem::copy_options::none, ec)) {
             Warn(found + ". A copy was kept as " + copy.string() + ".");
@@ -570,41 +450,6 @@ void PreferenceStore::KeepDamagedLog(bool mayCopy) {
         if (ec != std::errc::file_exists) break;
     }
     Warn(found + ". No copy could be kept (" + error + ").");
-}
-
-std::optional<std::filesystem::path> PreferenceStore::MoveDamagedFileAside(
-    const std::vector<std::string>& companionsFound, std::string& error) const {
-    if (!PathTaken(_path)) {
-        error = "the file does not exist";
-        return std::nullopt;
-    }
-    const std::string base = _path.native() + kDamagedInfix + LocalTimestamp();
-    for (int attempt = 1; attempt <= kMaxDamagedNameAttempts; ++attempt) {
-        const std::filesystem::path target(attempt == 1 ? base : base + "-" + std::to_string(attempt));
-        if (!DamagedNameFree(target)) continue;
-        if (!RenameNoReplace(_path, target)) {
-            if (errno == EEXIST) continue;
-            error = std::strerror(errno);
-            return std::nullopt;
-        }
-        for (const char* suffix : kCompanionSuffixes) {
-            const auto companion = WithSuffix(_path, suffix);
-            if (!PathTaken(companion)) continue;
-            if (std::find(companionsFound.begin(), companionsFound.end(), suffix) == companionsFound.end()) {
-                std::error_code ec;
-                std::filesystem::remove(companion, ec);
-                if (!ec) continue;
-            }
-            if (!RenameNoReplace(companion, WithSuffix(target, suffix))) {
-                error = "moved the database to " + target.string() + " but not its " + suffix +
-                        " file: " + std::strerror(errno);
-                return std::nullopt;
-            }
-        }
-        return target;
-    }
-    error = "every name for the damaged copy is taken";
-    return std::nullopt;
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {

@@ -109,9 +109,6 @@ private:
     void KeepDamagedLog(bool mayCopy);
     [[nodiscard]] bool OpenForWriting(std::string& error);
     void CloseFile();
-    [[nodiscard]] std::optional<std::filesystem::path> FreeDamagedName() const;
-    [[nodiscard]] std::optional<std::filesystem::path> MoveDamagedFileAside(
-        const std::vector<std::string>& companionsFound, std::string& error) const;
     [[nodiscard]] bool WriteChanges(std::string& error);
     void Set(const std::string& key, Value value);
     void Warn(const std::string& message) const;

@@ -3,8 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-
-#include "platform/app/Debug.h"
+#include <vector>
 
 namespace {
 // Glyphs are kept this many frames after their last draw (a few seconds at 60 fps).
@@ -12,33 +11,10 @@ constexpr int64_t kKeepFrames = 240;
 }  // namespace
 
 GlTextCache::GlTextCache(GlContextToken context, std::string fontDirectory)
-    : _context(std::move(context)), _fontDirectory(std::move(fontDirectory)) {
-    _ttfStarted = TTF_Init() == 0;
-}
+    : _context(std::move(context)), _measure(std::move(fontDirectory)) {}
 
 GlTextCache::~GlTextCache() {
     _images.clear();
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
-    if (_ttfStarted) TTF_Quit();
-}
-
-TTF_Font* GlTextCache::Font(int pixelSize, bool bold) {
-    pixelSize = std::clamp(pixelSize, 4, 512);
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-    TTF_Font* font = nullptr;
-    if (_ttfStarted) {
-        const std::string file = _fontDirectory + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-        font = TTF_OpenFont(file.c_str(), pixelSize);
-        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    }
-    if (!font && !_warned) {
-        _warned = true;
-        Debug::LogWarning("Cannot open the DejaVu fonts in " + _fontDirectory + ": text is not drawn");
-    }
-    _fonts[key] = font;
-    return font;
 }
 
 const GlTextCache::Image* GlTextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
@@ -49,18 +25,20 @@ const GlTextCache::Image* GlTextCache::Get(const std::string& text, int pixelSiz
         it->second.lastUsed = _frame;
         return &it->second;
     }
-    TTF_Font* font = Font(pixelSize, bold);
+    TTF_Font* font = _measure.Font(pixelSize, bold);
     if (!font) return nullptr;
+    const std::string drawable = _measure.Drawable(text);
+    if (drawable.empty()) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    const bool multiLine = wrapWidth > 0 || text.find('\n') != std::string::npos;
+    const bool multiLine = wrapWidth > 0 || drawable.find('\n') != std::string::npos;
     if (multiLine) {
         TTF_SetFontWrappedAlign(font, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                       : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_LEFT);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, std::max(0, wrapWidth));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, drawable.c_str(), white, std::max(0, wrapWidth));
     } else {
-        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        surface = TTF_RenderUTF8_Blended(font, drawable.c_str(), white);
     }
     if (!surface) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -85,15 +63,11 @@ const GlTextCache::Image* GlTextCache::Get(const std::string& text, int pixelSiz
 }
 
 int GlTextCache::MeasureWidth(const std::string& text, int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    int w = 0, h = 0;
-    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    return _measure.Width(_measure.Drawable(text), pixelSize, bold);
 }
 
 int GlTextCache::LineSkip(int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    return font ? TTF_FontLineSkip(font) : pixelSize;
+    return _measure.LineSkip(pixelSize, bold);
 }
 
 void GlTextCache::EndFrame() {

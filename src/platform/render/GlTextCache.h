@@ -6,12 +6,12 @@
 #include <tuple>
 
 #include "platform/render/GlResources.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "platform/render/TextMeasure.h"
 
 // Rendered strings as textures (SDL2_ttf, DejaVu Sans): each distinct text, size, weight and
 // wrap width is rasterised once and kept while it is drawn; entries not drawn for a few
-// seconds are dropped. The glyphs are white with alpha: the painter tints them.
+// seconds are dropped. The glyphs are white with alpha: the painter tints them. Text is drawn as
+// TextMeasure::Drawable makes it (invalid bytes dropped, characters without a glyph replaced).
 class GlTextCache {
 public:
     enum class Align { Left, Center, Right };
@@ -34,19 +34,16 @@ public:
     // Width in pixels of one line of text, without making a texture.
     [[nodiscard]] int MeasureWidth(const std::string& text, int pixelSize, bool bold);
     [[nodiscard]] int LineSkip(int pixelSize, bool bold);
+    // The fonts this cache draws with, for laying text out.
+    [[nodiscard]] TextMeasure& measure() { return _measure; }
 
     // Once per frame: ages the entries and drops the unused ones.
     void EndFrame();
     [[nodiscard]] size_t size() const { return _images.size(); }
 
 private:
-    TTF_Font* Font(int pixelSize, bool bold);
-
     GlContextToken _context;
-    std::string _fontDirectory;
-    bool _ttfStarted = false;
-    bool _warned = false;
+    TextMeasure _measure;
     int64_t _frame = 0;
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::map<std::tuple<std::string, int, bool, int, int>, Image> _images;
 };

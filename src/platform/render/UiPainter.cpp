@@ -202,16 +202,33 @@ float UiPainter::MeasureText(const std::string& text, int fontSize, bool bold) {
     return _text.MeasureWidth(text, px, bold) / s;
 }
 
+float UiPainter::TextWidth(const std::string& text, glm::vec4 rect, const TextStyle& style) {
+    if (style.minFontSize <= 0) return MeasureText(text, style.fontSize, style.bold);
+    const TextMeasure::Line line = FitLine(text, rect, style);
+    return _text.measure().Width(line.text, line.pixelSize, style.bold) / _box.scale();
+}
+
+TextMeasure::Line UiPainter::FitLine(const std::string& text, glm::vec4 rect, const TextStyle& style) {
+    const float s = _box.scale();
+    const auto pixels = [s](float v) { return std::max(1, int(std::lround(v * s))); };
+    return _text.measure().FitLine(text, pixels(float(style.fontSize)), pixels(float(style.minFontSize)),
+                                   style.bold, int(std::floor(rect.z * s)), int(std::floor(rect.w * s)));
+}
+
 glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 rect, const TextStyle& style) {
     const float s = _box.scale();
-    const int px = std::max(1, int(std::lround(style.fontSize * s)));
+    int px = std::max(1, int(std::lround(style.fontSize * s)));
     const auto align = style.hAlign == HAlign::Left    ? GlTextCache::Align::Left
                        : style.hAlign == HAlign::Right ? GlTextCache::Align::Right
                                                        : GlTextCache::Align::Center;
     int wrap = 0;
-    if (style.wrap && _text.MeasureWidth(text, px, style.bold) > rect.z * s)
+    TextMeasure::Line line;
+    if (style.minFontSize > 0)
+        line = FitLine(text, rect, style), px = line.pixelSize;
+    else if (style.wrap && _text.MeasureWidth(text, px, style.bold) > rect.z * s)
         wrap = std::max(1, int(rect.z * s));
-    const GlTextCache::Image* image = _text.Get(text, px, style.bold, wrap, align);
+    const GlTextCache::Image* image =
+        _text.Get(style.minFontSize > 0 ? line.text : text, px, style.bold, wrap, align);
     if (!image) {
         const float x = style.hAlign == HAlign::Left    ? rect.x
                         : style.hAlign == HAlign::Right ? rect.x + rect.z

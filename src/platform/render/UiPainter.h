@@ -44,6 +44,7 @@ public:
         HAlign hAlign = HAlign::Center;
         VAlign vAlign = VAlign::Middle;
         bool wrap = true;
+        int minFontSize = 0;         // > 0: one line, shrunk down to this size, then cut with "…"; no wrap
         glm::vec4 shadowColor{0.f};  // alpha 0: no shadow
         glm::vec2 shadowOffset{0.f, 2.f};
     };
@@ -65,6 +66,8 @@ public:
     glm::vec4 DrawText(const std::string& text, glm::vec4 rect, const TextStyle& style);
     // Width in reference pixels of one line of text.
     [[nodiscard]] float MeasureText(const std::string& text, int fontSize, bool bold);
+    // Width in reference pixels that DrawText gives the first line of text in rect.
+    [[nodiscard]] float TextWidth(const std::string& text, glm::vec4 rect, const TextStyle& style);
 
     // Clips everything drawn until the matching PopClip to rect (intersected with the outer clip).
     void PushClip(glm::vec4 rect);
@@ -98,6 +101,8 @@ private:
     void Queue(const Instance& box, int features, GLuint texture, PixelRect scissor);
     void Flush();
     [[nodiscard]] PixelRect ClipPixels() const;
+    // The one line a style with a minFontSize draws in rect, in window pixels.
+    TextMeasure::Line FitLine(const std::string& text, glm::vec4 rect, const TextStyle& style);
 
     GlContextToken _context;
     GlTextCache& _text;

@@ -34,6 +34,7 @@ UiPainter::TextStyle StyleOf(const Text& t, glm::vec4 colour) {
     s.fontSize = t.fontSize;
     s.bold = t.bold;
     s.color = colour;
+    if (t.overflow == Text::Overflow::Shrink) s.minFontSize = std::max(1, std::min(t.minFontSize, t.fontSize));
     const int a = static_cast<int>(t.alignment);
     s.hAlign = a % 3 == 0   ? UiPainter::HAlign::Left
                : a % 3 == 1 ? UiPainter::HAlign::Center
@@ -161,7 +162,10 @@ void UiPass::DrawObject(SceneObject& object, const UiFrame& frame, const UiRect&
             painter.DrawBox(box);
         }
     }
-    if (Text* text = object.GetComponent<Text>(); text && text->enabled() && !text->text.empty()) {
+    // A label shrunk to nothing (a control popping in from scale 0) draws nothing: its letters
+    // would otherwise stack one per line in a box no wider than a pixel.
+    if (Text* text = object.GetComponent<Text>();
+        text && text->enabled() && !text->text.empty() && rect.z > 0.f && rect.w > 0.f) {
         glm::vec4 colour = text->color;
         if (Selectable* control = ControlOf(object, *text)) colour *= control->CurrentTint();
         painter.DrawText(text->text, rect, StyleOf(*text, colour));
@@ -177,7 +181,7 @@ void UiPass::DrawObject(SceneObject& object, const UiFrame& frame, const UiRect&
             size = label->fontSize;
             colour = label->color;
             const UiPainter::TextStyle style = StyleOf(*label, colour);
-            const float w = painter.MeasureText(field->text(), size, label->bold);
+            const float w = painter.TextWidth(field->text(), at, style);
             float x = at.x + w;
             if (style.hAlign == UiPainter::HAlign::Center) x = at.x + (at.z + w) * 0.5f;
             if (style.hAlign == UiPainter::HAlign::Right) x = at.x + at.z;

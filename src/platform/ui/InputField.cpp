@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/app/Input.h"
+#include "platform/render/TextMeasure.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -70,10 +71,15 @@ void InputField::ApplyTyping(const std::string& typed, int backspaces) {
     const size_t used = CodePoints(next);
     size_t room = used < limit ? limit - used : 0;
     for (size_t i = 0; i < typed.size() && room > 0;) {
-        const size_t len = std::min(SequenceLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
-        const unsigned char c = static_cast<unsigned char>(typed[i]);
-        // A one-line field: line breaks, tabs and other control characters are not text.
-        if (len > 1 || (c >= 0x20 && c != 0x7F)) {
+        const auto [c, len] = TextMeasure::Decode(typed, i);
+        if (len == 0) {
+            ++i;  // not UTF-8: the byte is dropped
+            continue;
+        }
+        // A one-line field: line breaks, tabs and other control characters are not text, and
+        // neither is what the fonts cannot draw.
+        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+        if (!control && TextMeasure::Shared().CanDraw(c)) {
             next.append(typed, i, len);
             --room;
         }

@@ -12,9 +12,10 @@ class Text;
 // (Input::inputString) and Backspace, which deletes the last character. Return, or a press
 // anywhere else, ends the edit. characterLimit (0 = none) caps the length in characters (UTF-8
 // code points); typed characters beyond it are dropped, and so are line breaks and other control
-// characters. onValueChanged fires with the new text after each change, onEndEdit with the text
-// when the edit ends. textComponent (if set) shows the text, and placeholder (if set) is enabled
-// exactly while the text is empty.
+// characters, bytes that are not valid UTF-8 (TextMeasure::Decode) and characters the game's fonts
+// have no glyph for. Text set by code is only cut to the limit. onValueChanged fires with the new text after
+// each change, onEndEdit with the text when the edit ends. textComponent (if set) shows the text, and
+// placeholder (if set) is enabled exactly while the text is empty.
 class InputField : public Selectable {
 public:
     int characterLimit = 0;

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/art/ArtCache.h"
 #include "scenes/art/ArtNoise.h"
 
 namespace {
@@ -47,7 +48,7 @@ void Arc(Mesh& lines, glm::vec2 centre, float radius, float from, float to, floa
 }
 
 // The markings of a half court and a bit of the other half, basket at the origin.
-std::shared_ptr<Mesh> CourtLines(float y) {
+std::shared_ptr<Mesh> DrawCourtLines(float y) {
     auto lines = std::make_shared<Mesh>();
     const float w = 0.06f, b = CourtArt::kBaselineZ, halfWidth = 7.5f, mid = b - 14.f;
     Strip(*lines, {-halfWidth, b}, {halfWidth, b}, w, y);
@@ -71,6 +72,12 @@ std::shared_ptr<Mesh> CourtLines(float y) {
     // The small restricted-area arc under the basket.
     Arc(*lines, {0.f, 0.f}, 1.25f, kPi * 0.5f, kPi * 1.5f, w, y, 24);
     return lines;
+}
+
+// Drawn once per height and shared by every court built after.
+std::shared_ptr<Mesh> CourtLines(float y) {
+    static ArtCache<float, Mesh> drawn;
+    return drawn.Get(y, [y] { return DrawCourtLines(y); });
 }
 
 std::shared_ptr<Texture> WoodTexture() {
@@ -186,18 +193,13 @@ SceneObject& CourtArt::BuildIndoor(SceneObject& parent) {
     Shape(root, "BackWall", box, wall, {0.f, 8.f, 11.5f}, {44.f, 16.f, 0.5f});
     for (float side : {-1.f, 1.f})
         Shape(root, "SideWall", box, wall, {side * 15.5f, 8.f, -6.f}, {0.5f, 16.f, 40.f});
-    auto banner = Material::Create(glm::vec4(1.f),
-                                   Texture::Generate(256, 32,
-                                                     [](float u, float v) {
-                                                         const float stripe = std::fmod(u * 12.f, 1.f);
-                                                         glm::vec4 c = stripe < 0.5f
-                                                                           ? ArtNoise::Rgb(235, 70, 45)
-                                                                           : ArtNoise::Rgb(250, 190, 40);
-                                                         if (v < 0.15f || v > 0.85f)
-                                                             c = ArtNoise::Rgb(250, 250, 250);
-                                                         return c;
-                                                     }),
-                                   "Banner");
+    static const auto bannerCloth = Texture::Generate(256, 32, [](float u, float v) {
+        const float stripe = std::fmod(u * 12.f, 1.f);
+        glm::vec4 c = stripe < 0.5f ? ArtNoise::Rgb(235, 70, 45) : ArtNoise::Rgb(250, 190, 40);
+        if (v < 0.15f || v > 0.85f) c = ArtNoise::Rgb(250, 250, 250);
+        return c;
+    });
+    auto banner = Material::Create(glm::vec4(1.f), bannerCloth, "Banner");
     banner->unlit = true;
     Shape(root, "Banner", box, banner, {0.f, 6.1f, 10.9f}, {30.f, 0.8f, 0.1f});
     // Roof lamps: bright emissive panels high above the court.

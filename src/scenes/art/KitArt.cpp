@@ -172,8 +172,10 @@ const std::array<ShoeCut, KitArt::kShoeCount> kCuts = {{
 SceneObject& KitArt::BuildShoe(SceneObject& parent, int id, const std::string& name) {
     const int k = Wrap(id, kShoeCount);
     const ShoeCut& cut = kCuts[k];
+    // Made once per shoe model and shared by every pair built after.
     struct Look {
         std::shared_ptr<Material> upper, sole, stripe;
+        std::shared_ptr<Mesh> upperMesh, soleMesh, collarMesh, stripeMesh;
     };
     static std::array<Look, kShoeCount> looks;
     if (!looks[k].upper) {
@@ -182,6 +184,10 @@ SceneObject& KitArt::BuildShoe(SceneObject& parent, int id, const std::string& n
         looks[k].sole = Material::Create(k == 1 ? ArtNoise::Rgb(200, 40, 40) : ArtNoise::Rgb(235, 235, 230),
                                          nullptr, "Sole" + std::to_string(k));
         looks[k].stripe = Material::Create(cut.stripeColour, nullptr, "ShoeStripe" + std::to_string(k));
+        looks[k].upperMesh = Mesh::Box({0.13f, cut.upper, 0.28f});
+        looks[k].soleMesh = Mesh::Box({0.135f, 0.03f, 0.29f});
+        looks[k].collarMesh = Mesh::Cylinder(0.075f, 0.08f, 12);
+        looks[k].stripeMesh = Mesh::Box({0.005f, 0.025f, 0.2f});
     }
     auto shape = [](SceneObject& on, const char* n, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m,
                     glm::vec3 at) -> SceneObject& {
@@ -190,16 +196,15 @@ SceneObject& KitArt::BuildShoe(SceneObject& parent, int id, const std::string& n
         o.AddComponent<MeshRenderer>(std::move(mesh), std::move(m));
         return o;
     };
-    SceneObject& shoe = shape(parent, name.c_str(), Mesh::Box({0.13f, cut.upper, 0.28f}), looks[k].upper,
+    SceneObject& shoe = shape(parent, name.c_str(), looks[k].upperMesh, looks[k].upper,
                               {0.f, -0.4f - (0.1f - cut.upper) * 0.5f, 0.05f});
     const float bottom = -cut.upper * 0.5f;
-    shape(shoe, "Sole", Mesh::Box({0.135f, 0.03f, 0.29f}), looks[k].sole, {0.f, bottom, 0.f});
+    shape(shoe, "Sole", looks[k].soleMesh, looks[k].sole, {0.f, bottom, 0.f});
     if (cut.collar)
-        shape(shoe, "Collar", Mesh::Cylinder(0.075f, 0.08f, 12), looks[k].upper,
-              {0.f, -bottom + 0.02f, -0.07f});
+        shape(shoe, "Collar", looks[k].collarMesh, looks[k].upper, {0.f, -bottom + 0.02f, -0.07f});
     if (cut.stripe) {
-        shape(shoe, "StripeL", Mesh::Box({0.005f, 0.025f, 0.2f}), looks[k].stripe, {-0.067f, 0.f, 0.f});
-        shape(shoe, "StripeR", Mesh::Box({0.005f, 0.025f, 0.2f}), looks[k].stripe, {0.067f, 0.f, 0.f});
+        shape(shoe, "StripeL", looks[k].stripeMesh, looks[k].stripe, {-0.067f, 0.f, 0.f});
+        shape(shoe, "StripeR", looks[k].stripeMesh, looks[k].stripe, {0.067f, 0.f, 0.f});
     }
     return shoe;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "menu/BagAnimation.h"
 #include "menu/CanvasMainMenu.h"
@@ -11,73 +12,85 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
+#include "scenes/art/BagArt.h"
 #include "scenes/art/IconArt.h"
 
 namespace {
-// The bag itself: it shakes as it is unzipped, then opens the panel's prizes.
-SceneObject& Bag(SceneObject& card, BagAnimation& bagAnimation) {
-    SceneObject& bag = UiKit::Box(card, "Bag", {130, 120, 200, 240});
-    UiKit::Paint(bag, Palette::Leather, false);
-    UiKit::Label(bag, "BagStrap", {0, 20, 200, 40}, "~~~~", 30, Palette::Strap, UiKit::Bold);
-    UiKit::Label(bag, "BagLabel", {0, 110, 200, 40}, "PRIZES", 28, Palette::Gold, UiKit::Bold);
+// When the bag, shaken by its zip, opens, in seconds of its animation.
+constexpr float kOpensAt = 0.6f;
+
+// The bag: OPEN goes as soon as it starts; it shakes as it is unzipped, then shows its open
+// picture with a little bounce and hands over to the panel's animation.
+SceneObject& Bag(SceneObject& card, BagAnimation& bagAnimation, SceneObject& open) {
+    SceneObject& bag = UiKit::Box(card, "Bag", {70, 100, 320, 280});
+    Image& picture = UiKit::Paint(bag, Palette::White, false);
+    auto closed = Sprite::Generated("Bag", BagArt::kClosed);
+    auto opened = Sprite::Generated("BagOpen", BagArt::kOpen);
+    picture.sprite = closed;
     auto& animator = bag.AddComponent<Animator>();
     animator.SetEnabled(false);
-    animator.AddClip(std::make_unique<ProceduralClip>([](Animator& a, float t) {
-        const float shake = t < 0.6f ? std::sin(t * 40.f) * 6.f * (1.f - t / 0.6f) : 0.f;
-        a.transform().SetLocalEulerAngles({0.f, 0.f, shake});
-    }));
-    animator.AddEvent("", 0.6f).AddListener(bagAnimation, &BagAnimation::playCardAnim);
+    animator.keepStateOnDisable = true;
+    animator.AddClip(std::make_unique<ProceduralClip>(
+        [image = Ref<Image>(picture), button = Ref<SceneObject>(open), closed, opened](Animator& a, float t) {
+            SetActive(button, false);
+            const float shake = t < kOpensAt ? std::sin(t * 40.f) * 6.f * (1.f - t / kOpensAt) : 0.f;
+            a.transform().SetLocalEulerAngles({0.f, 0.f, shake});
+            const float k = std::clamp((t - kOpensAt) / 0.25f, 0.f, 1.f);
+            const float bounce = 1.f + 0.08f * std::sin(k * 3.14159f);
+            a.transform().localScale = {bounce, bounce, 1.f};
+            if (image) image->sprite = t < kOpensAt ? closed : opened;
+        }));
+    animator.AddEvent("", kOpensAt).AddListener(bagAnimation, &BagAnimation::playCardAnim);
     return bag;
-}
-
-// A prize button with the cash picture, popping in once the bag has opened.
-Button& Prize(SceneObject& card, const UiKit::ButtonSpec& spec, float x) {
-    Button& prize =
-        UiKit::MakeButton(card, spec.name, {x, 460, 190, 70}, spec.caption, spec.colour, spec.fontSize);
-    UiKit::OnClick(prize, spec.onClick, spec.sound);
-    UiKit::WithIcon(prize, IconArt::kCash, 44);
-    UiKit::PopIn(prize.gameObject(), 0.35f);
-    return prize;
 }
 }  // namespace
 
 BagPanel BagPanel::Build(SceneObject& canvas, CanvasMainMenu& menu, BagAnimation& bagAnimation) {
+    BagArt::RegisterAll();
     BagPanel made;
     const UiKit::Dialog dialog = UiKit::MakeDialog(canvas, "BagPanel", {40, 180, 460, 620}, "YOUR BAG");
     SceneObject& panel = dialog.root;
     made.panel = &panel;
-    // The panel's glow comes up once the bag has opened, and hands over to the two prizes.
+    // The light behind the bag comes up once it has opened, and hands over to the prize.
+    Image& glow = UiKit::Icon(dialog.card, "BagGlow", {10, 60, 440, 385}, BagArt::kGlow);
+    glow.color.a = 0.f;
     auto& panelAnimator = panel.AddComponent<Animator>();
     panelAnimator.SetEnabled(false);
-    Image& glow = UiKit::Paint(UiKit::Box(dialog.card, "BagGlow", {80, 90, 300, 300}), Palette::Glow, false);
+    panelAnimator.keepStateOnDisable = true;
     panelAnimator.AddClip(std::make_unique<ProceduralClip>([g = Ref<Image>(glow)](Animator&, float t) {
-        if (g) g->color.a = 0.35f * std::clamp(t / 0.4f, 0.f, 1.f);
+        if (g) g->color.a = std::clamp(t / 0.4f, 0.f, 1.f);
     }));
     panelAnimator.AddEvent("", 0.4f).AddListener(bagAnimation, &BagAnimation::EnableCardsAnimator);
 
-    SceneObject& bag = Bag(dialog.card, bagAnimation);
+    Button& open =
+        UiKit::MakeButton(dialog.card, "OpenBagButton", {110, 420, 240, 84}, "OPEN", Palette::Orange, 36);
+    UiKit::OnClick(open, UiKit::Call(bagAnimation, &BagAnimation::PlayBagAnimaiton),
+                   UiKit::ClickSound::ByHandler);
+    SceneObject& bag = Bag(dialog.card, bagAnimation, open.gameObject());
     made.bag = &bag;
     panel.SetActive(false);
     bag.SetActive(false);
 
-    Button& open =
-        UiKit::MakeButton(dialog.card, "OpenBagButton", {130, 380, 200, 64}, "OPEN", Palette::Orange, 28);
-    UiKit::OnClick(open, UiKit::Call(bagAnimation, &BagAnimation::PlayBagAnimaiton),
-                   UiKit::ClickSound::ByHandler);
-    made.rewardButton = &Prize(dialog.card,
-                               {"BagRewardButton", "+200 AD", Palette::Green, 22,
-                                UiKit::Call(menu, &CanvasMainMenu::rewardAds)},
-                               30)
-                             .gameObject();
-    made.cashButton = &Prize(dialog.card,
-                             {"BagCashButton", "+50", Palette::Blue, 24,
-                              [m = Ref<CanvasMainMenu>(menu)] {
-                                  if (m) m->GiveCashReward(50);
-                              }},
-                             240)
-                           .gameObject();
+    // The prize: its tag, and the ad that pays it.
+    const std::string prize = "+" + std::to_string(CanvasMainMenu::kRewardedAdCash);
+    Button& tag =
+        UiKit::MakeButton(dialog.card, "BagRewardButton", {130, 392, 200, 64}, "", Palette::CardLight);
+    UiKit::OnClick(tag, UiKit::Call(menu, &CanvasMainMenu::rewardAds), UiKit::ClickSound::ByHandler);
+    UiKit::Icon(tag.gameObject(), "BagPrizeIcon", {16, 8, 64, 48}, IconArt::kCash);
+    UiKit::Label(tag.gameObject(), "BagPrize", {84, 0, 108, 64}, prize, 36, Palette::Gold, UiKit::Bold,
+                 TextAnchor::MiddleLeft);
+    UiKit::PopIn(tag.gameObject(), 0.35f).keepStateOnDisable = true;
+    made.rewardButton = &tag.gameObject();
+    Button& cash =
+        UiKit::MakeButton(dialog.card, "BagCashButton", {90, 476, 280, 84}, "WATCH AD", Palette::Green, 30);
+    UiKit::OnClick(cash, UiKit::Call(menu, &CanvasMainMenu::rewardAds), UiKit::ClickSound::ByHandler);
+    UiKit::WithIcon(cash, IconArt::kPlay, 60);
+    UiKit::PopIn(cash.gameObject(), 0.35f).keepStateOnDisable = true;
+    made.cashButton = &cash.gameObject();
+
     Button& close = UiKit::MakeButton(dialog.card, "BagCloseButton", {392, 10, 60, 60}, "", Palette::Clear);
     UiKit::OnClick(close, UiKit::Call(menu, &CanvasMainMenu::CloseBag), UiKit::ClickSound::ByHandler);
     UiKit::PictureFace(close, "BagClose", IconArt::kClose);

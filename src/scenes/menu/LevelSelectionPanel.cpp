@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/CanvasMainMenu.h"
+#include "menu/CourtChoice.h"
 #include "menu/LevelSelection.h"
 #include "menu/SwipeLevelCards.h"
 #include "platform/engine/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
 #include "scenes/LevelContent.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/Palette.h"
@@ -64,8 +66,14 @@ LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMe
     made.panel = &panel;
     UiKit::Label(panel, "LevelSelectionTitle", {0, 150, 540, 60}, "SELECT LEVEL", 40, Palette::Gold,
                  UiKit::Bold);
-    UiKit::Label(panel, "LevelSelectionHint", {0, 210, 540, 40}, "Swipe to choose, tap to play", 22,
+    UiKit::Label(panel, "LevelSelectionHint", {0, 200, 540, 36}, "Swipe to choose, tap to play", 22,
                  Palette::PaleBlue);
+    // The court the cards lead to, as chosen on the mode selection.
+    SceneObject& court = UiKit::Box(panel, "LevelCourt", {120, 242, 300, 44});
+    UiKit::Paint(court, Palette::Shade, false);
+    UiKit::Icon(court, "LevelCourtBall", {8, 6, 32, 32}, IconArt::kBall);
+    panel.AddComponent<CourtChoice>().courtName = &UiKit::Label(
+        court, "LevelCourtName", {44, 0, 250, 44}, CourtChoice::kIndoorName, 22, Palette::Gold, UiKit::Bold);
 
     // The strip: a viewport as wide as the screen, content wide enough for card i to sit in the
     // middle of the viewport at scroll value i / (n - 1).

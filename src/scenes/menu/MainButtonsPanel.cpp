@@ -29,8 +29,11 @@ MainButtonsPanel MainButtonsPanel::Build(SceneObject& canvas, CanvasMainMenu& me
         UiKit::MakeButton(main, "FreeCashButton", {396, 244, 132, 56}, "+200", Palette::Green, 22);
     UiKit::OnClick(freeCash, on(&CanvasMainMenu::rewardAds), Sound::ByHandler);
     UiKit::WithIcon(freeCash, IconArt::kCash, 40);
-    Button& play = UiKit::MakeButton(main, "PlayButton", {120, 636, 300, 92}, "PLAY", Palette::Orange, 40);
+    // PLAY stands out from the orange podium behind it: green in a white rim, with the play sign.
+    UiKit::Paint(UiKit::Box(main, "PlayRim", {113, 629, 314, 106}), Palette::White, false);
+    Button& play = UiKit::MakeButton(main, "PlayButton", {120, 636, 300, 92}, "PLAY", Palette::Green, 44);
     UiKit::OnClick(play, on(&CanvasMainMenu::CustomToMode), Sound::ByHandler);
+    UiKit::WithIcon(play, IconArt::kPlay, 68);
 
     UiKit::Row(main, {14, 748, 118, 84}, 10,
                {

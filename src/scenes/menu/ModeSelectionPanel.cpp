@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/CanvasMainMenu.h"
+#include "menu/CourtChoice.h"
 #include "menu/LevelSelection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
@@ -13,6 +14,17 @@
 #include "scenes/art/IconArt.h"
 
 namespace {
+// The gold frame round the chosen court's button and its "CHOSEN" tag; made before the button,
+// so it is drawn behind it. CourtChoice shows it on the chosen court only.
+SceneObject& ChosenMark(SceneObject& card, const std::string& court, float x) {
+    SceneObject& mark = UiKit::Box(card, court + "Chosen", {x - 6, 84, 220, 262});
+    UiKit::Paint(mark, Palette::Gold, false);
+    SceneObject& tag = UiKit::Box(mark, court + "ChosenTag", {50, -22, 120, 28});
+    UiKit::Paint(tag, Palette::Gold, false);
+    UiKit::Label(tag, court + "ChosenText", {0, 0, 120, 28}, "CHOSEN", 18, Palette::Ink, UiKit::Bold);
+    return mark;
+}
+
 // A court's big button: the ball picture over the court's name.
 Button& CourtButton(SceneObject& card, const std::string& court, const std::string& caption, float x,
                     glm::vec4 colour) {
@@ -31,6 +43,9 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
     const Ref<LevelSelection> l(levels);
     const Ref<CanvasMainMenu> m(menu);
 
+    auto& choice = mode.root.AddComponent<CourtChoice>();
+    choice.outdoorMark = &ChosenMark(mode.card, "Outdoor", 24);
+    choice.indoorMark = &ChosenMark(mode.card, "Indoor", 248);
     Button& outdoor = CourtButton(mode.card, "Outdoor", "OUTDOOR", 24, Palette::Green);
     UiKit::OnClick(
         outdoor,
@@ -52,10 +67,20 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
             m->checkPrice();
         },
         Sound::First);
-    UiKit::Icon(indoor.gameObject(), "IndoorPriceIcon", {54, 202, 38, 38}, IconArt::kCash);
-    UiKit::Label(indoor.gameObject(), "IndoorPrice", {96, 204, 80, 34},
-                 std::to_string(CanvasMainMenu::kIndoorPrice), 24, Palette::Gold, UiKit::Bold,
+    // Its price while the balance covers it, else the lock and what it takes.
+    const std::string price = std::to_string(CanvasMainMenu::kIndoorPrice);
+    SceneObject& priceTag = UiKit::Box(indoor.gameObject(), "IndoorPriceTag", {0, 200, 208, 42});
+    UiKit::Icon(priceTag, "IndoorPriceIcon", {54, 2, 38, 38}, IconArt::kCash);
+    UiKit::Label(priceTag, "IndoorPrice", {96, 4, 80, 34}, price, 24, Palette::Gold, UiKit::Bold,
                  TextAnchor::MiddleLeft);
+    SceneObject& shortTag = UiKit::Box(indoor.gameObject(), "IndoorShortTag", {0, 200, 208, 42});
+    UiKit::Icon(shortTag, "IndoorLock", {140, -176, 48, 48}, IconArt::kLock);
+    UiKit::Icon(shortTag, "IndoorShortIcon", {8, 7, 30, 30}, IconArt::kCash);
+    UiKit::Label(shortTag, "IndoorShort", {42, 4, 164, 34}, price + " TO UNLOCK", 17, Palette::Gold,
+                 UiKit::Bold, TextAnchor::MiddleLeft);
+    choice.indoor = &indoor;
+    choice.indoorPrice = &priceTag;
+    choice.indoorShort = &shortTag;
 
     Button& career =
         UiKit::MakeButton(mode.card, "CareerButton", {90, 370, 300, 90}, "CAREER", Palette::Orange, 36);

@@ -28,6 +28,12 @@ ProfilePanel ProfilePanel::Build(SceneObject& canvas, AvatarSelection& profile) 
     const auto& pictures = AvatarPictures::All();
     for (int i = 0; i < static_cast<int>(pictures.size()); ++i) {
         const float x = 45 + (i % 3) * 140, y = 100 + (i / 3) * 150;
+        // The gold frame of the chosen tile, behind it; AvatarSelection shows it on one tile.
+        SceneObject& chosen =
+            UiKit::Box(avatars, "AvatarChosen" + std::to_string(i), {x - 7, y - 7, 134, 134});
+        UiKit::Paint(chosen, Palette::Gold, false);
+        chosen.SetActive(false);
+        made.chosenMarks.emplace_back(chosen);
         Button& b = UiKit::MakeButton(avatars, "Avatar" + std::to_string(i), {x, y, 120, 120}, "",
                                       Palette::CardLight);
         UiKit::OnClick(
@@ -62,6 +68,7 @@ ProfilePanel ProfilePanel::Build(SceneObject& canvas, AvatarSelection& profile) 
                                         UiKit::Bold, TextAnchor::MiddleLeft);
     input.placeholder = &UiKit::Label(field, "NamePlaceholder", {16, 0, 368, 72}, "Your name", 30,
                                       Palette::Placeholder, UiKit::Regular, TextAnchor::MiddleLeft);
+    input.textComponent.Get()->ShrinkToFit();
     made.nameInput = &input;
     Button& save = UiKit::MakeButton(name, "SaveNameButton", {140, 240, 200, 76}, "SAVE", Palette::Green, 30);
     UiKit::OnClick(

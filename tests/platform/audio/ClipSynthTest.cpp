@@ -39,11 +39,11 @@ int Peak(std::span<const int16_t> s, size_t from, size_t to) {
 // Power of one frequency over a stretch of a clip (Goertzel), to tell which notes sound.
 double Power(const AudioClip& c, double freq, double fromSeconds, double toSeconds) {
     const size_t from = static_cast<size_t>(fromSeconds * AudioClip::kSampleRate);
-    const size_t to = std::min(c.samples.size(), static_cast<size_t>(toSeconds * AudioClip::kSampleRate));
+    const size_t to = std::min(c.Samples().size(), static_cast<size_t>(toSeconds * AudioClip::kSampleRate));
     const double k = 2.0 * std::cos(2.0 * std::numbers::pi * freq / AudioClip::kSampleRate);
     double s1 = 0.0, s2 = 0.0;
     for (size_t i = from; i < to; ++i) {
-        const double s0 = c.samples[i] / kFullScale + k * s1 - s2;
+        const double s0 = c.Samples()[i] / kFullScale + k * s1 - s2;
         s2 = s1;
         s1 = s0;
     }
@@ -59,12 +59,12 @@ TEST(ClipSynth, EveryClipIsAudibleUnclippedAndStartsAndEndsInSilence) {
     for (const ClipCase& c : kClips) {
         SCOPED_TRACE(c.name);
         const AudioClip& clip = *(bank.*c.clip);
-        ASSERT_FALSE(clip.samples.empty());
+        ASSERT_FALSE(clip.Samples().empty());
         EXPECT_FALSE(clip.name.empty());
         EXPECT_GE(clip.length(), c.minSeconds);
         EXPECT_LE(clip.length(), c.maxSeconds);
 
-        const std::span<const int16_t> s(clip.samples);
+        const std::span<const int16_t> s(clip.Samples());
         const int peak = Peak(s, 0, s.size());
         // Normalized below full scale: loud enough to be heard, never touching the rails.
         EXPECT_LE(peak, 0.95 * kFullScale);
@@ -86,13 +86,13 @@ TEST(ClipSynth, MusicLoopsJoinWithoutAClick) {
     for (const ClipCase& c : kClips) {
         if (!c.loops) continue;
         SCOPED_TRACE(c.name);
-        const std::span<const int16_t> s((bank.*c.clip)->samples);
+        const std::span<const int16_t> s((bank.*c.clip)->Samples());
         EXPECT_LE(std::abs(s.back() - s.front()), 0.01 * kFullScale) << "the step across the loop point";
         // Every note has died away before the loop point: nothing is cut off when it wraps.
         const size_t tail = AudioClip::kSampleRate / 100;
         EXPECT_LE(Peak(s, s.size() - tail, s.size()), 0.02 * kFullScale);
     }
-    EXPECT_NE(bank.menuMusic->samples, bank.gameMusic->samples);
+    EXPECT_NE(bank.menuMusic->Samples(), bank.gameMusic->Samples());
 }
 
 TEST(ClipSynth, StingersAreMajorForAWinAndMinorForALoss) {
@@ -119,7 +119,7 @@ TEST(ClipSynth, SynthesisIsDeterministicAndTheSharedBankIsMadeOnce) {
     for (const ClipCase& c : kClips) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ((a.*c.clip)->samples, (b.*c.clip)->samples);
-        EXPECT_EQ((a.*c.clip)->samples, (SoundBank::Shared().*c.clip)->samples);
+        EXPECT_EQ((a.*c.clip)->samples, (SoundBank::Shared().*c.clip)->Samples());
     }
     EXPECT_EQ(&SoundBank::Shared(), &SoundBank::Shared());
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Scene.h"
@@ -141,6 +143,85 @@ TEST(Lifecycle, DestroyingOneComponentLeavesTheObject) {
     world.Frame();
     EXPECT_EQ(a->GetComponent<Probe>(), nullptr);
     EXPECT_EQ(world.scene().Find("A"), a);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `act` in its first Update, then notes its own updates like a Probe.
+class Actor : public Probe {
+public:
+    using Probe::Probe;
+    std::function<void()> act;
+    void Update() override {
+        if (act) std::exchange(act, nullptr)();
+        Probe::Update();
+    }
+};
+
+// Inherits its Update from Probe: the engine must still call it.
+class QuietProbe : public Probe {
+public:
+    using Probe::Probe;
+};
+
+TEST(Lifecycle, ChangesMadeDuringUpdateCountFromTheNextBehaviourVisited) {
+    Journal j;  // outlives the world, whose teardown still reports to it
+    TestWorld world;
+    Actor* actor = nullptr;
+    SceneObject* later = nullptr;
+    SceneObject* gone = nullptr;
+    world.Load([&](Scene& s) {
+        actor = &s.CreateObject("Actor").AddComponent<Actor>(j, "a");
+        actor->logUpdates = true;
+        s.CreateObject("Early").AddComponent<QuietProbe>(j, "e").logUpdates = true;
+        later = &s.CreateObject("Later");
+        later->AddComponent<Probe>(j, "l").logUpdates = true;
+        gone = &s.CreateObject("Gone");
+        gone->AddComponent<Probe>(j, "g").logUpdates = true;
+    });
+    world.Frame();  // every Start, then a first Update each
+    later->SetActive(false);
+    j.clear();
+    actor->act = [&] {
+        later->SetActive(true);  // ahead of the walk: updated in this frame
+        gone->SetActive(false);  // ahead of the walk: not updated
+        actor->gameObject().scene().CreateObject("New").AddComponent<Probe>(j, "n").logUpdates = true;
+    };
+    world.Frame();
+    EXPECT_EQ(j, (Journal{"l.OnEnable", "g.OnDisable", "n.Awake", "n.OnEnable", "a.Update", "e.Update",
+                          "l.Update"}));
+    j.clear();
+    world.Frame();
+    EXPECT_EQ(j, (Journal{"n.Start", "a.Update", "e.Update", "l.Update", "n.Update"}));
+}
+
+TEST(Lifecycle, ActiveInHierarchyFollowsReparentingAndChildrenMadeUnderHiddenObjects) {
+    Journal j;  // outlives the world, whose teardown still reports to it
+    TestWorld world;
+    SceneObject* hidden = nullptr;
+    SceneObject* mover = nullptr;
+    world.Load([&](Scene& s) {
+        hidden = &s.CreateObject("Hidden");
+        hidden->SetActive(false);
+        mover = &s.CreateObject("Mover");
+        mover->CreateChild("Deep").AddComponent<Probe>(j, "d").logUpdates = true;
+    });
+    world.Frame();
+    j.clear();
+    mover->SetParent(hidden);
+    EXPECT_FALSE(mover->Find("Deep")->activeInHierarchy());
+    world.Frame();
+    mover->SetParent(nullptr);
+    EXPECT_TRUE(mover->Find("Deep")->activeInHierarchy());
+    world.Frame();
+    EXPECT_EQ(j, (Journal{"d.OnDisable", "d.OnEnable", "d.Update"}));
+
+    SceneObject& late = hidden->CreateChild("Late").CreateChild("Later");
+    EXPECT_FALSE(late.activeInHierarchy()) << "made under a hidden object";
+    hidden->SetActive(true);
+    EXPECT_TRUE(late.activeInHierarchy());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/prefs/PrefsTestFiles.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -37,17 +38,6 @@ std::vector<std::string> FrameKeys() {
     _exit(3);  // the parent never killed us
 }
 
-// Kills the child if the test bails out early, so no writer outlives the test.
-struct ChildGuard {
-    pid_t pid;
-    ~ChildGuard() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
-
 }  // namespace
 
 TEST(PreferenceStoreCrashTest, KillingTheProcessNeverLeavesHalfAFrame) {
@@ -56,27 +46,7 @@ TEST(PreferenceStoreCrashTest, KillingTheProcessNeverLeavesHalfAFrame) {
     // later rounds also start from a log recovered after a kill.
     for (const int killAfterMs : {0, 3, 17, 41, 90}) {
         SCOPED_TRACE("kill after " + std::to_string(killAfterMs) + " ms");
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(pipeFds[0]);
-            WriteFramesUntilKilled(dir.path(), pipeFds[1]);
-        }
-        ChildGuard guard{pid};
-        close(pipeFds[1]);
-        char byte = 0;
-        const ssize_t got = read(pipeFds[0], &byte, 1);
-        close(pipeFds[0]);
-        ASSERT_EQ(got, 1) << "the writer died before its first frame";
-
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
-        ASSERT_EQ(kill(pid, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        guard.pid = 0;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer exited with " << status;
+        ASSERT_EQ(RunUntilKilled([&](int ready) { WriteFramesUntilKilled(dir.path(), ready); }, killAfterMs), "");
 
         std::vector<std::string> warnings;
         auto store = PreferenceStore::Open(dir.path(), [&](const std::string& m) { warnings.push_back(m); });

@@ -159,6 +159,24 @@ TEST_F(GlRendererTest, DrawsTheCanvasWithControlStatesTextMasksAndTheCaret) {
     EXPECT_TRUE(caret) << "no caret after the typed text";
 }
 
+// A control popping in starts at scale 0: until it grows, none of its caption is drawn.
+TEST_F(GlRendererTest, ALabelShrunkToNothingDrawsNothing) {
+    Ref<SceneObject> box;
+    world.Load([&](Scene& s) {
+        SceneObject& root = MakeCanvas(s, "Canvas").gameObject();
+        box = &Box(root, "Caption", {100, 300, 300, 120});
+        Text& label = box->AddComponent<Text>();
+        label.text = "WATCH AD";
+        label.fontSize = 40;
+        label.color = {1.f, 1.f, 0.f, 1.f};
+        box->transform().localScale = {0.f, 0.f, 1.f};
+    });
+    const glm::ivec4 screen{0, 0, 540, 960};
+    EXPECT_EQ(Count(Draw(), screen, {255, 255, 0}), 0) << "letters of a label with no area";
+    box->transform().localScale = {1.f, 1.f, 1.f};
+    EXPECT_GT(Count(Draw(), screen, {255, 255, 0}), 100) << "the grown label";
+}
+
 // What a full-screen opaque panel covers is not drawn at all: the 3D picture and the UI below it.
 TEST_F(GlRendererTest, AFullScreenOpaquePanelIsAllThatIsDrawnUnderItsContent) {
     Ref<Image> panel;

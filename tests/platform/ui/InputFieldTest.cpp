@@ -105,6 +105,42 @@ TEST_F(NameField, CharacterLimitAndControlCharacters) {
     EXPECT_EQ(field->text(), "Jor") << "text set by code is cut to the limit too";
 }
 
+TEST_F(NameField, TakesOnlyValidUtf8TheFontsCanDraw) {
+    const struct {
+        std::string typed, expected;
+    } cases[] = {
+        {"Ace\xFE", "Ace"},    // a byte that is never UTF-8
+        {"\xC0\xC0Mo", "Mo"},  // lone overlong leads
+        {"a\xC0\xAF"
+         "b\xE0\x80\xAF",
+         "ab"},                                // '/' written overlong in 2 and 3 bytes
+        {"x\xED\xA0\x80\xED\xBF\xBFy", "xy"},  // surrogates
+        {"\xF4\x90\x80\x80z", "z"},            // above U+10FFFF
+        {"cut\xE2\x80", "cut"},                // a character cut off at the end
+        {"\x80\xBFok", "ok"},                  // continuation bytes alone
+        {"\xC2\x85\xC2\x9F"
+         "c1",
+         "c1"},                                                // C1 control characters
+        {"\xE0\xB8\xAA\xE6\x9D\x8EZo\xC3\xAB", "Zo\xC3\xAB"},  // Thai and CJK: no glyphs
+        {"\xF0\x9F\x8F\x80!", "!"},                            // an emoji: no glyph either
+    };
+    for (const auto& c : cases) {
+        field->SetText("");
+        world.Tap(kOnField);
+        Type(c.typed);
+        EXPECT_EQ(field->text(), c.expected) << testing::PrintToString(c.typed);
+        world.Tap(kElsewhere);
+    }
+    // Dropped bytes take no room under the limit.
+    field->SetText("");
+    field->characterLimit = 3;
+    world.Tap(kOnField);
+    Type(
+        "\xFE\xFE\xFE\xFE"
+        "abcd");
+    EXPECT_EQ(field->text(), "abc");
+}
+
 TEST_F(NameField, EditEndsOnReturnOrOnAPressElsewhereAndTheSaveButtonStillWorks) {
     world.Tap(kOnField);
     Type("Kobe");

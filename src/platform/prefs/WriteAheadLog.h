@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// SQLite's write-ahead log beside the saved state, read as SQLite would before replaying it. SQLite
+// drops a log whose header or first frame does not check out, silently, with whatever committed
+// changes lived only in it; the store asks first so it can keep a copy and say so.
+class WriteAheadLog {
+public:
+    // Why SQLite would drop this log although it may hold committed changes. Empty when it would
+    // replay it, and when the log holds nothing that was ever committed: it is missing or empty,
+    // its first frame was torn by a kill, or that frame is still the one from before the last
+    // checkpoint restarted the log.
+    [[nodiscard]] static std::string Damage(const std::filesystem::path& log);
+};

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "gameplay/BallLauncher.h"
+#include "gameplay/ShotBall.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiTree.h"
+#include "scenes/GamePlayHud.h"
+#include "support/GamePlayWorld.h"
+
+namespace {
+
+// Where the round's camera shows a point; fails when the point is behind the camera.
+glm::vec2 OnScreen(const glm::vec3& world) {
+    const Camera* camera = Camera::main();
+    EXPECT_NE(camera, nullptr);
+    if (!camera) return {-1.f, -1.f};
+    const glm::vec3 p = camera->WorldToScreenPoint(world);
+    EXPECT_GT(p.z, 0.f) << "behind the camera";
+    return {p.x, p.y};
+}
+
+// The ball as a whole (its centre and a radius's margin around it) inside the play area.
+bool Inside(glm::vec2 p, float margin) {
+    const UiRect& a = GamePlayHud::kPlayArea;
+    return p.x - margin >= a.x && p.x + margin <= a.xMax() && p.y - margin >= a.y && p.y + margin <= a.yMax();
+}
+
+SceneObject* FindDeep(SceneObject& root, const std::string& name) {
+    if (root.name == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i)
+        if (SceneObject* found = FindDeep(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// On every level, the waiting ball and each frame of an early, a perfect and a late throw, from
+// the release to its first touch of the ring, the board, the floor or a wall, are inside the
+// part of the screen between the HUD's bands, as the round's camera projects them.
+TEST(ShotFraming, TheWaitingBallAndEveryThrowsFlightStayInThePlayArea) {
+    struct Band {
+        const char* name;
+        float meterValue;
+    } bands[] = {{"early", 2.5f}, {"perfect", 6.5f}, {"late", 11.5f}};
+    constexpr float kMargin = 6.f;  // about the ball's radius on screen, far from the camera
+    constexpr float kGravityStep = 9.81f / 60.f;
+    GamePlayWorld probe;
+    const int levels = static_cast<int>(probe.content().levels().levels.size());
+    ASSERT_GE(levels, 6);
+    for (int level = 0; level < levels; ++level) {
+        for (const Band& band : bands) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", " + band.name);
+            GamePlayWorld game;
+            game.Start(level);
+            game.WaitForBall();
+            game.world().Frames(2);
+            SceneObject* waiting = BallLauncher::Instance->instance.Get();
+            ASSERT_NE(waiting, nullptr);
+            const glm::vec2 held = OnScreen(waiting->transform().position());
+            EXPECT_TRUE(Inside(held, kMargin)) << "waiting ball at " << held.x << ", " << held.y;
+            // In the player's hands: both reach it.
+            ASSERT_TRUE(BallLauncher::Instance->player);
+            for (const char* hand : {"HandL", "HandR"}) {
+                SceneObject* h = FindDeep(*BallLauncher::Instance->player, hand);
+                ASSERT_NE(h, nullptr) << hand;
+                EXPECT_LT(glm::distance(h->transform().position(), waiting->transform().position()), 0.2f)
+                    << hand;
+            }
+
+            game.ThrowAt(band.meterValue);
+            auto* body = waiting->GetComponent<Rigidbody>();
+            auto* sphere = waiting->GetComponent<SphereCollider>();
+            ASSERT_TRUE(body && sphere);
+            glm::vec3 last = body->velocity();
+            int frames = 0;
+            std::ostringstream outside;
+            for (; frames < 600; ++frames) {
+                const glm::vec2 p = OnScreen(waiting->transform().position());
+                if (!Inside(p, kMargin)) outside << " frame " << frames << " (" << p.x << ", " << p.y << ")";
+                game.world().Frame();
+                const glm::vec3 v = body->velocity();
+                // A goal: the ball drops through the ring without its collision shape.
+                if (!sphere->enabled()) break;
+                // Free flight changes the velocity by one step of gravity; a touch changes it more.
+                if (glm::length(v - last - glm::vec3(0.f, -kGravityStep, 0.f)) > 0.5f) break;
+                last = v;
+            }
+            EXPECT_GT(frames, 20) << "the flight ended at once";
+            EXPECT_LT(frames, 600) << "the ball never touched anything";
+            EXPECT_TRUE(outside.str().empty()) << "outside the play area:" << outside.str();
+        }
+    }
+}
+
+// The other half of the promise: while a ball waits, and with the grade labels up, nothing the
+// HUD draws (its counters, meter, badge, pause button, grades) reaches into the play area.
+TEST(ShotFraming, NothingOfTheHudReachesIntoThePlayArea) {
+    GamePlayWorld game;
+    game.Start(0);
+    game.WaitForBall();
+    for (const char* grade : {"Early", "Perfect", "Late"})
+        if (SceneObject* o = game.engine().scenes().Find(std::string("GamePlayCanvas/") + grade))
+            o->SetActive(true);
+    game.world().Frame();
+    const UiRect& area = GamePlayHud::kPlayArea;
+    std::vector<std::string> inside;
+    int drawn = 0;
+    for (Canvas* canvas : UiTree::CanvasesBottomToTop(game.engine().scenes()))
+        UiTree::ForEachInDrawOrder(*canvas, [&](SceneObject& o, const UiFrame& frame, const UiRect&) {
+            const auto* graphic = o.GetComponent<Graphic>();
+            if (!graphic || !graphic->enabled()) return;
+            ++drawn;
+            const UiRect r = frame.screenRect();
+            if (r.x < area.xMax() && area.x < r.xMax() && r.y < area.yMax() && area.y < r.yMax())
+                inside.push_back(o.name + " at y " + std::to_string(int(r.y)) + ".." +
+                                 std::to_string(int(r.yMax())));
+        });
+    EXPECT_GT(drawn, 10);
+    std::string names;
+    for (const std::string& n : inside) names += "\n  " + n;
+    EXPECT_TRUE(inside.empty()) << "in the play area:" << names;
+}
+
+}  // namespace
