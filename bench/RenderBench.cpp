@@ -15,7 +15,8 @@ namespace {
 // A first launch's steps, then the level selection (the test ads closed at their X).
 constexpr const char* kToLevelSelection =
     "0.5 click ConsentYesButton\n1.0 click Avatar2\n1.5 click AvatarNextButton\n2.0 click NameInput\n"
-    "2.2 type Jordan\n2.5 click SaveNameButton\n3.0 click PrivacyOkButton\n5.6 down 508 40\n"
+    "2.2 type Jordan\n2.5 click SaveNameButton\n2.8 click DailyCloseButton\n3.0 click PrivacyOkButton\n5.6 "
+    "down 508 40\n"
     "5.65 up 508 40\n6.0 click PlayButton\n6.5 down 508 40\n6.55 up 508 40\n7.0 click CareerButton\n"
     "7.4 down 508 40\n7.45 up 508 40\n";
 
@@ -63,6 +64,7 @@ void RenderFrames(benchmark::State& state, int scene, const char* script = nullp
         glFinish();
     }
     state.counters["drawCalls"] = renderer.stats().drawCalls;
+    state.counters["uiBoxes"] = renderer.stats().uiBoxes;
     state.counters["meshes"] = renderer.stats().meshes;
     session.Finish();
     std::filesystem::remove_all(dataDir);

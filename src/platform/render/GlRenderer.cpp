@@ -84,6 +84,7 @@ void GlRenderer::Render(Engine& engine) {
     _ads.Draw(engine, *_painter);
     _painter->End();
     _stats.drawCalls += _painter->drawCalls();
+    _stats.uiBoxes = _painter->boxes();
     _text->EndFrame();
 }
 

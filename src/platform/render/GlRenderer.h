@@ -44,6 +44,7 @@ public:
 
     struct Stats {
         int drawCalls = 0;
+        int uiBoxes = 0;  // shapes, pictures and text the screen-space UI drew
         int meshes = 0;
         int shadows = 0;
         int particles = 0;

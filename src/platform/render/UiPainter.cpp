@@ -5,34 +5,72 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
+#include "platform/app/Debug.h"
 #include "platform/render/Texture.h"
 
 UiPainter::UiPainter(GlContextToken context, GlTextCache& text, std::string& error)
     : _context(std::move(context)), _text(text) {
-    _program = std::make_unique<GlProgram>(Shaders::kUiVert, Shaders::kUiFrag, error);
-    if (!_program->valid()) return;
-    _u.rect = _program->Uniform("uRect");
-    _u.uv = _program->Uniform("uUv");
-    _u.color = _program->Uniform("uColor");
-    _u.bottomColor = _program->Uniform("uBottomColor");
-    _u.radius = _program->Uniform("uRadius");
-    _u.border = _program->Uniform("uBorder");
-    _u.borderColor = _program->Uniform("uBorderColor");
-    _u.softness = _program->Uniform("uSoftness");
-    _u.pxScale = _program->Uniform("uPxScale");
-    _u.useTexture = _program->Uniform("uUseTexture");
-    _u.tex = _program->Uniform("uTex");
-    _u.layout = _program->Uniform("uLayout");
+    // The other programs are made when first needed; this one shows the shaders build here.
+    Program* plain = ProgramFor(0);
+    if (!plain) {
+        error = _programError;
+        return;
+    }
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
-    _vbo = UploadUnitQuadCorners();
+    _corners = UploadUnitQuadCorners();
+    glGenBuffers(1, &_instances);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    struct Attribute {
+        GLuint location;
+        GLint size;
+        size_t offset;
+    };
+    constexpr Attribute kAttributes[] = {
+        {1, 4, offsetof(Instance, rect)},        {2, 4, offsetof(Instance, uv)},
+        {3, 4, offsetof(Instance, color)},       {4, 4, offsetof(Instance, bottomColor)},
+        {5, 4, offsetof(Instance, borderColor)}, {6, 3, offsetof(Instance, shape)},
+    };
+    for (const Attribute& a : kAttributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(a.offset));
+        glVertexAttribDivisor(a.location, 1);
+    }
     glBindVertexArray(0);
 }
 
 UiPainter::~UiPainter() {
-    if (_vbo) glDeleteBuffers(1, &_vbo);
+    if (_instances) glDeleteBuffers(1, &_instances);
+    if (_corners) glDeleteBuffers(1, &_corners);
     if (_vao) glDeleteVertexArrays(1, &_vao);
+}
+
+UiPainter::Program* UiPainter::ProgramFor(int features) {
+    Program& p = _programs[size_t(features)];
+    if (p.gl) return &p;
+    if (p.failed) return nullptr;
+    std::string fragment = "#version 330 core\n";
+    if (features & kTextured) fragment += "#define TEXTURED\n";
+    if (features & kSoft) fragment += "#define SOFT\n";
+    if (features & kBorder) fragment += "#define BORDER\n";
+    if (features & kInterior) fragment += "#define INTERIOR\n";
+    fragment += Shaders::kUiFrag;
+    std::string error;
+    auto program = std::make_unique<GlProgram>(Shaders::kUiVert, fragment.c_str(), error);
+    if (!program->valid()) {
+        p.failed = true;
+        _programError = error;
+        Debug::LogError("The UI cannot draw some of its boxes: " + error);
+        return nullptr;
+    }
+    p.pxScale = program->Uniform("uPxScale");
+    p.tex = program->Uniform("uTex");
+    p.layout = program->Uniform("uLayout");
+    p.gl = std::move(program);
+    return &p;
 }
 
 void UiPainter::BeginTarget(glm::vec2 layoutSize, glm::ivec2 pixelSize) {
@@ -44,9 +82,7 @@ void UiPainter::BeginTarget(glm::vec2 layoutSize, glm::ivec2 pixelSize) {
     box.height = Letterbox::kReferenceHeight * k;
     Begin(box, pixelSize);
     _layout = layoutSize;
-    glUniform2fv(_u.layout, 1, &_layout.x);
     _clips.push_back({0.f, 0.f, layoutSize.x, layoutSize.y});
-    ApplyClip();
 }
 
 void UiPainter::Begin(const Letterbox& box, glm::ivec2 drawableSize) {
@@ -54,21 +90,19 @@ void UiPainter::Begin(const Letterbox& box, glm::ivec2 drawableSize) {
     _drawable = drawableSize;
     _layout = {Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
     _clips.clear();
+    _queue.clear();
     _drawCalls = 0;
+    _boxes = 0;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program->Use();
-    glUniform1i(_u.tex, 0);
-    glUniform1f(_u.pxScale, box.scale());
-    glUniform2fv(_u.layout, 1, &_layout.x);
-    glBindVertexArray(_vao);
-    ApplyClip();
+    glEnable(GL_SCISSOR_TEST);
 }
 
 void UiPainter::End() {
+    Flush();
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
@@ -78,22 +112,75 @@ void UiPainter::DrawBox(const Box& b) {
     if (b.color.a <= 0.f && (b.bottomColor.r < 0.f || b.bottomColor.a <= 0.f) &&
         (b.borderWidth <= 0.f || b.borderColor.a <= 0.f))
         return;
-    glUniform4fv(_u.rect, 1, &b.rect.x);
-    glUniform4fv(_u.uv, 1, &b.uv.x);
-    glUniform4fv(_u.color, 1, &b.color.x);
-    const glm::vec4 bottom = b.bottomColor.r < 0.f ? b.color : b.bottomColor;
-    glUniform4fv(_u.bottomColor, 1, &bottom.x);
-    glUniform1f(_u.radius, b.radius);
-    glUniform1f(_u.border, b.borderWidth);
-    glUniform4fv(_u.borderColor, 1, &b.borderColor.x);
-    glUniform1f(_u.softness, b.softness);
-    glUniform1i(_u.useTexture, b.texture ? 1 : 0);
-    if (b.texture) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, b.texture);
+    const PixelRect clip = ClipPixels();
+    if (clip.z <= clip.x || clip.w <= clip.y) return;
+    ++_boxes;
+    Instance box;
+    box.rect = b.rect;
+    box.uv = b.uv;
+    box.color = b.color;
+    box.bottomColor = b.bottomColor.r < 0.f ? b.color : b.bottomColor;
+    box.borderColor = b.borderColor;
+    box.shape = {b.radius, b.borderWidth, b.softness};
+    const int features =
+        (b.texture ? kTextured : 0) | (b.softness > 0.f ? kSoft : 0) | (b.borderWidth > 0.f ? kBorder : 0);
+    if (!(features & kBorder)) {
+        // Two window pixels further in than the corners and the soft edge reach, the shape
+        // covers every pixel wholly: there the box is only its colour (times its picture).
+        const float margin = b.radius + b.softness * 0.5f + 2.f / _box.scale();
+        const glm::vec2 a = _box.ToDrawable({b.rect.x + margin, b.rect.y + margin});
+        const glm::vec2 e = _box.ToDrawable({b.rect.x + b.rect.z - margin, b.rect.y + b.rect.w - margin});
+        const auto in = [](float v, int lo, int hi) {
+            if (!(v > float(lo))) return lo;  // and NaN
+            return v >= float(hi) ? hi : int(v);
+        };
+        const PixelRect inner{in(std::ceil(a.x), clip.x, clip.z), in(std::ceil(a.y), clip.y, clip.w),
+                              in(std::floor(e.x), clip.x, clip.z), in(std::floor(e.y), clip.y, clip.w)};
+        if (int64_t(inner.z - inner.x) * (inner.w - inner.y) >= kInteriorPixels) {
+            // The edge around it: the rows above and below, then the columns left and right.
+            Queue(box, features, b.texture, {clip.x, clip.y, clip.z, inner.y});
+            Queue(box, features, b.texture, {clip.x, inner.w, clip.z, clip.w});
+            Queue(box, features, b.texture, {clip.x, inner.y, inner.x, inner.w});
+            Queue(box, features, b.texture, {inner.z, inner.y, clip.z, inner.w});
+            Queue(box, (features & kTextured) | kInterior, b.texture, inner);
+            return;
+        }
     }
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    ++_drawCalls;
+    Queue(box, features, b.texture, clip);
+}
+
+void UiPainter::Queue(const Instance& box, int features, GLuint texture, PixelRect scissor) {
+    if (scissor.z <= scissor.x || scissor.w <= scissor.y) return;
+    if (!_queue.empty() &&
+        (features != _queueFeatures || texture != _queueTexture || scissor != _queueScissor))
+        Flush();
+    _queueFeatures = features;
+    _queueTexture = texture;
+    _queueScissor = scissor;
+    _queue.push_back(box);
+}
+
+void UiPainter::Flush() {
+    if (_queue.empty()) return;
+    if (Program* p = ProgramFor(_queueFeatures)) {
+        p->gl->Use();
+        glUniform1f(p->pxScale, _box.scale());
+        glUniform2fv(p->layout, 1, &_layout.x);
+        if (_queueFeatures & kTextured) {
+            glUniform1i(p->tex, 0);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, _queueTexture);
+        }
+        const PixelRect& s = _queueScissor;
+        glScissor(s.x, _drawable.y - s.w, s.z - s.x, s.w - s.y);
+        glBindVertexArray(_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _instances);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_queue.size() * sizeof(Instance)), _queue.data(),
+                     GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(_queue.size()));
+        ++_drawCalls;
+    }
+    _queue.clear();
 }
 
 void UiPainter::DrawTexture(const Texture& texture, glm::vec4 rect, glm::vec4 tint, glm::vec4 uv) {
@@ -101,6 +188,10 @@ void UiPainter::DrawTexture(const Texture& texture, glm::vec4 rect, glm::vec4 ti
     b.rect = rect;
     b.color = tint;
     b.uv = uv;
+    // A changed picture is uploaded again and its old image deleted: boxes still queued with
+    // that image are drawn first.
+    const GpuResource* uploaded = texture.gpu.get();
+    if (!uploaded || uploaded->owner != _context.id || uploaded->version != texture.version()) Flush();
     b.texture = GpuTextureOf(_context, texture).id();
     DrawBox(b);
 }
@@ -174,16 +265,13 @@ void UiPainter::PushClip(glm::vec4 rect) {
         rect = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
     _clips.push_back(rect);
-    ApplyClip();
 }
 
 void UiPainter::PopClip() {
     if (!_clips.empty()) _clips.pop_back();
-    ApplyClip();
 }
 
-void UiPainter::ApplyClip() {
-    glEnable(GL_SCISSOR_TEST);
+UiPainter::PixelRect UiPainter::ClipPixels() const {
     glm::vec4 r = _clips.empty()
                       ? glm::vec4(0.f, 0.f, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
                       : _clips.back();
@@ -195,7 +283,6 @@ void UiPainter::ApplyClip() {
     };
     const glm::vec2 a = _box.ToDrawable({r.x, r.y});
     const glm::vec2 b = _box.ToDrawable({r.x + r.z, r.y + r.w});
-    const int x0 = pixel(std::floor(a.x), _drawable.x), x1 = pixel(std::ceil(b.x), _drawable.x);
-    const int y0 = pixel(std::floor(a.y), _drawable.y), y1 = pixel(std::ceil(b.y), _drawable.y);
-    glScissor(x0, _drawable.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    return {pixel(std::floor(a.x), _drawable.x), pixel(std::floor(a.y), _drawable.y),
+            pixel(std::ceil(b.x), _drawable.x), pixel(std::ceil(b.y), _drawable.y)};
 }

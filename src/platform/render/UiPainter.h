@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ class Texture;
 // y down), scaled through the letterbox to the window: the UI pass and the ad overlay are made
 // of these. Boxes may have rounded corners, a vertical gradient, a border and a soft edge (for
 // drop shadows). Text is rasterised at the window's scale so it stays sharp.
+// Order: Begin (or BeginTarget), the Draw calls in back-to-front order, End. Draws are queued
+// and sent at End or when the next one needs another program, texture or clip: boxes in a
+// row that share them are one draw call. Each kind of box has its own small program, and a
+// large box's inside, where its shape's edge cannot reach, is drawn by a program that only
+// fills; the pixels are the same as those of one program that works out every edge.
 class UiPainter {
 public:
     struct Box {
@@ -68,24 +74,49 @@ public:
     void PopClip();
 
     [[nodiscard]] const Letterbox& letterbox() const { return _box; }
+    // Draw calls sent since Begin, and the boxes (shapes, pictures, text) they drew.
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
+    [[nodiscard]] int boxes() const { return _boxes; }
+
+    // A box's inside is drawn apart from its edge once it has at least this many pixels.
+    static constexpr int kInteriorPixels = 9216;
 
 private:
-    void ApplyClip();
+    // One box as the vertex shader reads it (per instance).
+    struct Instance {
+        glm::vec4 rect, uv, color, bottomColor, borderColor;
+        glm::vec3 shape;  // radius, border width, softness
+    };
+    // The programs: a picture or not, times how the edge is worked out.
+    enum Feature { kTextured = 1, kSoft = 2, kBorder = 4, kInterior = 8 };
+    struct Program {
+        std::unique_ptr<GlProgram> gl;
+        GLint pxScale = -1, tex = -1, layout = -1;
+        bool failed = false;
+    };
+    // Window pixels x0, y0, x1, y1 (origin top-left) a draw is held to.
+    using PixelRect = glm::ivec4;
+
+    Program* ProgramFor(int features);
+    void Queue(const Instance& box, int features, GLuint texture, PixelRect scissor);
+    void Flush();
+    [[nodiscard]] PixelRect ClipPixels() const;
     // The one line a style with a minFontSize draws in rect, in window pixels.
     TextMeasure::Line FitLine(const std::string& text, glm::vec4 rect, const TextStyle& style);
 
     GlContextToken _context;
     GlTextCache& _text;
-    std::unique_ptr<GlProgram> _program;
-    GLuint _vao = 0, _vbo = 0;
+    std::array<Program, 16> _programs;
+    GLuint _vao = 0, _corners = 0, _instances = 0;
     Letterbox _box;
     glm::ivec2 _drawable{540, 960};
     glm::vec2 _layout{Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
     std::vector<glm::vec4> _clips;
-    int _drawCalls = 0;
-    struct {
-        GLint rect, uv, color, bottomColor, radius, border, borderColor, softness, pxScale, useTexture, tex,
-            layout;
-    } _u{};
+    int _drawCalls = 0, _boxes = 0;
+    // The queued boxes: one program, texture and clip.
+    std::vector<Instance> _queue;
+    int _queueFeatures = 0;
+    GLuint _queueTexture = 0;
+    PixelRect _queueScissor{0};
+    std::string _programError;
 };

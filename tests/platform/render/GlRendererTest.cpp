@@ -195,14 +195,14 @@ TEST_F(GlRendererTest, AFullScreenOpaquePanelIsAllThatIsDrawnUnderItsContent) {
     });
     Screenshot shot = Draw();
     EXPECT_EQ(_renderer->stats().meshes, 0) << "the 3D picture under the panel was drawn";
-    EXPECT_EQ(_renderer->stats().drawCalls, 2) << "the panel and the box on it";
+    EXPECT_EQ(_renderer->stats().uiBoxes, 2) << "the panel and the box on it";
     EXPECT_EQ(At(shot, 70, 50), glm::ivec3(51, 102, 153)) << "the panel's colour over what it covers";
     EXPECT_EQ(At(shot, 250, 450), glm::ivec3(0, 255, 0)) << "what lies on the panel";
 
     panel->color.a = 0.99f;  // the world shows through a little: everything is drawn
     shot = Draw();
     EXPECT_EQ(_renderer->stats().meshes, 1);
-    EXPECT_GT(_renderer->stats().drawCalls, 3);
+    EXPECT_EQ(_renderer->stats().uiBoxes, 3);
     EXPECT_NE(At(shot, 70, 50), glm::ivec3(51, 102, 153));
 }
 
