@@ -1,5 +1,8 @@
 #include "platform/audio/ClipSynth.h"
 
+#include "platform/audio/SynthBuffer.h"
+#include "platform/audio/SynthNoise.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,34 +18,12 @@ namespace {
 constexpr double kRate = AudioClip::kSampleRate;
 constexpr double kPi = std::numbers::pi;
 
-using Buffer = std::vector<float>;
+using Buffer = SynthBuffer::Buffer;
+using Noise = SynthNoise;
 
-size_t Samples(double seconds) {
-    return static_cast<size_t>(std::max(0L, std::lround(seconds * kRate)));
-}
-Buffer Silence(double seconds) {
-    return Buffer(Samples(seconds), 0.f);
-}
 double Midi(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
-
-// xorshift32: the same noise on every platform and standard library.
-class Noise {
-public:
-    explicit Noise(uint32_t seed) : _state(seed ? seed : 0x9e3779b9u) {}
-    // Uniform in [-1, 1).
-    float Next() {
-        _state ^= _state << 13;
-        _state ^= _state >> 17;
-        _state ^= _state << 5;
-        return static_cast<float>(_state >> 8) * (2.f / 16777216.f) - 1.f;
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * (Next() * 0.5f + 0.5f); }
-
-private:
-    uint32_t _state;
-};
 
 // One cycle of a waveform made of sine harmonics, read with a 32-bit phase accumulator. Every
 // harmonic starts at phase 0, so a note starts at exactly zero.
@@ -111,8 +92,8 @@ class EnvelopeRun {
 public:
     EnvelopeRun(const Envelope& e, size_t length)
         : _length(length),
-          _attack(std::max<size_t>(1, Samples(e.attack))),
-          _release(std::max<size_t>(1, Samples(e.release))),
+          _attack(std::max<size_t>(1, SynthBuffer::Samples(e.attack))),
+          _release(std::max<size_t>(1, SynthBuffer::Samples(e.release))),
           _attackStep(1.f / static_cast<float>(_attack)),
           _releaseStep(1.f / static_cast<float>(_release)),
           _sustain(static_cast<float>(e.sustain)),
@@ -150,9 +131,9 @@ struct Note {
 // The samples [begin, begin + length) of `out` that a sound starting at `start` may use: a note
 // running past the end of the buffer is shortened, and its release still ends at zero.
 bool Span(const Buffer& out, double start, double length, size_t& begin, size_t& count) {
-    begin = Samples(start);
+    begin = SynthBuffer::Samples(start);
     if (begin >= out.size()) return false;
-    count = std::min(Samples(length), out.size() - begin);
+    count = std::min(SynthBuffer::Samples(length), out.size() - begin);
     return count > 1;
 }
 
@@ -248,26 +229,6 @@ void Play(Buffer& out, Noise& noise, const Burst& b) {
     }
 }
 
-// Scales the sound to `peak` of full scale and rounds it to 16 bits. The notes already start and
-// end at silence; the 2 ms fades only guard the first and last samples against a stray value.
-std::shared_ptr<const AudioClip> Finish(std::string name, Buffer& b, float peak) {
-    const size_t fade = std::min(b.size() / 2, Samples(0.002));
-    for (size_t i = 0; i < fade; ++i) {
-        const float g = static_cast<float>(i) / static_cast<float>(fade);
-        b[i] *= g;
-        b[b.size() - 1 - i] *= g;
-    }
-    float maxAbs = 0.f;
-    for (float v : b) maxAbs = std::max(maxAbs, std::abs(v));
-    const float scale = maxAbs > 0.f ? peak / maxAbs : 0.f;
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->samples.resize(b.size());
-    for (size_t i = 0; i < b.size(); ++i)
-        clip->samples[i] = static_cast<int16_t>(std::lrint(std::clamp(b[i] * scale, -1.f, 1.f) * 32767.f));
-    return clip;
-}
-
 // Drums shared by both loops.
 void Kick(Buffer& b, double t, float amp) {
     Play(b, Sine(),
@@ -317,10 +278,10 @@ void Pad(Buffer& b, double t, double length, std::span<const int> chord, float a
 
 }  // namespace
 
-size_t ClipSynth::Frames(double seconds) { return Samples(seconds); }
+size_t ClipSynth::Frames(double seconds) { return SynthBuffer::Samples(seconds); }
 
 std::shared_ptr<const AudioClip> ClipSynth::Click() {
-    Buffer b = Silence(kClickSeconds);
+    Buffer b = SynthBuffer::Silence(kClickSeconds);
     Noise noise(0xC11Cu);
     Play(b, Sine(), Note{.length = 0.035, .freq = 1900.0, .amp = 1.f, .env = {0.0004, 0.005, 0.0, 0.004}});
     Play(b, Sine(), Note{.length = 0.02, .freq = 3800.0, .amp = 0.35f, .env = {0.0003, 0.0025, 0.0, 0.003}});
@@ -330,12 +291,12 @@ std::shared_ptr<const AudioClip> ClipSynth::Click() {
                .env = {0.0002, 0.0012, 0.0, 0.001},
                .kind = Filter::Kind::High,
                .freq = 5000.0});
-    return Finish("click", b, 0.5f);
+    return SynthBuffer::Finish("click", b, 0.5f);
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::BallThrow() {
     constexpr double kLength = kBallThrowSeconds;
-    Buffer b = Silence(kLength);
+    Buffer b = SynthBuffer::Silence(kLength);
     Noise noise(0x7A80u);
     Filter air(Filter::Kind::Band, 400.0, 1.4);
     Filter body(Filter::Kind::Low, 450.0, 0.7);
@@ -348,12 +309,12 @@ std::shared_ptr<const AudioClip> ClipSynth::BallThrow() {
         const float n = noise.Next();
         b[i] = env * (air.Process(n) + 0.5f * body.Process(n));
     }
-    return Finish("throw", b, 0.6f);
+    return SynthBuffer::Finish("throw", b, 0.6f);
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::Cheer() {
     constexpr double kLength = kCheerSeconds;
-    Buffer b = Silence(kLength);
+    Buffer b = SynthBuffer::Silence(kLength);
     Noise noise(0xC4EEu);
     // The crowd's roar.
     Play(b, noise,
@@ -392,11 +353,11 @@ std::shared_ptr<const AudioClip> ClipSynth::Cheer() {
               .glideTime = 0.35,
               .vibratoRate = 7.0,
               .vibratoDepth = 0.015});
-    return Finish("cheer", b, 0.7f);
+    return SynthBuffer::Finish("cheer", b, 0.7f);
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::WinStinger() {
-    Buffer b = Silence(kWinSeconds);
+    Buffer b = SynthBuffer::Silence(kWinSeconds);
     const Envelope pluck{0.003, 0.18, 0.25, 0.12};
     const int arpeggio[] = {72, 76, 79, 84};  // C major, up to the octave
     for (int i = 0; i < 4; ++i)
@@ -420,11 +381,11 @@ std::shared_ptr<const AudioClip> ClipSynth::WinStinger() {
          Note{.start = 0.5, .length = 0.4, .freq = Midi(88), .amp = 0.12f, .env = {0.002, 0.12, 0.0, 0.1}});
     Play(b, Bell(),
          Note{.start = 0.58, .length = 0.4, .freq = Midi(91), .amp = 0.12f, .env = {0.002, 0.12, 0.0, 0.1}});
-    return Finish("win", b, 0.85f);
+    return SynthBuffer::Finish("win", b, 0.85f);
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::LossStinger() {
-    Buffer b = Silence(kLossSeconds);
+    Buffer b = SynthBuffer::Silence(kLossSeconds);
     const Envelope step{0.02, 0.3, 0.6, 0.1};
     const int falling[] = {67, 63, 60};  // C minor, down from the fifth
     for (int i = 0; i < 3; ++i)
@@ -445,13 +406,13 @@ std::shared_ptr<const AudioClip> ClipSynth::LossStinger() {
               .glideTime = 0.6,
               .vibratoRate = 5.0,
               .vibratoDepth = 0.01});
-    return Finish("loss", b, 0.8f);
+    return SynthBuffer::Finish("loss", b, 0.8f);
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::Zip() {
     constexpr double kLength = kZipSeconds;
     constexpr double kPull = 0.55;
-    Buffer b = Silence(kLength);
+    Buffer b = SynthBuffer::Silence(kLength);
     Noise noise(0x21Bu);
     // The fabric's rasp under the teeth.
     Play(b, noise,
@@ -469,13 +430,13 @@ std::shared_ptr<const AudioClip> ClipSynth::Zip() {
         const double rate = 70.0 + 80.0 * shape;
         t += (1.0 + noise.Range(-0.15f, 0.15f)) / rate;
     }
-    return Finish("zip", b, 0.6f);
+    return SynthBuffer::Finish("zip", b, 0.6f);
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::MenuLoop() {
     constexpr double kBeat = kMenuBeat;
     constexpr int kBars = 4;
-    Buffer b = Silence(kMenuLoopSeconds);
+    Buffer b = SynthBuffer::Silence(kMenuLoopSeconds);
     Noise noise(0x3E2Au);
     struct Bar {
         std::array<int, 3> chord;
@@ -517,13 +478,13 @@ std::shared_ptr<const AudioClip> ClipSynth::MenuLoop() {
             Hat(b, noise, t + 0.5 * kBeat, 0.05f);
         }
     }
-    return Finish("menu-music", b, 0.55f);
+    return SynthBuffer::Finish("menu-music", b, 0.55f);
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::GameplayLoop() {
     constexpr double kBeat = kGameplayBeat;
     constexpr int kBars = 4;
-    Buffer b = Silence(kGameplayLoopSeconds);
+    Buffer b = SynthBuffer::Silence(kGameplayLoopSeconds);
     Noise noise(0x6A3Eu);
     struct Bar {
         std::array<int, 3> chord;
@@ -577,5 +538,5 @@ std::shared_ptr<const AudioClip> ClipSynth::GameplayLoop() {
                       .vibratoRate = 5.0,
                       .vibratoDepth = 0.004});
     }
-    return Finish("gameplay-music", b, 0.55f);
+    return SynthBuffer::Finish("gameplay-music", b, 0.55f);
 }

@@ -1,5 +1,8 @@
 #include "platform/audio/ImpactSynth.h"
 
+#include "platform/audio/SynthBuffer.h"
+#include "platform/audio/SynthNoise.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,26 +15,8 @@ namespace {
 constexpr double kRate = AudioClip::kSampleRate;
 constexpr double kPi = std::numbers::pi;
 
-using Buffer = std::vector<float>;
-
-Buffer Silence(double seconds) {
-    return Buffer(static_cast<size_t>(std::lround(seconds * kRate)), 0.f);
-}
-
-// xorshift32, the same noise everywhere.
-class Noise {
-public:
-    explicit Noise(uint32_t seed) : _state(seed) {}
-    float Next() {
-        _state ^= _state << 13;
-        _state ^= _state >> 17;
-        _state ^= _state << 5;
-        return static_cast<float>(_state >> 8) * (2.f / 16777216.f) - 1.f;
-    }
-
-private:
-    uint32_t _state;
-};
+using Buffer = SynthBuffer::Buffer;
+using Noise = SynthNoise;
 
 // A state-variable filter: band-pass and low-pass outputs of one input.
 class Svf {
@@ -70,31 +55,12 @@ void Partial(Buffer& b, double start, double freq, double amp, double decay, dou
     }
 }
 
-// Fades the first and last 2 ms, scales the peak to `peak` and makes the clip.
-std::shared_ptr<const AudioClip> Finish(const char* name, Buffer& b, float peak) {
-    const size_t ramp = std::min(b.size() / 2, static_cast<size_t>(0.002 * kRate));
-    for (size_t i = 0; i < ramp; ++i) {
-        const float k = static_cast<float>(i) / static_cast<float>(ramp);
-        b[i] *= k;
-        b[b.size() - 1 - i] *= k;
-    }
-    if (!b.empty()) b.front() = b.back() = 0.f;
-    float top = 0.f;
-    for (float v : b) top = std::max(top, std::abs(v));
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->samples.reserve(b.size());
-    const float scale = top > 0.f ? peak / top : 0.f;
-    for (float v : b) clip->samples.push_back(static_cast<int16_t>(std::lround(v * scale * 32767.f)));
-    return clip;
-}
-
 }  // namespace
 
 std::shared_ptr<const AudioClip> ImpactSynth::Swish() {
     // Air through the cords: bright noise that swells and dies in a third of a second, with the
     // flutter of the net running through it.
-    Buffer b = Silence(0.38);
+    Buffer b = SynthBuffer::Silence(0.38);
     Noise noise(0x5A15u);
     Svf air(4200.0, 0.9);
     for (size_t i = 0; i < b.size(); ++i) {
@@ -104,12 +70,12 @@ std::shared_ptr<const AudioClip> ImpactSynth::Swish() {
         if (i % 64 == 0) air.Tune(5200.0 - 2400.0 * t / 0.38, 0.9);
         b[i] = static_cast<float>(swell * flutter) * air.Band(noise.Next());
     }
-    return Finish("swish", b, 0.5f);
+    return SynthBuffer::Finish("swish", b, 0.5f);
 }
 
 std::shared_ptr<const AudioClip> ImpactSynth::RimClang() {
     // The ring's inharmonic partials, the high ones dying first, over the knock of the hit.
-    Buffer b = Silence(0.6);
+    Buffer b = SynthBuffer::Silence(0.6);
     Partial(b, 0.0, 612.0, 1.0, 0.22);
     Partial(b, 0.0, 1583.0, 0.7, 0.12);
     Partial(b, 0.0, 2641.0, 0.45, 0.07);
@@ -118,12 +84,12 @@ std::shared_ptr<const AudioClip> ImpactSynth::RimClang() {
     Svf knock(1800.0, 1.2);
     for (size_t i = 0; i < 400; ++i)
         b[i] += 0.6f * std::exp(-static_cast<float>(i) / 80.f) * knock.Band(noise.Next());
-    return Finish("rim", b, 0.45f);
+    return SynthBuffer::Finish("rim", b, 0.45f);
 }
 
 std::shared_ptr<const AudioClip> ImpactSynth::BoardThud() {
     // A low knock with a short hollow ring of the glass and its frame.
-    Buffer b = Silence(0.3);
+    Buffer b = SynthBuffer::Silence(0.3);
     Partial(b, 0.0, 140.0, 1.0, 0.06, 0.3);
     Partial(b, 0.0, 420.0, 0.35, 0.04);
     Partial(b, 0.0, 1130.0, 0.12, 0.05);
@@ -131,26 +97,26 @@ std::shared_ptr<const AudioClip> ImpactSynth::BoardThud() {
     Svf body(700.0, 0.8);
     for (size_t i = 0; i < 900; ++i)
         b[i] += 0.7f * std::exp(-static_cast<float>(i) / 150.f) * body.Low(noise.Next());
-    return Finish("board", b, 0.55f);
+    return SynthBuffer::Finish("board", b, 0.55f);
 }
 
 std::shared_ptr<const AudioClip> ImpactSynth::FloorBounce() {
     // The ball's own boom, its pitch falling as the leather lets go, and the slap on the floor.
-    Buffer b = Silence(0.22);
+    Buffer b = SynthBuffer::Silence(0.22);
     Partial(b, 0.0, 118.0, 1.0, 0.045, 0.35);
     Partial(b, 0.0, 260.0, 0.3, 0.025);
     Noise noise(0xF100u);
     Svf slap(2400.0, 0.7);
     for (size_t i = 0; i < 300; ++i)
         b[i] += 0.5f * std::exp(-static_cast<float>(i) / 60.f) * slap.Band(noise.Next());
-    return Finish("bounce", b, 0.55f);
+    return SynthBuffer::Finish("bounce", b, 0.55f);
 }
 
 std::shared_ptr<const AudioClip> ImpactSynth::CoinTick() {
-    Buffer b = Silence(0.14);
+    Buffer b = SynthBuffer::Silence(0.14);
     Partial(b, 0.0, 1976.0, 1.0, 0.05);
     Partial(b, 0.0, 2960.0, 0.5, 0.03);
-    return Finish("coin", b, 0.35f);
+    return SynthBuffer::Finish("coin", b, 0.35f);
 }
 
 const ImpactSynth::Set& ImpactSynth::Shared() {
