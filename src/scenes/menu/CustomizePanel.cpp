@@ -261,14 +261,10 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
     UiKit::OnClick(next, UiKit::Call(k, &K::OnNext), UiKit::ClickSound::ByHandler);
     k.NextBtn = next.gameObject();
 
-    const UiKit::Dialog dialog =
-        UiKit::MakeDialog(panel, "NotEnoughCashDialog", {60, 330, 420, 300}, "NOT ENOUGH CASH");
+    const ShopWidgets::CashDialog dialog = ShopWidgets::NotEnoughCash(
+        panel, "NotEnoughCashDialog", kNotEnoughCashOkButton, "Win a few more rounds to afford it");
     SceneObject& dialogue = dialog.root;
-    UiKit::Icon(dialog.card, "NotEnoughCashIcon", {170, 76, 80, 80}, IconArt::kCash);
-    UiKit::Label(dialog.card, "NotEnoughCashText", {20, 160, 380, 40}, "Win a few more rounds to afford it",
-                 22);
-    Button& ok = UiKit::MakeButton(dialog.card, kNotEnoughCashOkButton, {130, 216, 160, 64}, "OK",
-                                   Palette::Orange, 28);
+    Button& ok = dialog.ok;
     // The screen hid the character display with the dialogue; closing it brings both back.
     UiKit::OnClick(
         ok,
@@ -277,7 +273,6 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
             if (m) SetActive(m->Characters, true);
         },
         UiKit::ClickSound::First);
-    dialogue.SetActive(false);
     k.NotEnoughDailogue = dialogue;
     panel.SetActive(false);
     return refs;

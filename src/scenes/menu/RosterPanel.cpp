@@ -55,21 +55,16 @@ RosterPanel RosterPanel::Build(SceneObject& canvas, const ShopContent& shop, con
     UiKit::OnClick(back, UiKit::Call(carousel, &CharacterCarousel::back), UiKit::ClickSound::First);
     refs.back = back;
 
-    const UiKit::Dialog dialog =
-        UiKit::MakeDialog(panel, "RosterNotEnoughCash", {60, 330, 420, 300}, "NOT ENOUGH CASH");
-    UiKit::Icon(dialog.card, "Icon", {170, 76, 80, 80}, IconArt::kCash);
-    UiKit::Label(dialog.card, "Text", {20, 160, 380, 40}, "Win a few more rounds to sign them", 22);
-    Button& ok =
-        UiKit::MakeButton(dialog.card, "RosterCashOkButton", {130, 216, 160, 64}, "OK", Palette::Orange, 28);
+    const ShopWidgets::CashDialog dialog = ShopWidgets::NotEnoughCash(
+        panel, "RosterNotEnoughCash", "RosterCashOkButton", "Win a few more rounds to sign them");
     // The carousel hid the model with the dialogue; OK shows it again.
     UiKit::OnClick(
-        ok,
+        dialog.ok,
         [d = Ref<SceneObject>(dialog.root), ref = Ref<CharacterSelection>(c)] {
             SetActive(d, false);
             if (ref) ref->OK();
         },
         UiKit::ClickSound::First);
-    dialog.root.SetActive(false);
     c.ENOUGHCASHPANEL = dialog.root;
     return refs;
 }

@@ -57,3 +57,13 @@ std::shared_ptr<Sprite> ShopWidgets::Swatch(const std::string& name, const Textu
         }
     return sprite;
 }
+
+ShopWidgets::CashDialog ShopWidgets::NotEnoughCash(SceneObject& panel, const std::string& name,
+                                                   const std::string& okName, const std::string& text) {
+    const UiKit::Dialog dialog = UiKit::MakeDialog(panel, name, {60, 330, 420, 300}, "NOT ENOUGH CASH");
+    UiKit::Icon(dialog.card, "Icon", {170, 76, 80, 80}, IconArt::kCash);
+    UiKit::Label(dialog.card, "Text", {20, 160, 380, 40}, text, 22);
+    Button& ok = UiKit::MakeButton(dialog.card, okName, {130, 216, 160, 64}, "OK", Palette::Orange, 28);
+    dialog.root.SetActive(false);
+    return {dialog.root, ok};
+}

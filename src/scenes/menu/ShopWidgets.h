@@ -8,6 +8,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/UiKit.h"
 
 class Button;
 class SceneObject;
@@ -15,9 +16,16 @@ struct Sprite;
 class Text;
 class Texture;
 
-// The shop screens' own widgets, on top of UiKit: tabs with a selected-state marker, price badges
-// and item swatches.
+// The shop screens' own widgets, on top of UiKit: tabs with a selected-state marker, price badges,
+// item swatches and the not-enough-cash dialogue.
 struct ShopWidgets {
+    struct CashDialog {
+        SceneObject& root;  // hidden until a refused purchase shows it
+        Button& ok;         // the caller binds what closing it does
+    };
+    // The dialogue a refused purchase shows: the cash note, `text` and an OK button named `okName`.
+    static CashDialog NotEnoughCash(SceneObject& panel, const std::string& name, const std::string& okName,
+                                    const std::string& text);
     // A tab button whose first child is its selected-state marker (a gold underline, hidden).
     static Button& Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
                        std::function<void()> onClick, int fontSize = 22);

@@ -225,16 +225,11 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
     shop.characterselection = panel;
 
     // One not-enough-cash dialogue for the lists and the carousel, which hid the model with it.
-    const UiKit::Dialog dialog =
-        UiKit::MakeDialog(panel, p + "NotEnoughCash", {60, 330, 420, 300}, "NOT ENOUGH CASH");
+    const ShopWidgets::CashDialog dialog = ShopWidgets::NotEnoughCash(
+        panel, p + "NotEnoughCash", p + "CashOkButton", "Win a few more rounds to afford it");
     SceneObject& dialogue = dialog.root;
-    dialogue.SetActive(false);
-    UiKit::Icon(dialog.card, "Icon", {170, 76, 80, 80}, IconArt::kCash);
-    UiKit::Label(dialog.card, "Text", {20, 160, 380, 40}, "Win a few more rounds to afford it", 22);
-    Button& ok =
-        UiKit::MakeButton(dialog.card, p + "CashOkButton", {130, 216, 160, 64}, "OK", Palette::Orange, 28);
     UiKit::OnClick(
-        ok,
+        dialog.ok,
         [ref = Ref<SkinShop>(shop)] {
             if (!ref) return;
             ref->CloseCashPanel();

@@ -95,14 +95,9 @@ StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent&
     m.startBtn = start.gameObject();
     refs.start = start;
 
-    const UiKit::Dialog dialog =
-        UiKit::MakeDialog(panel, "StarNotEnoughCash", {60, 330, 420, 300}, "NOT ENOUGH CASH");
-    UiKit::Icon(dialog.card, "Icon", {170, 76, 80, 80}, IconArt::kCash);
-    UiKit::Label(dialog.card, "Text", {20, 160, 380, 40}, "Win rounds, or watch ads to unlock", 22);
-    Button& ok =
-        UiKit::MakeButton(dialog.card, "StarCashOkButton", {130, 216, 160, 64}, "OK", Palette::Orange, 28);
-    UiKit::OnClick(ok, UiKit::Call(m, &MainMenuManager::CloseCashPanel), UiKit::ClickSound::ByHandler);
-    dialog.root.SetActive(false);
+    const ShopWidgets::CashDialog dialog = ShopWidgets::NotEnoughCash(
+        panel, "StarNotEnoughCash", "StarCashOkButton", "Win rounds, or watch ads to unlock");
+    UiKit::OnClick(dialog.ok, UiKit::Call(m, &MainMenuManager::CloseCashPanel), UiKit::ClickSound::ByHandler);
     m.NotEnoughCashPanel = dialog.root;
 
     Button& back = UiKit::MakeButton(panel, "StarBack", {20, 872, 160, 64}, "BACK", Palette::Grey, 24);
