@@ -29,6 +29,17 @@ constexpr const char* kToTheShop = R"(0.5 click ConsentYesButton
 3.0 click PrivacyOkButton
 3.5 click CustomizeButton
 )";
+// On the kit screen: Finn (character 2) and shirt 4 bought, then Next to a level.
+constexpr const char* kBuyFinnAndShirt4 = R"(4.0 click CharacterItem2
+4.4 click BuyCharacterButton
+4.8 click KitTabButton
+5.2 click ShirtTabButton
+5.6 click ShirtItem4
+6.0 click BuyShirtButton
+6.4 click ShopNextButton
+7.0 click CareerButton
+7.6 click LevelCard1
+)";
 
 // A headless session on the real scenes with the given script and no full-screen ads.
 struct Session {
@@ -74,16 +85,7 @@ TEST(ShopFlowTest, ACharacterAndShirtBoughtOnTheKitScreenAreWornInTheLevel) {
     const auto& finn = content->shop().characters.at(2);
     const int32_t paid = finn.price + finn.shirts.at(4);
 
-    Session s(std::string(kToTheShop) + R"(4.0 click CharacterItem2
-4.4 click BuyCharacterButton
-4.8 click KitTabButton
-5.2 click ShirtTabButton
-5.6 click ShirtItem4
-6.0 click BuyShirtButton
-6.4 click ShopNextButton
-7.0 click CareerButton
-7.6 click LevelCard1
-)");
+    Session s(std::string(kToTheShop) + kBuyFinnAndShirt4);
     Prefs::SetInt("qox_Cash", 5000);
     s.RunUntil(6.2);
     EXPECT_EQ(Prefs::GetInt("ShirtNo"), 4);
@@ -119,16 +121,7 @@ TEST(ShopFlowTest, TheBinaryChargesExactlyTheTwoPricesOfAScriptedPurchase) {
     TestWorld temp;
     const std::string dir = (temp.dataDir() / "data").string();
     const auto script = temp.dataDir() / "buy.txt";
-    std::ofstream(script) << kToTheShop << R"(4.0 click CharacterItem2
-4.4 click BuyCharacterButton
-4.8 click KitTabButton
-5.2 click ShirtTabButton
-5.6 click ShirtItem4
-6.0 click BuyShirtButton
-6.4 click ShopNextButton
-7.0 click CareerButton
-7.6 click LevelCard1
-)";
+    std::ofstream(script) << kToTheShop << kBuyFinnAndShirt4;
     ASSERT_EQ(RunHoopshot({"prefs", "set", "qox_Cash", "5000", "--data-dir", dir}).exitCode, 0);
     const RunResult run = RunHoopshot({"--headless", "--script", script.string(), "--seconds", "24", "--log",
                                        "--ads", "fill=0", "--data-dir", dir});
