@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenRendererFixture.h"
 #include "platform/render/SdlGlWindow.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
@@ -17,22 +18,9 @@ namespace {
 
 using namespace ui_fixture;
 
-// A real GL context without a display (the offscreen video driver); the tests skip where this
-// machine cannot make one.
-class GlRendererTest : public ::testing::Test {
+// The renderer drawing into an offscreen context (see OffscreenRendererFixture).
+class GlRendererTest : public OffscreenRendererFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        _window = SdlGlWindow::Open({}, error);
-        if (!_window) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
-        _renderer = std::make_unique<GlRenderer>();
-        ASSERT_TRUE(_renderer->ok()) << _renderer->error();
-        _renderer->SetDrawableSize({540, 960});
-        world.engine().SetRenderer(_renderer.get());
-    }
-    void TearDown() override { world.engine().SetRenderer(nullptr); }
-
     Screenshot Draw() {
         world.Frame();
         return _renderer->Capture();
@@ -51,10 +39,6 @@ protected:
             }
         return n;
     }
-
-    UiWorld world;
-    std::unique_ptr<SdlGlWindow> _window;
-    std::unique_ptr<GlRenderer> _renderer;
 };
 
 TEST_F(GlRendererTest, DrawsTheActiveCamerasViewOfLitMeshesOverItsBackground) {

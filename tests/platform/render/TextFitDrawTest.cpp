@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/render/GlRenderer.h"
+#include "platform/render/OffscreenRendererFixture.h"
 #include "platform/render/SdlGlWindow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -17,17 +18,11 @@ using namespace ui_fixture;
 
 // A label drawn by the real renderer (offscreen GL; skipped where there is none): black letters
 // on a white screen, so every dark pixel is the label's.
-class TextFitDraw : public ::testing::Test {
+class TextFitDraw : public OffscreenRendererFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        _window = SdlGlWindow::Open({}, error);
-        if (!_window) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
-        _renderer = std::make_unique<GlRenderer>();
-        ASSERT_TRUE(_renderer->ok()) << _renderer->error();
-        _renderer->SetDrawableSize({540, 960});
-        world.engine().SetRenderer(_renderer.get());
+        OffscreenRendererFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         world.Load([this](Scene& s) {
             SceneObject& root = MakeCanvas(s, "Canvas").gameObject();
             Box(root, "White", {0, 0, 540, 960}).AddComponent<Image>().color = glm::vec4(1.f);
@@ -41,8 +36,6 @@ protected:
             field->textComponent = label;
         });
     }
-    void TearDown() override { world.engine().SetRenderer(nullptr); }
-
     // Dark pixels inside and outside the label's box (widened to the right by `slack`).
     std::pair<int, int> DarkInsideAndOutside(int slack = 0) {
         world.Frame();
@@ -59,11 +52,8 @@ protected:
     }
 
     static constexpr UiRect kBox{86.f, 300.f, 168.f, 56.f};  // the menu's name label
-    UiWorld world;
     InputField* field = nullptr;
     Text* label = nullptr;
-    std::unique_ptr<SdlGlWindow> _window;
-    std::unique_ptr<GlRenderer> _renderer;
 };
 
 TEST_F(TextFitDraw, AShrinkingLabelDrawsEveryValueInsideItsBox) {
