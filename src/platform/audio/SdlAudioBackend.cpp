@@ -61,8 +61,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
     } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
     } else if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kChunkSamples) != 0) {
+        // SDL's audio stays initialised: shutting it down waits for the ALSA device watcher's
+        // next wake-up, up to a tenth of a second on every start of a machine without sound.
         why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
         int frequency = 0, channels = 0;
         Uint16 format = 0;
