@@ -12,14 +12,23 @@ uint8_t ToByte(float f) {
 Texture::Texture(int width, int height)
     : _width(std::max(1, width)), _height(std::max(1, height)), _pixels(size_t(_width) * _height * 4, 0) {}
 
+Texture::Texture(int width, int height, Painter paint)
+    : _width(std::max(1, width)), _height(std::max(1, height)), _pending(std::move(paint)) {}
+
 glm::vec4 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return glm::vec4(0.f);
+    if (_pending) {
+        // Stored as bytes, as the painted picture would hold it.
+        const glm::vec4 c = _pending((x + 0.5f) / _width, 1.f - (y + 0.5f) / _height);
+        return glm::vec4(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)) / 255.f;
+    }
     const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
     return glm::vec4(p[0], p[1], p[2], p[3]) / 255.f;
 }
 
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    PaintPending();
     uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -33,15 +42,32 @@ void Texture::Fill(const glm::vec4& c) {
 }
 
 std::shared_ptr<Texture> Texture::Generate(int width, int height, const Painter& paint, std::string name) {
-    auto t = std::make_shared<Texture>(width, height);
-    t->name = std::move(name);
-    for (int y = 0; y < t->_height; ++y)
-        for (int x = 0; x < t->_width; ++x) {
-            const float u = (x + 0.5f) / t->_width;
-            const float v = 1.f - (y + 0.5f) / t->_height;
-            t->SetPixel(x, y, paint(u, v));
-        }
+    auto t = PaintOnFirstUse(width, height, paint, std::move(name));
+    t->PaintNow();
     return t;
+}
+
+std::shared_ptr<Texture> Texture::PaintOnFirstUse(int width, int height, Painter paint, std::string name) {
+    std::shared_ptr<Texture> t(new Texture(width, height, std::move(paint)));
+    t->name = std::move(name);
+    return t;
+}
+
+void Texture::PaintNow() const {
+    const Painter paint = std::move(_pending);
+    _pending = nullptr;
+    _pixels.assign(size_t(_width) * _height * 4, 0);
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            const float u = (x + 0.5f) / _width;
+            const float v = 1.f - (y + 0.5f) / _height;
+            const glm::vec4 c = paint(u, v);
+            uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
+            p[0] = ToByte(c.r);
+            p[1] = ToByte(c.g);
+            p[2] = ToByte(c.b);
+            p[3] = ToByte(c.a);
+        }
 }
 
 std::shared_ptr<Texture> Texture::Solid(const glm::vec4& colour) {

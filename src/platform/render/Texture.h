@@ -28,10 +28,17 @@ public:
 
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
-    [[nodiscard]] const std::vector<uint8_t>& pixels() const { return _pixels; }
-    [[nodiscard]] std::vector<uint8_t>& mutablePixels() { return _pixels; }
+    [[nodiscard]] const std::vector<uint8_t>& pixels() const {
+        PaintPending();
+        return _pixels;
+    }
+    [[nodiscard]] std::vector<uint8_t>& mutablePixels() {
+        PaintPending();
+        return _pixels;
+    }
 
     // Colours as 0..1 floats; out-of-range coordinates are ignored (set) or read transparent.
+    // Reading one pixel of a picture still waiting for its paint paints that pixel alone.
     [[nodiscard]] glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const glm::vec4& colour);
     void Fill(const glm::vec4& colour);
@@ -41,7 +48,14 @@ public:
     using Painter = std::function<glm::vec4(float u, float v)>;
     [[nodiscard]] static std::shared_ptr<Texture> Generate(int width, int height, const Painter& paint,
                                                            std::string name = {});
+    // The same picture, painted the first time its pixels are needed (drawn, edited, read
+    // whole): art a session may never show (most of a shop's stock) then costs nothing. The
+    // painter is kept until then, so it must own what it reads: capture by value.
+    [[nodiscard]] static std::shared_ptr<Texture> PaintOnFirstUse(int width, int height, Painter paint,
+                                                                  std::string name = {});
     [[nodiscard]] static std::shared_ptr<Texture> Solid(const glm::vec4& colour);
+    // False while a PaintOnFirstUse picture waits for its paint.
+    [[nodiscard]] bool painted() const { return !_pending; }
 
     // Call after editing the pixels so the next draw uploads them again.
     void MarkChanged() { ++_version; }
@@ -51,7 +65,14 @@ public:
     mutable std::unique_ptr<GpuResource> gpu;
 
 private:
+    Texture(int width, int height, Painter paint);  // pixels made by the first PaintNow
+    void PaintPending() const {
+        if (_pending) PaintNow();
+    }
+    void PaintNow() const;
+
     int _width, _height;
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t> _pixels;
+    mutable Painter _pending;
     uint64_t _version = 1;
 };

@@ -25,11 +25,10 @@ const std::array<Colourway, BallArt::kSkinCount> kWays = {{
 }};
 
 std::shared_ptr<Texture> Paint(int index) {
-    const Colourway& w = kWays[index];
-    const float pi = glm::pi<float>();
-    return Texture::Generate(
+    return Texture::PaintOnFirstUse(
         256, 128,
-        [&](float u, float v) {
+        [w = kWays[index]](float u, float v) {
+            const float pi = glm::pi<float>();
             const float lon = 2.f * pi * u, lat = pi * (v - 0.5f);
             const glm::vec3 p(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
             // Two great circles and the two curved seams of a ball's eight panels.

@@ -59,10 +59,9 @@ int Wrap(int id, int n) {
 // The cloth of a shirt mapped around the torso: u runs round the body with the chest at
 // u = 0.25 and the back at u = 0.75; v runs from the waist (0) to the collar (1).
 std::shared_ptr<Texture> PaintShirt(int id) {
-    const Kit& k = kKits[id];
-    return Texture::Generate(
+    return Texture::PaintOnFirstUse(
         256, 128,
-        [&](float u, float v) {
+        [k = kKits[id]](float u, float v) {
             glm::vec4 c = k.body;
             // Side panels under the arms and trim at the collar and the hem.
             const float side = std::min(std::abs(u - 0.0f), std::min(std::abs(u - 0.5f), std::abs(u - 1.f)));
@@ -89,10 +88,9 @@ std::shared_ptr<Texture> PaintShirt(int id) {
 }
 
 std::shared_ptr<Texture> PaintShorts(int id) {
-    const Kit& k = kKits[id];
-    return Texture::Generate(
+    return Texture::PaintOnFirstUse(
         128, 64,
-        [&](float u, float v) {
+        [k = kKits[id]](float u, float v) {
             glm::vec4 c = k.body;
             const float side = std::min(std::abs(u - 0.0f), std::min(std::abs(u - 0.5f), std::abs(u - 1.f)));
             switch (k.shorts) {

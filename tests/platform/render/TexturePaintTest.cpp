@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/render/Texture.h"
+
+namespace {
+
+glm::vec4 Gradient(float u, float v) {
+    return {u, v, 1.f - u, 0.5f + 0.5f * v};
+}
+
+// A picture painted on first use holds exactly the bytes of one painted at once, and nothing is
+// painted until the pixels are wanted; one pixel read meanwhile is worked out alone.
+TEST(TexturePaint, PaintOnFirstUseWaitsForThePixelsAndPaintsTheSameBytes) {
+    int calls = 0;
+    auto lazy = Texture::PaintOnFirstUse(
+        16, 8,
+        [&calls](float u, float v) {
+            ++calls;
+            return Gradient(u, v);
+        },
+        "Lazy");
+    const auto eager = Texture::Generate(16, 8, Gradient);
+    EXPECT_EQ(lazy->name, "Lazy");
+    EXPECT_EQ(lazy->width(), 16);
+    EXPECT_FALSE(lazy->painted());
+    EXPECT_EQ(calls, 0);
+
+    EXPECT_EQ(lazy->GetPixel(3, 5), eager->GetPixel(3, 5));
+    EXPECT_EQ(lazy->GetPixel(15, 0), eager->GetPixel(15, 0));
+    EXPECT_EQ(calls, 2) << "a pixel read paints that pixel only";
+    EXPECT_FALSE(lazy->painted());
+
+    EXPECT_EQ(lazy->pixels(), eager->pixels());
+    EXPECT_TRUE(lazy->painted());
+    EXPECT_EQ(calls, 2 + 16 * 8);
+    (void)lazy->pixels();
+    EXPECT_EQ(calls, 2 + 16 * 8) << "painted once";
+}
+
+TEST(TexturePaint, EditingAPictureThatWaitsPaintsItFirst) {
+    auto lazy = Texture::PaintOnFirstUse(4, 4, Gradient);
+    lazy->SetPixel(1, 1, glm::vec4(0.f, 0.f, 0.f, 1.f));
+    const auto eager = Texture::Generate(4, 4, Gradient);
+    EXPECT_EQ(lazy->GetPixel(1, 1), glm::vec4(0.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(lazy->GetPixel(2, 3), eager->GetPixel(2, 3)) << "the rest of the picture is painted";
+}
+
+}  // namespace
