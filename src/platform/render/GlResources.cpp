@@ -1,10 +1,12 @@
 #include "platform/render/GlResources.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <vector>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/Texture.h"
 
 GlContextToken GlContextToken::Make() {
@@ -122,9 +124,18 @@ void GlTexture::Upload(int w, int h, const uint8_t* rgba, bool linear, bool repe
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     if (mipmaps) {
+        // The smaller levels are made here rather than by glGenerateMipmap (see MipChain).
+        std::vector<uint8_t> level = std::move(flipped);
+        int lw = w, lh = h;
+        const int levels = MipChain::Levels(w, h);
+        for (int l = 1; l < levels; ++l) {
+            level = MipChain::Next(level.data(), lw, lh);
+            lw = std::max(1, lw / 2);
+            lh = std::max(1, lh / 2);
+            glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
         // Bilinear within the nearest level: trilinear costs the software renderer a lot more
         // for a difference no one sees at phone sizes.
-        glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
     } else {
