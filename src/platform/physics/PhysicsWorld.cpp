@@ -35,7 +35,16 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 // Bullet's world and the two halves of a step around it: the components taken in and written
 // back (PhysicsSync), and the trigger entries found and delivered (TriggerTracker).
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
+    // Bullet's default pools hold 4096 contact manifolds and collision algorithms, 4.4 MB
+    // written at once; a court has a few dozen colliders, and a full pool falls back to the heap.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 128;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
