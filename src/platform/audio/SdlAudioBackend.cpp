@@ -60,7 +60,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
         why = "the sound device is already open";
     } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
-    } else if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kChunkSamples) != 0) {
+    } else if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkSamples) != 0) {
         // SDL's audio stays initialised: shutting it down waits for the ALSA device watcher's
         // next wake-up, up to a tenth of a second on every start of a machine without sound.
         why = Mix_GetError();
@@ -71,7 +71,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
         gOpen = true;
         // The game will be heard: its sounds are made now, beside the start-up, not when first played.
         SoundBank::PrepareInBackground();
-        std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(frequency, channels));
+        std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(frequency, channels, format));
         backend->_channelCount = Mix_AllocateChannels(kInitialChannels);
         for (int ch = backend->_channelCount - 1; ch >= 0; --ch) backend->_freeChannels.push_back(ch);
         return backend;
@@ -80,8 +80,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
     return nullptr;
 }
 
-SdlAudioBackend::SdlAudioBackend(int frequency, int deviceChannels)
-    : _frequency(frequency), _deviceChannels(deviceChannels) {}
+SdlAudioBackend::SdlAudioBackend(int frequency, int deviceChannels, uint16_t deviceFormat)
+    : _frequency(frequency), _deviceChannels(deviceChannels), _deviceFormat(deviceFormat) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
     // Nothing may still be mixing a chunk once it is freed.
@@ -91,6 +91,10 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
+}
+
+bool SdlAudioBackend::PlaysClipsAsTheyAre() const {
+    return _frequency == AudioClip::kSampleRate && _deviceChannels == 1 && _deviceFormat == AUDIO_S16SYS;
 }
 
 int SdlAudioBackend::MixVolume(float volume) {
@@ -104,10 +108,18 @@ int SdlAudioBackend::ChannelOf(const AudioSource& source) const {
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (const auto it = _chunks.find(clip.get()); it != _chunks.end()) return it->second.chunk;
-    const std::vector<uint8_t> image = WaveImage(*clip);
     Mix_Chunk* chunk = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())))
-        chunk = Mix_LoadWAV_RW(rw, 1);
+    if (PlaysClipsAsTheyAre()) {
+        // The mixer reads the clip's own samples (it never writes them); the cache entry keeps
+        // the clip alive for as long as the chunk.
+        const std::vector<int16_t>& samples = clip->Samples();
+        chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(samples.data())),
+                                  static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+    } else {
+        const std::vector<uint8_t> image = WaveImage(*clip);
+        if (SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())))
+            chunk = Mix_LoadWAV_RW(rw, 1);
+    }
     // A clip that cannot be converted stays silent; it is remembered so the warning comes once.
     if (!chunk) Debug::LogWarning("Sound " + clip->name + " cannot be played: " + Mix_GetError());
     _chunks.emplace(clip.get(), CachedChunk{clip, chunk});

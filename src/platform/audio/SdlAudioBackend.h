@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,11 +13,13 @@ struct Mix_Chunk;
 
 // Plays sources on the sound device through SDL2_mixer. Each source gets a mixer channel of its
 // own the first time it plays and keeps it until it goes away, so pausing, resuming and volume
-// changes always reach the right sound. Each clip is converted to the device's format once and
-// kept while the backend lives. Only one can be open at a time: SDL_mixer's device is global.
+// changes always reach the right sound. The device is asked for the clips' own format (mono,
+// 16-bit, 44.1 kHz); when it gives that, the mixer plays the clips' samples where they are,
+// otherwise each clip is converted to the device's format once and kept while the backend
+// lives. Only one can be open at a time: SDL_mixer's device is global.
 class SdlAudioBackend : public AudioBackend {
 public:
-    // Opens the default sound device (44.1 kHz, 16-bit, stereo, or what the device offers).
+    // Opens the default sound device (44.1 kHz, 16-bit, mono, or what the device offers).
     // Returns nullptr, with the reason in `error` when given, when SDL audio or the device is
     // unavailable or another SdlAudioBackend is open. Never throws, never aborts.
     [[nodiscard]] static std::unique_ptr<SdlAudioBackend> TryCreate(std::string* error = nullptr);
@@ -39,6 +42,8 @@ public:
     // The device as opened.
     [[nodiscard]] int deviceFrequency() const { return _frequency; }
     [[nodiscard]] int deviceChannels() const { return _deviceChannels; }
+    // True when the device plays the clips' format, so no clip is copied for it.
+    [[nodiscard]] bool PlaysClipsAsTheyAre() const;
 
     // A source volume 0..1 as SDL_mixer's 0..128.
     [[nodiscard]] static int MixVolume(float volume);
@@ -47,7 +52,7 @@ protected:
     void ListenerPauseChanged() override;
 
 private:
-    SdlAudioBackend(int frequency, int deviceChannels);
+    SdlAudioBackend(int frequency, int deviceChannels, uint16_t deviceFormat);
 
     [[nodiscard]] Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     [[nodiscard]] int AcquireChannel(AudioSource& source);
@@ -59,6 +64,7 @@ private:
 
     int _frequency;
     int _deviceChannels;
+    uint16_t _deviceFormat;
     int _channelCount = 0;
     std::unordered_map<const AudioSource*, int> _channels;
     std::vector<int> _freeChannels;

@@ -47,6 +47,20 @@ protected:
     SdlAudioBackend* backend = nullptr;
 };
 
+// The device is opened in the clips' own format, so the mixer plays the clip's samples where
+// they are instead of a converted copy of each.
+TEST_F(SdlAudioBackendTest, AClipIsPlayedFromItsOwnSamples) {
+    ASSERT_TRUE(backend->PlaysClipsAsTheyAre())
+        << backend->deviceChannels() << " channels at " << backend->deviceFrequency() << " Hz";
+    AudioSource& cheer = AddSource("Cheer", false);
+    cheer.Play();
+    const Mix_Chunk* chunk = Mix_GetChunk(backend->ChannelOf(cheer));
+    ASSERT_NE(chunk, nullptr);
+    const std::vector<int16_t>& samples = cheer.clip->Samples();
+    EXPECT_EQ(static_cast<const void*>(chunk->abuf), static_cast<const void*>(samples.data()));
+    EXPECT_EQ(chunk->alen, samples.size() * sizeof(int16_t));
+}
+
 TEST_F(SdlAudioBackendTest, EachSourceDrivesAChannelOfItsOwn) {
     AudioSource& music = AddSource("Music");
     AudioSource& cheer = AddSource("Cheer", false);
