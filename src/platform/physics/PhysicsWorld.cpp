@@ -36,11 +36,12 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 // back (PhysicsSync), and the trigger entries found and delivered (TriggerTracker).
 struct PhysicsWorld::Impl {
     // Bullet's default pools hold 4096 contact manifolds and collision algorithms, 4.4 MB
-    // written at once; a court has a few dozen colliders, and a full pool falls back to the heap.
+    // written at once. A court's pairs (the rim is a ring of spheres) fit in 512 of each, which
+    // steps as fast; a full pool falls back to the heap.
     static btDefaultCollisionConstructionInfo Pools() {
         btDefaultCollisionConstructionInfo info;
-        info.m_defaultMaxPersistentManifoldPoolSize = 128;
-        info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
         return info;
     }
 
