@@ -67,7 +67,6 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
 }
 
 SdlGlWindow::~SdlGlWindow() {
-    if (_previousFrame) glDeleteSync(static_cast<GLsync>(_previousFrame));
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -119,14 +118,12 @@ std::string SdlGlWindow::glRenderer() const {
 void SdlGlWindow::Swap() {
     SDL_GL_SwapWindow(_window);
     GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    if (auto previous = static_cast<GLsync>(_previousFrame)) {
-        // Bounded, so a lost context cannot hang the game: after a second the frame goes on.
-        constexpr GLuint64 kSlice = 100'000'000;  // nanoseconds
-        for (int i = 0; i < 10; ++i) {
-            const GLenum r = glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kSlice);
-            if (r != GL_TIMEOUT_EXPIRED) break;
-        }
-        glDeleteSync(previous);
+    if (!done) return;
+    // Bounded, so a lost context cannot hang the game: after a second the frame goes on.
+    constexpr GLuint64 kSlice = 100'000'000;  // nanoseconds
+    for (int i = 0; i < 10; ++i) {
+        const GLenum r = glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, kSlice);
+        if (r != GL_TIMEOUT_EXPIRED) break;
     }
-    _previousFrame = done;
+    glDeleteSync(done);
 }

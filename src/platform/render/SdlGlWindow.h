@@ -12,9 +12,11 @@ struct SDL_Window;
 // functions). Portrait 540x960 unless told otherwise, resizable; vsync is asked for and may be
 // refused (virtual displays). Works on X11, under xvfb-run and with SDL_VIDEODRIVER=offscreen,
 // where there is no display at all and the frame lives only in the context's buffers.
-// Order: Swap presents the frame just drawn and then waits until the GPU has finished the
-// frame before it, so the CPU is never more than one frame ahead of the GPU (a software
-// renderer keeps every queued frame's data until it is drawn; a real GPU adds input latency).
+// Order: Swap presents the frame just drawn and then waits until the GPU has finished it, so
+// the next frame is never recorded while the last is still being drawn: a software renderer
+// keeps each queued frame's binned data until it is drawn (two frames' worth when one may run
+// ahead), and a real GPU adds input latency. A frame of this game takes a few milliseconds
+// of the 16.7 it has, so the CPU losing that overlap costs nothing a player sees.
 class SdlGlWindow {
 public:
     struct Options {
@@ -51,7 +53,7 @@ public:
     // The GL renderer string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     [[nodiscard]] std::string glRenderer() const;
 
-    // Presents, then waits for the previous frame's fence (see Order above).
+    // Presents, then waits for the frame's fence (see Order above).
     void Swap();
     [[nodiscard]] SDL_Window* handle() const { return _window; }
 
@@ -60,5 +62,4 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;
-    void* _previousFrame = nullptr;  // GLsync of the frame presented last
 };
