@@ -56,7 +56,6 @@ UiPainter::Program* UiPainter::ProgramFor(int features) {
     if (features & kTextured) fragment += "#define TEXTURED\n";
     if (features & kSoft) fragment += "#define SOFT\n";
     if (features & kBorder) fragment += "#define BORDER\n";
-    if (features & kInterior) fragment += "#define INTERIOR\n";
     fragment += Shaders::kUiFrag;
     std::string error;
     auto program = std::make_unique<GlProgram>(Shaders::kUiVert, fragment.c_str(), error);
@@ -124,28 +123,6 @@ void UiPainter::DrawBox(const Box& b) {
     box.shape = {b.radius, b.borderWidth, b.softness};
     const int features =
         (b.texture ? kTextured : 0) | (b.softness > 0.f ? kSoft : 0) | (b.borderWidth > 0.f ? kBorder : 0);
-    if (!(features & kBorder)) {
-        // Two window pixels further in than the corners and the soft edge reach, the shape
-        // covers every pixel wholly: there the box is only its colour (times its picture).
-        const float margin = b.radius + b.softness * 0.5f + 2.f / _box.scale();
-        const glm::vec2 a = _box.ToDrawable({b.rect.x + margin, b.rect.y + margin});
-        const glm::vec2 e = _box.ToDrawable({b.rect.x + b.rect.z - margin, b.rect.y + b.rect.w - margin});
-        const auto in = [](float v, int lo, int hi) {
-            if (!(v > float(lo))) return lo;  // and NaN
-            return v >= float(hi) ? hi : int(v);
-        };
-        const PixelRect inner{in(std::ceil(a.x), clip.x, clip.z), in(std::ceil(a.y), clip.y, clip.w),
-                              in(std::floor(e.x), clip.x, clip.z), in(std::floor(e.y), clip.y, clip.w)};
-        if (int64_t(inner.z - inner.x) * (inner.w - inner.y) >= kInteriorPixels) {
-            // The edge around it: the rows above and below, then the columns left and right.
-            Queue(box, features, b.texture, {clip.x, clip.y, clip.z, inner.y});
-            Queue(box, features, b.texture, {clip.x, inner.w, clip.z, clip.w});
-            Queue(box, features, b.texture, {clip.x, inner.y, inner.x, inner.w});
-            Queue(box, features, b.texture, {inner.z, inner.y, clip.z, inner.w});
-            Queue(box, (features & kTextured) | kInterior, b.texture, inner);
-            return;
-        }
-    }
     Queue(box, features, b.texture, clip);
 }
 

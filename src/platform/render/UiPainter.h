@@ -19,9 +19,8 @@ class Texture;
 // drop shadows). Text is rasterised at the window's scale so it stays sharp.
 // Order: Begin (or BeginTarget), the Draw calls in back-to-front order, End. Draws are queued
 // and sent at End or when the next one needs another program, texture or clip: boxes in a
-// row that share them are one draw call. Each kind of box has its own small program, and a
-// large box's inside, where its shape's edge cannot reach, is drawn by a program that only
-// fills; the pixels are the same as those of one program that works out every edge.
+// row that share them are one draw call. Each kind of box has its own small program; the
+// pixels are the same as those of one program that works out every edge.
 class UiPainter {
 public:
     struct Box {
@@ -78,9 +77,6 @@ public:
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
     [[nodiscard]] int boxes() const { return _boxes; }
 
-    // A box's inside is drawn apart from its edge once it has at least this many pixels.
-    static constexpr int kInteriorPixels = 9216;
-
 private:
     // One box as the vertex shader reads it (per instance).
     struct Instance {
@@ -88,7 +84,7 @@ private:
         glm::vec3 shape;  // radius, border width, softness
     };
     // The programs: a picture or not, times how the edge is worked out.
-    enum Feature { kTextured = 1, kSoft = 2, kBorder = 4, kInterior = 8 };
+    enum Feature { kTextured = 1, kSoft = 2, kBorder = 4 };
     struct Program {
         std::unique_ptr<GlProgram> gl;
         GLint pxScale = -1, tex = -1, layout = -1;
@@ -106,7 +102,7 @@ private:
 
     GlContextToken _context;
     GlTextCache& _text;
-    std::array<Program, 16> _programs;
+    std::array<Program, 8> _programs;
     GLuint _vao = 0, _corners = 0, _instances = 0;
     Letterbox _box;
     glm::ivec2 _drawable{540, 960};

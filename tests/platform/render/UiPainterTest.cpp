@@ -205,7 +205,7 @@ protected:
     GLuint _quad = 0, _corners = 0;
 };
 
-TEST_F(UiPainterTest, BatchedBoxesAndTheirFilledInsidesDrawTheSameBytesAsOneExactProgram) {
+TEST_F(UiPainterTest, BatchedBoxesDrawTheSameBytesAsOneExactProgram) {
     // The reference layout, a window 1.5 times as large (fractional pixels per unit), a small
     // one, and a wide one with bars at the sides.
     for (const glm::ivec2 size :

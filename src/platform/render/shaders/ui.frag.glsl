@@ -1,6 +1,5 @@
 // The painter puts "#version" and the features of this program before this text:
-// TEXTURED (tinted picture), SOFT (blurred edge), BORDER, or INTERIOR (pixels the painter
-// knows lie deep inside the shape, where both coverages are whole: no distance work).
+// TEXTURED (tinted picture), SOFT (blurred edge), BORDER.
 in vec2 vLocal;
 in vec2 vUv;
 in float vT;
@@ -17,9 +16,6 @@ void main() {
 #ifdef TEXTURED
     c *= texture(uTex, vUv);
 #endif
-#ifdef INTERIOR
-    fragColor = c;
-#else
     vec2 halfSize = vSize * 0.5;
     float r = min(vShape.x, min(halfSize.x, halfSize.y));
     vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(r));
@@ -35,5 +31,4 @@ void main() {
     c = mix(vBorderColor, c, b);
 #endif
     fragColor = vec4(c.rgb, c.a * inside);
-#endif
 }
