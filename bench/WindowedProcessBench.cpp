@@ -23,13 +23,15 @@ struct Run {
 };
 
 // One whole `hoopshot` process drawing `frames` fixed-step frames in an offscreen window (the
-// software renderer when there is no GPU), from a fresh data directory: a first launch.
+// software renderer when there is no GPU), from a fresh data directory (a first launch) and
+// one seed, so every run plays the same.
 // `extraEnv` and the offscreen driver come first in its environment, so they win over the caller's.
 Run RunGame(const std::vector<std::string>& gameArgs, int frames, const std::vector<std::string>& extraEnv) {
     const fs::path dataDir = fs::temp_directory_path() / ("hoopshot-process-bench-" + std::to_string(frames));
     fs::remove_all(dataDir);
-    std::vector<std::string> args{HOOPSHOT_BINARY, "--frames",   std::to_string(frames), "--fixed-dt",
-                                  "0.0166667",     "--data-dir", dataDir.string()};
+    std::vector<std::string> args{
+        HOOPSHOT_BINARY, "--frames", std::to_string(frames), "--fixed-dt",    "0.0166667",
+        "--seed",        "1",        "--data-dir",           dataDir.string()};
     args.insert(args.end(), gameArgs.begin(), gameArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
