@@ -6,8 +6,10 @@
 #include <vector>
 
 namespace {
-// Glyphs are kept this many frames after their last draw (a few seconds at 60 fps).
-constexpr int64_t kKeepFrames = 240;
+// A text's image is kept this many frames after its last draw (a second at 60 fps): long
+// enough for anything shown every frame, short enough that counted amounts and timers, a new
+// image a frame, do not pile up (each is a texture the driver holds).
+constexpr int64_t kKeepFrames = 60;
 }  // namespace
 
 GlTextCache::GlTextCache(GlContextToken context, std::string fontDirectory)

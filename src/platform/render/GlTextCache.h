@@ -9,8 +9,8 @@
 #include "platform/render/TextMeasure.h"
 
 // Rendered strings as textures (SDL2_ttf, DejaVu Sans): each distinct text, size, weight and
-// wrap width is rasterised once and kept while it is drawn; entries not drawn for a few
-// seconds are dropped. The glyphs are white with alpha: the painter tints them. Text is drawn as
+// wrap width is rasterised once and kept while it is drawn; entries not drawn for a second
+// are dropped. The glyphs are white with alpha: the painter tints them. Text is drawn as
 // TextMeasure::Drawable makes it (invalid bytes dropped, characters without a glyph replaced).
 class GlTextCache {
 public:
