@@ -74,6 +74,7 @@ int GlTextCache::LineSkip(int pixelSize, bool bold) {
 
 void GlTextCache::EndFrame() {
     ++_frame;
+    _measure.EndFrame();
     std::erase_if(_images,
                   [this](const auto& entry) { return _frame - entry.second.lastUsed > kKeepFrames; });
 }

@@ -27,8 +27,8 @@ TextMeasure::TextMeasure(std::string fontDirectory) : _fontDirectory(std::move(f
 }
 
 TextMeasure::~TextMeasure() {
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : _fonts)
+        if (open.font) TTF_CloseFont(open.font);
     if (_ttfStarted) TTF_Quit();
 }
 
@@ -65,7 +65,10 @@ std::pair<char32_t, size_t> TextMeasure::Decode(std::string_view text, size_t at
 TTF_Font* TextMeasure::Font(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 4, 512);
     auto key = std::make_pair(pixelSize, bold);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    if (auto it = _fonts.find(key); it != _fonts.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.font;
+    }
     TTF_Font* font = nullptr;
     if (_ttfStarted) {
         const std::string file = _fontDirectory + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
@@ -76,8 +79,19 @@ TTF_Font* TextMeasure::Font(int pixelSize, bool bold) {
         _warned = true;
         Debug::LogWarning("Cannot open the DejaVu fonts in " + _fontDirectory + ": text is not drawn");
     }
-    _fonts[key] = font;
+    _fonts[key] = {font, _frame};
     return font;
+}
+
+void TextMeasure::EndFrame() {
+    constexpr int64_t kKeepFrames = 300;
+    ++_frame;
+    std::erase_if(_fonts, [this](const auto& entry) {
+        const OpenFont& open = entry.second;
+        if (_frame - open.lastUsed <= kKeepFrames) return false;
+        if (open.font) TTF_CloseFont(open.font);
+        return true;
+    });
 }
 
 bool TextMeasure::CanDraw(char32_t codePoint) {

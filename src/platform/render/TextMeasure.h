@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,12 +50,25 @@ public:
                                int height);
 
     // The font at a size (clamped to 4..512 pixels); nullptr when it cannot be opened (warned once).
+    // Valid until the next EndFrame.
     TTF_Font* Font(int pixelSize, bool bold);
 
+    // For an owner that draws frames: closes the sizes no call asked for in the last five seconds
+    // (about 180 KB each), so shrinking labels, counted amounts and every window size tried
+    // do not keep a font open each for the rest of the session.
+    void EndFrame();
+    [[nodiscard]] size_t openFonts() const { return _fonts.size(); }
+
 private:
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int64_t lastUsed = 0;  // frame
+    };
+
     std::string _fontDirectory;
     bool _ttfStarted = false;
     bool _warned = false;
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    int64_t _frame = 0;
+    std::map<std::pair<int, bool>, OpenFont> _fonts;
     std::map<char32_t, bool> _drawable;
 };

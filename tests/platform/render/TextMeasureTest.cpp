@@ -118,4 +118,23 @@ TEST(TextMeasure, FitLineShrinksThenCutsWithAnEllipsisInsideTheBox) {
     EXPECT_EQ(measure.FitLine(w16, 20, 20, false, 3, 40).text, "");
 }
 
+// Every size a label is measured or drawn at opens a font; the sizes not asked for in five
+// seconds are closed, and asking again opens the size anew.
+TEST(TextMeasure, FontsNotAskedForInFiveSecondsAreClosed) {
+    TextMeasure measure;
+    const int width = measure.Width("CASH 1250", 20, false);
+    ASSERT_GT(width, 0) << "no fonts here";
+    for (int size = 10; size < 30; ++size) (void)measure.Width("CASH 1250", size, true);
+    for (int frame = 0; frame < 300; ++frame) {
+        (void)measure.Width("CASH 1250", 20, false);
+        measure.EndFrame();
+    }
+    EXPECT_EQ(measure.openFonts(), 21u) << "within five seconds";
+    measure.EndFrame();
+    EXPECT_EQ(measure.openFonts(), 1u) << "only the size still in use";
+    EXPECT_EQ(measure.Width("CASH 1250", 20, false), width);
+    EXPECT_GT(measure.Width("CASH 1250", 12, true), 0);
+    EXPECT_EQ(measure.openFonts(), 2u) << "a closed size opens again when asked for";
+}
+
 }  // namespace
