@@ -155,8 +155,11 @@ GlMesh& GpuMeshOf(const GlContextToken& context, const Mesh& mesh) {
 }
 
 GlTexture& GpuTextureOf(const GlContextToken& context, const Texture& texture) {
-    if (!texture.gpu || texture.gpu->owner != context.id || texture.gpu->version != texture.version())
+    if (!texture.gpu || texture.gpu->owner != context.id || texture.gpu->version != texture.version()) {
         texture.gpu = std::make_unique<GlTexture>(context, texture);
+        // The driver has its copy now; art that can be painted again needs none of its own.
+        texture.ReleasePixels();
+    }
     return static_cast<GlTexture&>(*texture.gpu);
 }
 

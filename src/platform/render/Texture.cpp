@@ -13,13 +13,13 @@ Texture::Texture(int width, int height)
     : _width(std::max(1, width)), _height(std::max(1, height)), _pixels(size_t(_width) * _height * 4, 0) {}
 
 Texture::Texture(int width, int height, Painter paint)
-    : _width(std::max(1, width)), _height(std::max(1, height)), _pending(std::move(paint)) {}
+    : _width(std::max(1, width)), _height(std::max(1, height)), _painter(std::move(paint)) {}
 
 glm::vec4 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return glm::vec4(0.f);
-    if (_pending) {
+    if (_pixels.empty()) {
         // Stored as bytes, as the painted picture would hold it.
-        const glm::vec4 c = _pending((x + 0.5f) / _width, 1.f - (y + 0.5f) / _height);
+        const glm::vec4 c = _painter((x + 0.5f) / _width, 1.f - (y + 0.5f) / _height);
         return glm::vec4(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)) / 255.f;
     }
     const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
@@ -29,6 +29,7 @@ glm::vec4 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
     PaintPending();
+    _painter = nullptr;
     uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -44,6 +45,8 @@ void Texture::Fill(const glm::vec4& c) {
 std::shared_ptr<Texture> Texture::Generate(int width, int height, const Painter& paint, std::string name) {
     auto t = PaintOnFirstUse(width, height, paint, std::move(name));
     t->PaintNow();
+    // The painter may read what only lives during this call.
+    t->_painter = nullptr;
     return t;
 }
 
@@ -54,9 +57,9 @@ std::shared_ptr<Texture> Texture::PaintOnFirstUse(int width, int height, Painter
 }
 
 void Texture::PaintNow() const {
-    const Painter paint = std::move(_pending);
-    _pending = nullptr;
     _pixels.assign(size_t(_width) * _height * 4, 0);
+    if (!_painter) return;  // made without a painter: transparent black
+    const Painter& paint = _painter;
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
             const float u = (x + 0.5f) / _width;
@@ -68,6 +71,12 @@ void Texture::PaintNow() const {
             p[2] = ToByte(c.b);
             p[3] = ToByte(c.a);
         }
+}
+
+void Texture::ReleasePixels() const {
+    if (!_painter) return;
+    _pixels.clear();
+    _pixels.shrink_to_fit();
 }
 
 std::shared_ptr<Texture> Texture::Solid(const glm::vec4& colour) {

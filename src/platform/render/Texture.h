@@ -32,13 +32,15 @@ public:
         PaintPending();
         return _pixels;
     }
+    // Editing makes the picture its own: it is no longer its painter's to paint again.
     [[nodiscard]] std::vector<uint8_t>& mutablePixels() {
         PaintPending();
+        _painter = nullptr;
         return _pixels;
     }
 
     // Colours as 0..1 floats; out-of-range coordinates are ignored (set) or read transparent.
-    // Reading one pixel of a picture still waiting for its paint paints that pixel alone.
+    // Reading one pixel of a picture that does not hold its pixels paints that pixel alone.
     [[nodiscard]] glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const glm::vec4& colour);
     void Fill(const glm::vec4& colour);
@@ -49,13 +51,19 @@ public:
     [[nodiscard]] static std::shared_ptr<Texture> Generate(int width, int height, const Painter& paint,
                                                            std::string name = {});
     // The same picture, painted the first time its pixels are needed (drawn, edited, read
-    // whole): art a session may never show (most of a shop's stock) then costs nothing. The
-    // painter is kept until then, so it must own what it reads: capture by value.
+    // whole): art a session may never show (most of a shop's stock) then costs nothing, and
+    // once the renderer holds its own copy the picture lets go of its pixels (ReleasePixels),
+    // to be painted again if they are ever needed. The painter is kept for that, so it must own
+    // what it reads: capture by value.
     [[nodiscard]] static std::shared_ptr<Texture> PaintOnFirstUse(int width, int height, Painter paint,
                                                                   std::string name = {});
     [[nodiscard]] static std::shared_ptr<Texture> Solid(const glm::vec4& colour);
-    // False while a PaintOnFirstUse picture waits for its paint.
-    [[nodiscard]] bool painted() const { return !_pending; }
+    // Whether the pixels are in memory: false while a PaintOnFirstUse picture waits for its
+    // paint and after it let them go.
+    [[nodiscard]] bool painted() const { return !_pixels.empty(); }
+    // Frees the pixels of a picture its painter can make again (the same bytes); others keep
+    // theirs. The renderer calls it once it has uploaded them.
+    void ReleasePixels() const;
 
     // Call after editing the pixels so the next draw uploads them again.
     void MarkChanged() { ++_version; }
@@ -67,12 +75,12 @@ public:
 private:
     Texture(int width, int height, Painter paint);  // pixels made by the first PaintNow
     void PaintPending() const {
-        if (_pending) PaintNow();
+        if (_pixels.empty()) PaintNow();
     }
     void PaintNow() const;
 
     int _width, _height;
-    mutable std::vector<uint8_t> _pixels;
-    mutable Painter _pending;
+    mutable std::vector<uint8_t> _pixels;  // empty: not painted (or let go); never empty otherwise
+    Painter _painter;                      // set while the pixels are its picture
     uint64_t _version = 1;
 };

@@ -171,9 +171,9 @@ Rgb Glow(vec2 p) {
 }
 
 std::shared_ptr<Texture> PaintBag(const std::string& name, const std::function<Rgb(vec2)>& picture) {
-    auto t = Texture::Generate(
+    auto t = Texture::PaintOnFirstUse(
         BagArt::kWidth, BagArt::kHeight,
-        [&](float u, float v) {
+        [picture](float u, float v) {
             return picture({u * BagArt::kWidth, (1.f - v) * BagArt::kHeight});
         },
         name);

@@ -81,7 +81,7 @@ std::shared_ptr<Mesh> CourtLines(float y) {
 }
 
 std::shared_ptr<Texture> WoodTexture() {
-    static auto t = Texture::Generate(256, 256, [](float u, float v) {
+    static auto t = Texture::PaintOnFirstUse(256, 256, [](float u, float v) {
         // Eight planks across, staggered joints, grain along the planks.
         const float plank = std::floor(u * 8.f);
         const float along = v + ArtNoise::Hash(int(plank), 0, 11u) * 0.7f;
@@ -99,7 +99,7 @@ std::shared_ptr<Texture> WoodTexture() {
 }
 
 std::shared_ptr<Texture> AsphaltTexture() {
-    static auto t = Texture::Generate(256, 256, [](float u, float v) {
+    static auto t = Texture::PaintOnFirstUse(256, 256, [](float u, float v) {
         const float n = ArtNoise::Fractal({u * 32.f, v * 32.f}, 3, 23u, 32);
         const float speck = ArtNoise::Hash(int(u * 256.f), int(v * 256.f), 29u);
         float g = 0.3f + 0.12f * n + (speck > 0.93f ? 0.1f : 0.f);
@@ -109,7 +109,7 @@ std::shared_ptr<Texture> AsphaltTexture() {
 }
 
 std::shared_ptr<Texture> CrowdTexture() {
-    static auto t = Texture::Generate(256, 64, [](float u, float v) {
+    static auto t = Texture::PaintOnFirstUse(256, 64, [](float u, float v) {
         // Rows of seated fans: a head and a shirt of a random colour per seat.
         const int col = int(u * 32.f), row = int(v * 4.f);
         const glm::vec2 cell(std::fmod(u * 32.f, 1.f), std::fmod(v * 4.f, 1.f));
@@ -130,7 +130,7 @@ std::shared_ptr<Texture> CrowdTexture() {
 
 std::shared_ptr<Texture> FenceTexture() {
     static auto t = [] {
-        auto tex = Texture::Generate(64, 64, [](float u, float v) {
+        auto tex = Texture::PaintOnFirstUse(64, 64, [](float u, float v) {
             // Chain-link diamonds: two sets of diagonal wires.
             const float a = std::fmod(u * 4.f + v * 4.f, 1.f), b = std::fmod(u * 4.f - v * 4.f + 8.f, 1.f);
             const float wire =
@@ -143,7 +143,7 @@ std::shared_ptr<Texture> FenceTexture() {
 }
 
 std::shared_ptr<Texture> WindowsTexture() {
-    static auto t = Texture::Generate(64, 128, [](float u, float v) {
+    static auto t = Texture::PaintOnFirstUse(64, 128, [](float u, float v) {
         const int col = int(u * 6.f), row = int(v * 16.f);
         const glm::vec2 cell(std::fmod(u * 6.f, 1.f), std::fmod(v * 16.f, 1.f));
         const bool window = cell.x > 0.2f && cell.x < 0.8f && cell.y > 0.25f && cell.y < 0.8f;
@@ -193,7 +193,7 @@ SceneObject& CourtArt::BuildIndoor(SceneObject& parent) {
     Shape(root, "BackWall", box, wall, {0.f, 8.f, 11.5f}, {44.f, 16.f, 0.5f});
     for (float side : {-1.f, 1.f})
         Shape(root, "SideWall", box, wall, {side * 15.5f, 8.f, -6.f}, {0.5f, 16.f, 40.f});
-    static const auto bannerCloth = Texture::Generate(256, 32, [](float u, float v) {
+    static const auto bannerCloth = Texture::PaintOnFirstUse(256, 32, [](float u, float v) {
         const float stripe = std::fmod(u * 12.f, 1.f);
         glm::vec4 c = stripe < 0.5f ? ArtNoise::Rgb(235, 70, 45) : ArtNoise::Rgb(250, 190, 40);
         if (v < 0.15f || v > 0.85f) c = ArtNoise::Rgb(250, 250, 250);

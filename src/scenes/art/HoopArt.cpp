@@ -62,7 +62,7 @@ HoopArt::Parts HoopArt::Build(SceneObject& hoop, float floorY, bool withPole) {
     static const auto pole = Mesh::Cylinder(0.5f, 1.f, 16);
     static const auto boardFace = [] {
         const glm::vec4 white = ArtNoise::Rgb(248, 248, 250, 0.9f), red = ArtNoise::Rgb(225, 50, 40);
-        auto t = Texture::Generate(256, 150, [&](float u, float v) {
+        auto t = Texture::PaintOnFirstUse(256, 150, [white, red](float u, float v) {
             // A red border and the target square over the ring.
             const float x = u * 8.4f, y = v * 4.9f;
             const float edge = std::min(std::min(x, 8.4f - x), std::min(y, 4.9f - y));

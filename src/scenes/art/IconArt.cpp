@@ -22,9 +22,9 @@ struct Layer {
 
 // Paints layers over each other, smoothing every edge over one pixel.
 std::shared_ptr<Texture> Paint(const std::string& name, int w, int h, std::vector<Layer> layers) {
-    auto t = Texture::Generate(
+    auto t = Texture::PaintOnFirstUse(
         w, h,
-        [&](float u, float v) {
+        [w, h, layers = std::move(layers)](float u, float v) {
             const glm::vec2 p(u * float(w), (1.f - v) * float(h));
             glm::vec4 out(0.f);
             for (const Layer& l : layers) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/render/Texture.h"
 
@@ -45,6 +46,26 @@ TEST(TexturePaint, EditingAPictureThatWaitsPaintsItFirst) {
     const auto eager = Texture::Generate(4, 4, Gradient);
     EXPECT_EQ(lazy->GetPixel(1, 1), glm::vec4(0.f, 0.f, 0.f, 1.f));
     EXPECT_EQ(lazy->GetPixel(2, 3), eager->GetPixel(2, 3)) << "the rest of the picture is painted";
+}
+
+// Once the renderer has uploaded a picture, one its painter can make again lets go of its
+// pixels and paints the same bytes if asked again; an edited or eagerly made one keeps them.
+TEST(TexturePaint, OnlyAPictureItsPainterCanMakeAgainLetsGoOfItsPixels) {
+    auto lazy = Texture::PaintOnFirstUse(8, 8, Gradient);
+    const std::vector<uint8_t> bytes = lazy->pixels();
+    lazy->ReleasePixels();
+    EXPECT_FALSE(lazy->painted());
+    EXPECT_EQ(lazy->GetPixel(2, 6), Texture::Generate(8, 8, Gradient)->GetPixel(2, 6));
+    EXPECT_EQ(lazy->pixels(), bytes) << "painted again";
+
+    auto edited = Texture::PaintOnFirstUse(8, 8, Gradient);
+    edited->SetPixel(0, 0, glm::vec4(1.f));
+    auto eager = Texture::Generate(8, 8, Gradient);
+    for (const auto& kept : {edited, eager}) {
+        kept->ReleasePixels();
+        EXPECT_TRUE(kept->painted());
+    }
+    EXPECT_EQ(edited->GetPixel(0, 0), glm::vec4(1.f)) << "the edit is kept";
 }
 
 }  // namespace
