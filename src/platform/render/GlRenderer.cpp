@@ -14,14 +14,16 @@
 #include "platform/render/Light.h"
 
 GlRenderer::GlRenderer(std::string fontDirectory) : _context(GlContextToken::Make()) {
+    // The world's and the UI's own programs are made now, so a driver that cannot run them is
+    // found at start; shadows, particles and cards in the world make theirs when first drawn.
     _meshes = std::make_unique<MeshPass>(_context, _error);
-    if (_error.empty()) _shadows = std::make_unique<ShadowPass>(_context, _error);
+    _shadows = std::make_unique<ShadowPass>(_context);
     if (_error.empty())
         _background = std::make_unique<GlProgram>(Shaders::kBackgroundVert, Shaders::kBackgroundFrag, _error);
     _text = std::make_unique<GlTextCache>(_context, std::move(fontDirectory));
     if (_error.empty()) _painter = std::make_unique<UiPainter>(_context, *_text, _error);
-    if (_error.empty()) _particles = std::make_unique<ParticlePass>(_error);
-    if (_error.empty()) _worldUi = std::make_unique<WorldUiPass>(_context, *_text, *_painter, _ui, _error);
+    _particles = std::make_unique<ParticlePass>();
+    if (_error.empty()) _worldUi = std::make_unique<WorldUiPass>(_context, *_text, *_painter, _ui);
     glGenVertexArrays(1, &_emptyVao);
 }
 

@@ -11,12 +11,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
 
-ParticlePass::ParticlePass(std::string& error) {
-    _program = std::make_unique<GlProgram>(Shaders::kParticleVert, Shaders::kParticleFrag, error);
-    if (!_program->valid()) return;
-    _uViewProj = _program->Uniform("uViewProj");
-    _uRight = _program->Uniform("uRight");
-    _uUp = _program->Uniform("uUp");
+ParticlePass::ParticlePass() : _program(Shaders::kParticleVert, Shaders::kParticleFrag, "particles") {
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     _corners = UploadUnitQuadCorners();
@@ -66,6 +61,12 @@ int ParticlePass::Draw(const SceneManager& scenes, const glm::mat4& view, const 
         }
     }
     if (_batch.empty()) return 0;
+    const GlProgram* program = _program.Get([this](const GlProgram& p) {
+        _uViewProj = p.Uniform("uViewProj");
+        _uRight = p.Uniform("uRight");
+        _uUp = p.Uniform("uUp");
+    });
+    if (!program) return 0;
 
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
@@ -79,7 +80,7 @@ int ParticlePass::Draw(const SceneManager& scenes, const glm::mat4& view, const 
     // The camera's right and up in the world: billboards face the viewer whatever the angle.
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
-    _program->Use();
+    program->Use();
     glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(_uRight, 1, &right.x);
     glUniform3fv(_uUp, 1, &up.x);

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/GlResources.h"
+#include "platform/render/LazyProgram.h"
 
 class SceneManager;
 
@@ -13,7 +14,7 @@ class SceneManager;
 // world, not writing depth, blended over it. Needs the GL context it was made in.
 class ParticlePass {
 public:
-    explicit ParticlePass(std::string& error);
+    ParticlePass();
     ~ParticlePass();
     ParticlePass(const ParticlePass&) = delete;
     ParticlePass& operator=(const ParticlePass&) = delete;
@@ -29,7 +30,7 @@ private:
         float spin;
         float shape;
     };
-    std::unique_ptr<GlProgram> _program;
+    LazyProgram _program;
     GLuint _vao = 0, _corners = 0, _instances = 0;
     size_t _capacity = 0;
     std::vector<Instance> _batch;

@@ -11,22 +11,24 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
-ShadowPass::ShadowPass(GlContextToken context, std::string& error) : _context(std::move(context)) {
+ShadowPass::ShadowPass(GlContextToken context)
     // The lit pass's vertex stage places the ground quad; only the colour differs.
-    _program = std::make_unique<GlProgram>(Shaders::kLitVert, Shaders::kShadowFrag, error);
+    : _context(std::move(context)), _program(Shaders::kLitVert, Shaders::kShadowFrag, "shadows") {
     _quad = Mesh::Plane({1.f, 1.f});
-    if (!_program->valid()) return;
-    _uViewProj = _program->Uniform("uViewProj");
-    _uModel = _program->Uniform("uModel");
-    _uStrength = _program->Uniform("uStrength");
-    _uUv = _program->Uniform("uUvTransform");
 }
 
 ShadowPass::~ShadowPass() = default;
 
 int ShadowPass::Draw(const std::vector<MeshPass::Draw>& casters, const glm::mat4& viewProj, float ground) {
     if (casters.empty()) return 0;
-    _program->Use();
+    const GlProgram* program = _program.Get([this](const GlProgram& p) {
+        _uViewProj = p.Uniform("uViewProj");
+        _uModel = p.Uniform("uModel");
+        _uStrength = p.Uniform("uStrength");
+        _uUv = p.Uniform("uUvTransform");
+    });
+    if (!program) return 0;
+    program->Use();
     glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     const glm::vec4 fullUv(1.f, 1.f, 0.f, 0.f);
     glUniform4fv(_uUv, 1, &fullUv.x);

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/GlResources.h"
+#include "platform/render/LazyProgram.h"
 #include "platform/render/MeshPass.h"
 
 class Mesh;
@@ -18,7 +19,7 @@ class Mesh;
 // context it was made in.
 class ShadowPass {
 public:
-    ShadowPass(GlContextToken context, std::string& error);
+    explicit ShadowPass(GlContextToken context);
     ~ShadowPass();
     ShadowPass(const ShadowPass&) = delete;
     ShadowPass& operator=(const ShadowPass&) = delete;
@@ -28,7 +29,7 @@ public:
 
 private:
     GlContextToken _context;
-    std::unique_ptr<GlProgram> _program;
+    LazyProgram _program;
     std::shared_ptr<Mesh> _quad;
     GLint _uViewProj = -1, _uModel = -1, _uStrength = -1, _uUv = -1;
 };

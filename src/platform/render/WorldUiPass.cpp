@@ -27,15 +27,12 @@ glm::vec2 AnchorFraction(TextAnchor anchor) {
 }
 }  // namespace
 
-WorldUiPass::WorldUiPass(GlContextToken context, GlTextCache& text, UiPainter& painter, UiPass& ui,
-                         std::string& error)
-    : _context(std::move(context)), _text(text), _painter(painter), _ui(ui) {
-    _program = std::make_unique<GlProgram>(Shaders::kWorldCardVert, Shaders::kWorldCardFrag, error);
-    if (!_program->valid()) return;
-    _uModel = _program->Uniform("uModel");
-    _uViewProj = _program->Uniform("uViewProj");
-    _uColor = _program->Uniform("uColor");
-    _uTex = _program->Uniform("uTex");
+WorldUiPass::WorldUiPass(GlContextToken context, GlTextCache& text, UiPainter& painter, UiPass& ui)
+    : _context(std::move(context)),
+      _text(text),
+      _painter(painter),
+      _ui(ui),
+      _program(Shaders::kWorldCardVert, Shaders::kWorldCardFrag, "cards in the world") {
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     _vbo = UploadUnitQuadCorners();
@@ -77,7 +74,6 @@ WorldUiPass::Target& WorldUiPass::TargetFor(const Canvas& canvas, glm::ivec2 siz
 
 void WorldUiPass::DrawCard(GLuint texture, const glm::mat4& model, const glm::vec4& color,
                            bool premultiplied) {
-    _program->Use();
     glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
     glUniform4fv(_uColor, 1, &color.x);
     glActiveTexture(GL_TEXTURE0);
@@ -153,7 +149,15 @@ int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    _program->Use();
+    const GlProgram* program = _program.Get([this](const GlProgram& p) {
+        _uModel = p.Uniform("uModel");
+        _uViewProj = p.Uniform("uViewProj");
+        _uColor = p.Uniform("uColor");
+        _uTex = p.Uniform("uTex");
+    });
+    if (!program) return 0;
+    // The cards below all draw with it; making text pictures in between changes no program.
+    program->Use();
     glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform1i(_uTex, 0);
     for (const Card& card : canvasCards) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/GlResources.h"
+#include "platform/render/LazyProgram.h"
 
 class Canvas;
 class Engine;
@@ -20,8 +21,7 @@ class UiPass;
 // over what is behind. Needs the GL context it was made in.
 class WorldUiPass {
 public:
-    WorldUiPass(GlContextToken context, GlTextCache& text, UiPainter& painter, UiPass& ui,
-                std::string& error);
+    WorldUiPass(GlContextToken context, GlTextCache& text, UiPainter& painter, UiPass& ui);
     ~WorldUiPass();
     WorldUiPass(const WorldUiPass&) = delete;
     WorldUiPass& operator=(const WorldUiPass&) = delete;
@@ -48,7 +48,7 @@ private:
     GlTextCache& _text;
     UiPainter& _painter;
     UiPass& _ui;
-    std::unique_ptr<GlProgram> _program;
+    LazyProgram _program;
     GLuint _vao = 0, _vbo = 0;
     GLint _uModel = -1, _uViewProj = -1, _uColor = -1, _uTex = -1;
     std::map<const Canvas*, Target> _targets;
