@@ -18,6 +18,7 @@ Texture::Texture(int width, int height, Painter paint)
 glm::vec4 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return glm::vec4(0.f);
     if (_pixels.empty()) {
+        if (!_painter) return glm::vec4(0.f);  // made without a painter: transparent black
         // Stored as bytes, as the painted picture would hold it.
         const glm::vec4 c = _painter((x + 0.5f) / _width, 1.f - (y + 0.5f) / _height);
         return glm::vec4(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)) / 255.f;
