@@ -127,7 +127,6 @@ void UiPainter::DrawBox(const Box& b) {
 }
 
 void UiPainter::Queue(const Instance& box, int features, GLuint texture, PixelRect scissor) {
-    if (scissor.z <= scissor.x || scissor.w <= scissor.y) return;
     if (!_queue.empty() &&
         (features != _queueFeatures || texture != _queueTexture || scissor != _queueScissor))
         Flush();
