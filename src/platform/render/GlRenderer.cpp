@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -52,8 +51,8 @@ void GlRenderer::DrawBackground(const glm::vec4& bottom, const glm::vec4& top) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     _background->Use();
-    glUniform4fv(_background->Uniform("uBottom"), 1, &bottom.x);
-    glUniform4fv(_background->Uniform("uTop"), 1, &top.x);
+    _background->Set(_background->Uniform("uBottom"), bottom);
+    _background->Set(_background->Uniform("uTop"), top);
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;

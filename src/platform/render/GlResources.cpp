@@ -56,6 +56,28 @@ GlProgram::GlProgram(const char* vs, const char* fs, std::string& error) {
     }
 }
 
+void GlProgram::Set(GLint location, int value) {
+    if (_values.Changed(location, &value, sizeof value)) glUniform1i(location, value);
+}
+void GlProgram::Set(GLint location, float value) {
+    if (_values.Changed(location, &value, sizeof value)) glUniform1f(location, value);
+}
+void GlProgram::Set(GLint location, const glm::vec2& value) {
+    if (_values.Changed(location, &value, sizeof value)) glUniform2fv(location, 1, &value.x);
+}
+void GlProgram::Set(GLint location, const glm::vec3& value) {
+    if (_values.Changed(location, &value, sizeof value)) glUniform3fv(location, 1, &value.x);
+}
+void GlProgram::Set(GLint location, const glm::vec4& value) {
+    if (_values.Changed(location, &value, sizeof value)) glUniform4fv(location, 1, &value.x);
+}
+void GlProgram::Set(GLint location, const glm::mat3& value) {
+    if (_values.Changed(location, &value, sizeof value)) glUniformMatrix3fv(location, 1, GL_FALSE, &value[0][0]);
+}
+void GlProgram::Set(GLint location, const glm::mat4& value) {
+    if (_values.Changed(location, &value, sizeof value)) glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]);
+}
+
 GlProgram::~GlProgram() {
     if (_id) glDeleteProgram(_id);
 }

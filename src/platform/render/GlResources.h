@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/GpuResource.h"
+#include "platform/render/UniformCache.h"
 
 class Mesh;
 class Texture;
@@ -24,7 +25,7 @@ struct GlContextToken {
 // 0..1), the quad the 2D passes draw; returns the new buffer, which the caller deletes.
 GLuint UploadUnitQuadCorners();
 
-// A linked vertex + fragment shader program with cached uniform lookups.
+// A linked vertex + fragment shader program, which remembers the values it gave its uniforms.
 class GlProgram {
 public:
     // Throws nothing: on a compile or link error `error` is set and the program is invalid.
@@ -37,8 +38,19 @@ public:
     void Use() const { glUseProgram(_id); }
     [[nodiscard]] GLint Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
 
+    // Give a uniform of this program, which must be the one in use, a value; a write that would
+    // leave it as it is is skipped (see UniformCache).
+    void Set(GLint location, int value);
+    void Set(GLint location, float value);
+    void Set(GLint location, const glm::vec2& value);
+    void Set(GLint location, const glm::vec3& value);
+    void Set(GLint location, const glm::vec4& value);
+    void Set(GLint location, const glm::mat3& value);
+    void Set(GLint location, const glm::mat4& value);
+
 private:
     GLuint _id = 0;
+    UniformCache _values;
 };
 
 // The buffers of an uploaded mesh.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -61,12 +60,12 @@ void MeshPass::Collect(const SceneManager& scenes, const glm::vec3& cameraPos) {
 
 void MeshPass::Use(const View& view) {
     _program->Use();
-    glUniformMatrix4fv(_u.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
-    glUniform3fv(_u.lightDir, 1, &view.lightDir.x);
-    glUniform3fv(_u.lightColor, 1, &view.lightColor.x);
-    glUniform3fv(_u.ambient, 1, &view.ambient.x);
-    glUniform3fv(_u.cameraPos, 1, &view.cameraPos.x);
-    glUniform1i(_u.tex, 0);
+    _program->Set(_u.viewProj, view.viewProj);
+    _program->Set(_u.lightDir, view.lightDir);
+    _program->Set(_u.lightColor, view.lightColor);
+    _program->Set(_u.ambient, view.ambient);
+    _program->Set(_u.cameraPos, view.cameraPos);
+    _program->Set(_u.tex, 0);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -93,15 +92,13 @@ int MeshPass::DrawTransparent(const View& view) {
 
 void MeshPass::DrawMesh(const Draw& d) {
     const Material& m = *d.renderer->material;
-    glUniformMatrix4fv(_u.model, 1, GL_FALSE, glm::value_ptr(d.model));
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix3fv(_u.normal, 1, GL_FALSE, glm::value_ptr(normal));
-    const glm::vec4 uv(m.mainTextureScale, m.mainTextureOffset);
-    glUniform4fv(_u.uv, 1, &uv.x);
-    glUniform4fv(_u.color, 1, &m.color.x);
-    glUniform3fv(_u.emission, 1, &m.emission.x);
-    glUniform1f(_u.specular, m.specular);
-    glUniform1i(_u.unlit, m.unlit ? 1 : 0);
+    _program->Set(_u.model, d.model);
+    _program->Set(_u.normal, glm::transpose(glm::inverse(glm::mat3(d.model))));
+    _program->Set(_u.uv, glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+    _program->Set(_u.color, m.color);
+    _program->Set(_u.emission, m.emission);
+    _program->Set(_u.specular, m.specular);
+    _program->Set(_u.unlit, m.unlit ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, GpuTextureOf(_context, m.mainTexture ? *m.mainTexture : *_white).id());
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);

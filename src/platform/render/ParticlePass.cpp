@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
@@ -61,7 +60,7 @@ int ParticlePass::Draw(const SceneManager& scenes, const glm::mat4& view, const 
         }
     }
     if (_batch.empty()) return 0;
-    const GlProgram* program = _program.Get([this](const GlProgram& p) {
+    GlProgram* program = _program.Get([this](const GlProgram& p) {
         _uViewProj = p.Uniform("uViewProj");
         _uRight = p.Uniform("uRight");
         _uUp = p.Uniform("uUp");
@@ -81,9 +80,9 @@ int ParticlePass::Draw(const SceneManager& scenes, const glm::mat4& view, const 
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
     program->Use();
-    glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(_uRight, 1, &right.x);
-    glUniform3fv(_uUp, 1, &up.x);
+    program->Set(_uViewProj, viewProj);
+    program->Set(_uRight, right);
+    program->Set(_uUp, up);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,7 +20,7 @@ ShadowPass::~ShadowPass() = default;
 
 int ShadowPass::Draw(const std::vector<MeshPass::Draw>& casters, const glm::mat4& viewProj, float ground) {
     if (casters.empty()) return 0;
-    const GlProgram* program = _program.Get([this](const GlProgram& p) {
+    GlProgram* program = _program.Get([this](const GlProgram& p) {
         _uViewProj = p.Uniform("uViewProj");
         _uModel = p.Uniform("uModel");
         _uStrength = p.Uniform("uStrength");
@@ -29,9 +28,8 @@ int ShadowPass::Draw(const std::vector<MeshPass::Draw>& casters, const glm::mat4
     });
     if (!program) return 0;
     program->Use();
-    glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    const glm::vec4 fullUv(1.f, 1.f, 0.f, 0.f);
-    glUniform4fv(_uUv, 1, &fullUv.x);
+    program->Set(_uViewProj, viewProj);
+    program->Set(_uUv, glm::vec4(1.f, 1.f, 0.f, 0.f));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
@@ -48,8 +46,8 @@ int ShadowPass::Draw(const std::vector<MeshPass::Draw>& casters, const glm::mat4
         const float size = 2.f * d.renderer->blobShadowRadius * scale * (1.f - 0.45f * lift);
         const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.f), {pos.x, ground + 0.005f, pos.z}),
                                        glm::vec3(size, 1.f, size));
-        glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(m));
-        glUniform1f(_uStrength, 0.55f * (1.f - 0.7f * lift));
+        program->Set(_uModel, m);
+        program->Set(_uStrength, 0.55f * (1.f - 0.7f * lift));
         GpuMeshOf(_context, *_quad).Draw();
         ++drawn;
     }

@@ -140,10 +140,10 @@ void UiPainter::Flush() {
     if (_queue.empty()) return;
     if (Program* p = ProgramFor(_queueFeatures)) {
         p->gl->Use();
-        glUniform1f(p->pxScale, _box.scale());
-        glUniform2fv(p->layout, 1, &_layout.x);
+        p->gl->Set(p->pxScale, _box.scale());
+        p->gl->Set(p->layout, _layout);
         if (_queueFeatures & kTextured) {
-            glUniform1i(p->tex, 0);
+            p->gl->Set(p->tex, 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, _queueTexture);
         }

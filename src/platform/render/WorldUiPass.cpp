@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -72,10 +71,10 @@ WorldUiPass::Target& WorldUiPass::TargetFor(const Canvas& canvas, glm::ivec2 siz
     return t;
 }
 
-void WorldUiPass::DrawCard(GLuint texture, const glm::mat4& model, const glm::vec4& color,
-                           bool premultiplied) {
-    glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4fv(_uColor, 1, &color.x);
+void WorldUiPass::DrawCard(GlProgram& program, GLuint texture, const glm::mat4& model,
+                           const glm::vec4& color, bool premultiplied) {
+    program.Set(_uModel, model);
+    program.Set(_uColor, color);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (premultiplied)
@@ -149,7 +148,7 @@ int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    const GlProgram* program = _program.Get([this](const GlProgram& p) {
+    GlProgram* program = _program.Get([this](const GlProgram& p) {
         _uModel = p.Uniform("uModel");
         _uViewProj = p.Uniform("uViewProj");
         _uColor = p.Uniform("uColor");
@@ -158,10 +157,10 @@ int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec
     if (!program) return 0;
     // The cards below all draw with it; making text pictures in between changes no program.
     program->Use();
-    glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform1i(_uTex, 0);
+    program->Set(_uViewProj, viewProj);
+    program->Set(_uTex, 0);
     for (const Card& card : canvasCards) {
-        DrawCard(card.texture, card.model, glm::vec4(1.f), true);
+        DrawCard(*program, card.texture, card.model, glm::vec4(1.f), true);
         ++cards;
     }
 
@@ -180,7 +179,7 @@ int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec
         glm::mat4 model = t->transform().localToWorldMatrix();
         model = glm::translate(model, {-a.x * width, -(1.f - a.y) * height, 0.f});
         model = glm::scale(model, {width, height, 1.f});
-        DrawCard(image->texture->id(), model, t->color, false);
+        DrawCard(*program, image->texture->id(), model, t->color, false);
         ++cards;
     }
     glBindVertexArray(0);

@@ -40,7 +40,8 @@ private:
         glm::ivec2 size{0};
         int64_t lastUsed = 0;
     };
-    void DrawCard(GLuint texture, const glm::mat4& model, const glm::vec4& color, bool premultiplied);
+    void DrawCard(GlProgram& program, GLuint texture, const glm::mat4& model, const glm::vec4& color,
+                  bool premultiplied);
     Target& TargetFor(const Canvas& canvas, glm::ivec2 size);
     void Release(Target& target);
 

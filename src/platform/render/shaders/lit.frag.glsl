@@ -2,11 +2,11 @@
 in vec2 vUv;
 in vec3 vLight;
 in vec3 vHighlight;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTex, vUv) * uColor;
-    fragColor = vec4(base.rgb * vLight + vHighlight + uEmission, base.a);
+    vec4 base = texture(uTex, vUv) * vColor;
+    fragColor = vec4(base.rgb * vLight + vHighlight + vEmission, base.a);
 }

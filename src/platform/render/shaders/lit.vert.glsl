@@ -12,13 +12,22 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform float uSpecular;
 uniform int uUnlit;
+// The material's colours reach the pixels through the vertex stage: a uniform that the pixel
+// stage reads costs the software renderer a copy of its whole pixel state each time it changes,
+// which is at almost every mesh.
+uniform vec4 uColor;
+uniform vec3 uEmission;
 out vec2 vUv;
 out vec3 vLight;
 out vec3 vHighlight;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = uColor;
+    vEmission = uEmission;
     // Lit per vertex: the meshes are low-poly and the software renderer spends most of a frame
     // shading pixels.
     vLight = vec3(1.0);
