@@ -51,11 +51,25 @@ void MeshPass::Collect(const SceneManager& scenes, const glm::vec3& cameraPos) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.distance < b.distance;
     });
+    BatchByPicture();
     std::stable_sort(_transparent.begin(), _transparent.end(), [](const Draw& a, const Draw& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder)
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.distance > b.distance;
     });
+}
+
+void MeshPass::BatchByPicture() {
+    // Each batch takes the place of its nearest mesh, so the sorting orders keep their order
+    // and the near meshes still mostly come first.
+    std::vector<std::pair<int, const Texture*>> batches;
+    for (Draw& d : _opaque) {
+        const std::pair<int, const Texture*> key{d.renderer->sortingOrder, d.renderer->material->mainTexture.get()};
+        const auto found = std::find(batches.begin(), batches.end(), key);
+        d.batch = int(found - batches.begin());
+        if (found == batches.end()) batches.push_back(key);
+    }
+    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Draw& a, const Draw& b) { return a.batch < b.batch; });
 }
 
 void MeshPass::Use(const View& view) {

@@ -33,6 +33,7 @@ public:
         const MeshRenderer* renderer;
         glm::mat4 model;
         float distance;  // from the camera, for sorting
+        int batch = 0;   // opaque meshes of one sorting order that share a picture
     };
 
     MeshPass(GlContextToken context, std::string& error);
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] const std::vector<Draw>& shadowCasters() const { return _casters; }
 
 private:
+    // Opaque meshes that share a picture are drawn one after another: on the software renderer
+    // each change of picture copies the whole pixel state into the frame (about 36 KB).
+    void BatchByPicture();
     void Use(const View& view);
     void DrawMesh(const Draw& draw);
 
