@@ -13,7 +13,7 @@
 UiPainter::UiPainter(GlContextToken context, GlTextCache& text, std::string& error)
     : _context(std::move(context)), _text(text) {
     // The other programs are made when first needed; this one shows the shaders build here.
-    Program* plain = ProgramFor(0);
+    Program* plain = ProgramFor(false);
     if (!plain) {
         error = _programError;
         return;
@@ -48,14 +48,12 @@ UiPainter::~UiPainter() {
     if (_vao) glDeleteVertexArrays(1, &_vao);
 }
 
-UiPainter::Program* UiPainter::ProgramFor(int features) {
-    Program& p = _programs[size_t(features)];
+UiPainter::Program* UiPainter::ProgramFor(bool textured) {
+    Program& p = _programs[textured ? 1 : 0];
     if (p.gl) return &p;
     if (p.failed) return nullptr;
     std::string fragment = "#version 330 core\n";
-    if (features & kTextured) fragment += "#define TEXTURED\n";
-    if (features & kSoft) fragment += "#define SOFT\n";
-    if (features & kBorder) fragment += "#define BORDER\n";
+    if (textured) fragment += "#define TEXTURED\n";
     fragment += Shaders::kUiFrag;
     std::string error;
     auto program = std::make_unique<GlProgram>(Shaders::kUiVert, fragment.c_str(), error);
@@ -121,16 +119,11 @@ void UiPainter::DrawBox(const Box& b) {
     box.bottomColor = b.bottomColor.r < 0.f ? b.color : b.bottomColor;
     box.borderColor = b.borderColor;
     box.shape = {b.radius, b.borderWidth, b.softness};
-    const int features =
-        (b.texture ? kTextured : 0) | (b.softness > 0.f ? kSoft : 0) | (b.borderWidth > 0.f ? kBorder : 0);
-    Queue(box, features, b.texture, clip);
+    Queue(box, b.texture, clip);
 }
 
-void UiPainter::Queue(const Instance& box, int features, GLuint texture, PixelRect scissor) {
-    if (!_queue.empty() &&
-        (features != _queueFeatures || texture != _queueTexture || scissor != _queueScissor))
-        Flush();
-    _queueFeatures = features;
+void UiPainter::Queue(const Instance& box, GLuint texture, PixelRect scissor) {
+    if (!_queue.empty() && (texture != _queueTexture || scissor != _queueScissor)) Flush();
     _queueTexture = texture;
     _queueScissor = scissor;
     _queue.push_back(box);
@@ -138,11 +131,11 @@ void UiPainter::Queue(const Instance& box, int features, GLuint texture, PixelRe
 
 void UiPainter::Flush() {
     if (_queue.empty()) return;
-    if (Program* p = ProgramFor(_queueFeatures)) {
+    if (Program* p = ProgramFor(_queueTexture != 0)) {
         p->gl->Use();
         p->gl->Set(p->pxScale, _box.scale());
         p->gl->Set(p->layout, _layout);
-        if (_queueFeatures & kTextured) {
+        if (_queueTexture) {
             p->gl->Set(p->tex, 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, _queueTexture);

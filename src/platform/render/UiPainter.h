@@ -18,9 +18,10 @@ class Texture;
 // of these. Boxes may have rounded corners, a vertical gradient, a border and a soft edge (for
 // drop shadows). Text is rasterised at the window's scale so it stays sharp.
 // Order: Begin (or BeginTarget), the Draw calls in back-to-front order, End. Draws are queued
-// and sent at End or when the next one needs another program, texture or clip: boxes in a
-// row that share them are one draw call. Each kind of box has its own small program; the
-// pixels are the same as those of one program that works out every edge.
+// and sent at End or when the next one needs another picture (or none) or clip: boxes in a row
+// that share them are one draw call, whatever their corners, borders and edges. There are two
+// programs, plain and textured; the pixels are the same as those of one program that works out
+// every edge.
 class UiPainter {
 public:
     struct Box {
@@ -83,8 +84,7 @@ private:
         glm::vec4 rect, uv, color, bottomColor, borderColor;
         glm::vec3 shape;  // radius, border width, softness
     };
-    // The programs: a picture or not, times how the edge is worked out.
-    enum Feature { kTextured = 1, kSoft = 2, kBorder = 4 };
+    // The two programs: a plain colour or a picture.
     struct Program {
         std::unique_ptr<GlProgram> gl;
         GLint pxScale = -1, tex = -1, layout = -1;
@@ -93,8 +93,8 @@ private:
     // Window pixels x0, y0, x1, y1 (origin top-left) a draw is held to.
     using PixelRect = glm::ivec4;
 
-    Program* ProgramFor(int features);
-    void Queue(const Instance& box, int features, GLuint texture, PixelRect scissor);
+    Program* ProgramFor(bool textured);
+    void Queue(const Instance& box, GLuint texture, PixelRect scissor);
     void Flush();
     [[nodiscard]] PixelRect ClipPixels() const;
     // The one line a style with a minFontSize draws in rect, in window pixels.
@@ -102,16 +102,15 @@ private:
 
     GlContextToken _context;
     GlTextCache& _text;
-    std::array<Program, 8> _programs;
+    std::array<Program, 2> _programs;
     GLuint _vao = 0, _corners = 0, _instances = 0;
     Letterbox _box;
     glm::ivec2 _drawable{540, 960};
     glm::vec2 _layout{Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
     std::vector<glm::vec4> _clips;
     int _drawCalls = 0, _boxes = 0;
-    // The queued boxes: one program, texture and clip.
+    // The queued boxes: one texture (0: none) and clip.
     std::vector<Instance> _queue;
-    int _queueFeatures = 0;
     GLuint _queueTexture = 0;
     PixelRect _queueScissor{0};
     std::string _programError;

@@ -13,7 +13,7 @@
 namespace {
 
 // The look of a box as one program that works out every edge for every pixel, one draw per
-// box: what the painter's batched, per-kind programs must reproduce to the byte.
+// box: what the painter's batched programs must reproduce to the byte.
 constexpr const char* kReferenceVert = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
