@@ -87,7 +87,7 @@ void UiPainter::Begin(const Letterbox& box, glm::ivec2 drawableSize) {
     _drawable = drawableSize;
     _layout = {Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
     _clips.clear();
-    _queue.clear();
+    _batchCount = 0;
     _drawCalls = 0;
     _boxes = 0;
     glDisable(GL_DEPTH_TEST);
@@ -122,34 +122,71 @@ void UiPainter::DrawBox(const Box& b) {
     Queue(box, b.texture, clip);
 }
 
+namespace {
+// Rects as x0, y0, x1, y1.
+bool Intersect(const glm::vec4& a, const glm::vec4& b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+glm::vec4 Corners(const glm::vec4& rect) {
+    return {rect.x, rect.y, rect.x + rect.z, rect.y + rect.w};
+}
+}  // namespace
+
+bool UiPainter::Batch::Covers(const glm::vec4& area) const {
+    if (!Intersect(bounds, area)) return false;
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Instance& b) { return Intersect(Corners(b.rect), area); });
+}
+
 void UiPainter::Queue(const Instance& box, GLuint texture, PixelRect scissor) {
-    if (!_queue.empty() && (texture != _queueTexture || scissor != _queueScissor)) Flush();
-    _queueTexture = texture;
-    _queueScissor = scissor;
-    _queue.push_back(box);
+    // Boxes that share no pixel look the same drawn in either order, so a box may join an
+    // earlier batch with its picture and clip when nothing queued since covers it. The area
+    // looked at reaches a window pixel beyond the box, where its edge may still be drawn.
+    const float pixel = 1.f / std::max(_box.scale(), 1e-3f);
+    const glm::vec4 area = Corners(box.rect) + glm::vec4(-pixel, -pixel, pixel, pixel);
+    const size_t oldest = _batchCount > kLookBack ? _batchCount - kLookBack : 0;
+    for (size_t i = _batchCount; i-- > oldest;) {
+        Batch& batch = _batches[i];
+        if (batch.texture == texture && batch.scissor == scissor) {
+            const glm::vec4 c = Corners(box.rect);
+            batch.bounds = {std::min(batch.bounds.x, c.x), std::min(batch.bounds.y, c.y),
+                            std::max(batch.bounds.z, c.z), std::max(batch.bounds.w, c.w)};
+            batch.boxes.push_back(box);
+            return;
+        }
+        if (batch.Covers(area)) break;
+    }
+    if (_batchCount == _batches.size()) _batches.emplace_back();
+    Batch& batch = _batches[_batchCount++];
+    batch.texture = texture;
+    batch.scissor = scissor;
+    batch.bounds = Corners(box.rect);
+    batch.boxes.assign(1, box);
 }
 
 void UiPainter::Flush() {
-    if (_queue.empty()) return;
-    if (Program* p = ProgramFor(_queueTexture != 0)) {
-        p->gl->Use();
-        p->gl->Set(p->pxScale, _box.scale());
-        p->gl->Set(p->layout, _layout);
-        if (_queueTexture) {
-            p->gl->Set(p->tex, 0);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, _queueTexture);
-        }
-        const PixelRect& s = _queueScissor;
-        glScissor(s.x, _drawable.y - s.w, s.z - s.x, s.w - s.y);
-        glBindVertexArray(_vao);
-        glBindBuffer(GL_ARRAY_BUFFER, _instances);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_queue.size() * sizeof(Instance)), _queue.data(),
-                     GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(_queue.size()));
-        ++_drawCalls;
+    for (size_t i = 0; i < _batchCount; ++i) Draw(_batches[i]);
+    _batchCount = 0;
+}
+
+void UiPainter::Draw(const Batch& batch) {
+    Program* p = ProgramFor(batch.texture != 0);
+    if (!p) return;
+    p->gl->Use();
+    p->gl->Set(p->pxScale, _box.scale());
+    p->gl->Set(p->layout, _layout);
+    if (batch.texture) {
+        p->gl->Set(p->tex, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
     }
-    _queue.clear();
+    const PixelRect& s = batch.scissor;
+    glScissor(s.x, _drawable.y - s.w, s.z - s.x, s.w - s.y);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.boxes.size() * sizeof(Instance)), batch.boxes.data(),
+                 GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(batch.boxes.size()));
+    ++_drawCalls;
 }
 
 void UiPainter::DrawTexture(const Texture& texture, glm::vec4 rect, glm::vec4 tint, glm::vec4 uv) {

@@ -18,10 +18,11 @@ class Texture;
 // of these. Boxes may have rounded corners, a vertical gradient, a border and a soft edge (for
 // drop shadows). Text is rasterised at the window's scale so it stays sharp.
 // Order: Begin (or BeginTarget), the Draw calls in back-to-front order, End. Draws are queued
-// and sent at End or when the next one needs another picture (or none) or clip: boxes in a row
-// that share them are one draw call, whatever their corners, borders and edges. There are two
-// programs, plain and textured; the pixels are the same as those of one program that works out
-// every edge.
+// in batches that share a picture (or none) and a clip, whatever their corners, borders and
+// edges, and sent at End as one draw call each: a box joins an earlier batch when no box queued
+// since overlaps it, so a row of icons that each carry a mark is two draws, not one per
+// picture. There are two programs, plain and textured; the pixels are the same as those of one
+// program that works out every edge, drawing every box on its own in the order given.
 class UiPainter {
 public:
     struct Box {
@@ -93,9 +94,24 @@ private:
     // Window pixels x0, y0, x1, y1 (origin top-left) a draw is held to.
     using PixelRect = glm::ivec4;
 
+    // Boxes to draw in one call, and the x0, y0, x1, y1 they take in the layout.
+    struct Batch {
+        GLuint texture = 0;  // 0: a plain colour
+        PixelRect scissor{0};
+        glm::vec4 bounds{0.f};
+        std::vector<Instance> boxes;
+        // Whether a box of this batch overlaps area (x0, y0, x1, y1).
+        [[nodiscard]] bool Covers(const glm::vec4& area) const;
+    };
+    // How many batches back a box may move: enough for any screen of the game, and a bound on
+    // the work for a screen of thousands of boxes.
+    static constexpr size_t kLookBack = 32;
+
     Program* ProgramFor(bool textured);
     void Queue(const Instance& box, GLuint texture, PixelRect scissor);
+    // Draws the queued batches in order and empties the queue.
     void Flush();
+    void Draw(const Batch& batch);
     [[nodiscard]] PixelRect ClipPixels() const;
     // The one line a style with a minFontSize draws in rect, in window pixels.
     TextMeasure::Line FitLine(const std::string& text, glm::vec4 rect, const TextStyle& style);
@@ -109,9 +125,9 @@ private:
     glm::vec2 _layout{Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
     std::vector<glm::vec4> _clips;
     int _drawCalls = 0, _boxes = 0;
-    // The queued boxes: one texture (0: none) and clip.
-    std::vector<Instance> _queue;
-    GLuint _queueTexture = 0;
-    PixelRect _queueScissor{0};
+    // The queued batches, in drawing order: the first _batchCount of _batches, which are kept
+    // from frame to frame so their storage is reused.
+    std::vector<Batch> _batches;
+    size_t _batchCount = 0;
     std::string _programError;
 };

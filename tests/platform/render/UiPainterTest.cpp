@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/render/GlResources.h"
@@ -76,7 +77,8 @@ UiPainter::Box Make(glm::vec4 rect, glm::vec4 colour, float radius = 0.f) {
 
 // A screen's worth of what the UI draws: full-screen veils, large and small rounded panels at
 // fractional places, gradients, soft shadows, borders, pictures, half-transparent colours (a
-// byte's rounding sits right at .5), overlaps and a clip.
+// byte's rounding sits right at .5), overlaps (some that let a box be batched with earlier
+// ones and some that do not) and a clip.
 std::vector<Case> Scene() {
     std::vector<Case> cases;
     cases.push_back({Make({0.f, 0.f, 540.f, 960.f}, {0.1f, 0.2f, 0.4f, 1.f})});
@@ -100,6 +102,8 @@ std::vector<Case> Scene() {
                      false,
                      {60.f, 450.5f, 300.f, 200.f}});
     cases.push_back({Make({-30.f, 880.f, 600.f, 200.f}, {0.9f, 0.1f, 0.1f, 0.6f}, 14.f)});
+    // Over the first picture: drawn after it, never batched with the panels below it.
+    cases.push_back({Make({200.f, 500.f, 100.f, 60.f}, {0.2f, 0.4f, 0.9f, 0.6f}, 8.f)});
     return cases;
 }
 
@@ -223,30 +227,39 @@ TEST_F(UiPainterTest, BatchedBoxesDrawTheSameBytesAsOneExactProgram) {
     }
 }
 
-TEST_F(UiPainterTest, BoxesInARowThatShareProgramPictureAndClipAreOneDraw) {
+TEST_F(UiPainterTest, BoxesThatSharePictureAndClipAreOneDrawUnlessOneBetweenOverlapsThem) {
     const GLuint picture = GpuTextureOf(_context, *_picture).id();
     const GLuint other = GpuTextureOf(_context, *Texture::Solid({1.f, 0.f, 0.f, 1.f})).id();
+    struct Placed {
+        GLuint texture;  // 0: a plain box
+        float x;         // 30 wide: boxes 40 apart do not touch
+    };
     struct Row {
-        std::vector<GLuint> textures;  // 0: a plain box
+        std::string what;
+        std::vector<Placed> boxes;
         int drawCalls;
     };
     const Row rows[] = {
-        {{picture, picture, picture, picture}, 1},
-        {{picture, picture, other, picture}, 3},
-        {{0, 0, picture, 0, 0}, 3},
+        {"one picture in a row", {{picture, 0}, {picture, 40}, {picture, 80}, {picture, 120}}, 1},
+        {"another picture beside", {{picture, 0}, {picture, 40}, {other, 80}, {picture, 120}}, 2},
+        {"plain boxes around a picture", {{0, 0}, {0, 40}, {picture, 80}, {0, 120}, {0, 160}}, 2},
+        {"icons, each with a mark on it",
+         {{picture, 0}, {other, 0}, {picture, 40}, {other, 40}, {picture, 80}, {other, 80}},
+         2},
+        {"a stack: each on the one before", {{picture, 0}, {other, 0}, {picture, 0}, {other, 0}}, 4},
+        {"a mark half over the next icon", {{picture, 0}, {other, 20}, {picture, 40}}, 3},
+        {"the edge a pixel short of the next", {{picture, 0}, {other, 30.5f}, {picture, 61}}, 3},
     };
     for (const Row& row : rows) {
         _painter->Begin(Letterbox::Fit(540, 960), {540, 960});
-        float x = 10.f;
-        for (GLuint t : row.textures) {
-            UiPainter::Box b = Make({x, 10.f, 30.f, 20.f}, {1.f, 1.f, 1.f, 1.f});
-            b.texture = t;
+        for (const Placed& p : row.boxes) {
+            UiPainter::Box b = Make({10.f + p.x, 10.f, 30.f, 20.f}, {1.f, 1.f, 1.f, 1.f});
+            b.texture = p.texture;
             _painter->DrawBox(b);
-            x += 40.f;
         }
         _painter->End();
-        EXPECT_EQ(_painter->drawCalls(), row.drawCalls);
-        EXPECT_EQ(_painter->boxes(), int(row.textures.size()));
+        EXPECT_EQ(_painter->drawCalls(), row.drawCalls) << row.what;
+        EXPECT_EQ(_painter->boxes(), int(row.boxes.size())) << row.what;
     }
 }
 
