@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 namespace {
 // Whether the window's top-left corner lies on one of the screens attached now.
@@ -12,6 +13,15 @@ bool OnSomeDisplay(int x, int y) {
             return true;
     }
     return false;
+}
+
+// The software renderer (llvmpipe) keeps a frame's binned commands in 64 KB blocks that it
+// frees once the frame is drawn. Taken from the heap, the blocks leave holes that what the game
+// allocates between frames settles in and pins, so the heap creeps up over a session (2.4 MB in
+// a 3000-frame round); mapped on their own, each goes back to the system whole when freed. The
+// price is a few page faults a frame: about 0.05 cores in a paced round.
+void MapFrameBlocksOnTheirOwn(const std::string& renderer) {
+    if (renderer.find("llvmpipe") != std::string::npos) mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 }
 }  // namespace
 
@@ -59,6 +69,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
         error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) + ", 33 is needed";
         return nullptr;
     }
+    MapFrameBlocksOnTheirOwn(w->glRenderer());
     // 0 from SDL means the swap interval was taken; virtual displays often refuse it.
     w->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
