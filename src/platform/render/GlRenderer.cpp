@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

@@ -72,10 +72,12 @@ void GlProgram::Set(GLint location, const glm::vec4& value) {
     if (_values.Changed(location, &value, sizeof value)) glUniform4fv(location, 1, &value.x);
 }
 void GlProgram::Set(GLint location, const glm::mat3& value) {
-    if (_values.Changed(location, &value, sizeof value)) glUniformMatrix3fv(location, 1, GL_FALSE, &value[0][0]);
+    if (_values.Changed(location, &value, sizeof value))
+        glUniformMatrix3fv(location, 1, GL_FALSE, &value[0][0]);
 }
 void GlProgram::Set(GLint location, const glm::mat4& value) {
-    if (_values.Changed(location, &value, sizeof value)) glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]);
+    if (_values.Changed(location, &value, sizeof value))
+        glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]);
 }
 
 GlProgram::~GlProgram() {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Material.h"
@@ -64,12 +63,14 @@ void MeshPass::BatchByPicture() {
     // and the near meshes still mostly come first.
     std::vector<std::pair<int, const Texture*>> batches;
     for (Draw& d : _opaque) {
-        const std::pair<int, const Texture*> key{d.renderer->sortingOrder, d.renderer->material->mainTexture.get()};
+        const std::pair<int, const Texture*> key{d.renderer->sortingOrder,
+                                                 d.renderer->material->mainTexture.get()};
         const auto found = std::find(batches.begin(), batches.end(), key);
         d.batch = int(found - batches.begin());
         if (found == batches.end()) batches.push_back(key);
     }
-    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Draw& a, const Draw& b) { return a.batch < b.batch; });
+    std::stable_sort(_opaque.begin(), _opaque.end(),
+                     [](const Draw& a, const Draw& b) { return a.batch < b.batch; });
 }
 
 void MeshPass::Use(const View& view) {

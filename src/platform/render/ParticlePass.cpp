@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 
-
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
 

@@ -134,7 +134,8 @@ glm::vec4 Corners(const glm::vec4& rect) {
 
 bool UiPainter::Batch::Covers(const glm::vec4& area) const {
     if (!Intersect(bounds, area)) return false;
-    return std::any_of(boxes.begin(), boxes.end(), [&](const Instance& b) { return Intersect(Corners(b.rect), area); });
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](const Instance& b) { return Intersect(Corners(b.rect), area); });
 }
 
 void UiPainter::Queue(const Instance& box, GLuint texture, PixelRect scissor) {

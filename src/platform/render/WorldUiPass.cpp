@@ -71,8 +71,8 @@ WorldUiPass::Target& WorldUiPass::TargetFor(const Canvas& canvas, glm::ivec2 siz
     return t;
 }
 
-void WorldUiPass::DrawCard(GlProgram& program, GLuint texture, const glm::mat4& model,
-                           const glm::vec4& color, bool premultiplied) {
+void WorldUiPass::DrawCard(GlProgram& program, GLuint texture, const glm::mat4& model, const glm::vec4& color,
+                           bool premultiplied) {
     program.Set(_uModel, model);
     program.Set(_uColor, color);
     glActiveTexture(GL_TEXTURE0);

@@ -35,7 +35,8 @@ TEST(UniformCacheTest, OnlyWritesThatChangeAValueGetThrough) {
     };
     UniformCache cache;
     for (const Write& w : writes)
-        EXPECT_EQ(cache.Changed(w.location, w.value.data(), w.value.size() * sizeof(float)), w.changed) << w.what;
+        EXPECT_EQ(cache.Changed(w.location, w.value.data(), w.value.size() * sizeof(float)), w.changed)
+            << w.what;
 }
 
 TEST(UniformCacheTest, AMatrixIsComparedWhole) {
