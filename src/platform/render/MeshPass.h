@@ -13,10 +13,11 @@ class SceneManager;
 class Texture;
 
 // Draws the enabled MeshRenderers of the loaded scenes with their materials, lit per vertex by
-// the scene's directional light and a sky ambient: opaque surfaces near to far writing depth
-// (hidden pixels fail the depth test before shading), transparent ones far to near, blended and
-// not writing depth; within each kind a lower sortingOrder comes first. It also gathers the
-// blob-shadow casters for the ShadowPass.
+// the scene's directional light and a sky ambient: opaque surfaces writing depth, those that
+// share a picture one after another and otherwise near to far (hidden pixels fail the depth
+// test before shading), transparent ones far to near, blended and not writing depth; within
+// each kind a lower sortingOrder comes first. It also gathers the blob-shadow casters for the
+// ShadowPass.
 // Order: Collect once a frame, then DrawOpaque, then what lies between the two kinds (the
 // background, the shadows), then DrawTransparent. Needs the GL context it was made in.
 class MeshPass {
@@ -47,6 +48,8 @@ public:
     // Each returns the number of meshes drawn (one draw call each).
     int DrawOpaque(const View& view);
     int DrawTransparent(const View& view);
+    // This frame's opaque meshes in the order they are drawn.
+    [[nodiscard]] const std::vector<Draw>& opaque() const { return _opaque; }
     // This frame's renderers with castBlobShadow, in scene order.
     [[nodiscard]] const std::vector<Draw>& shadowCasters() const { return _casters; }
 
