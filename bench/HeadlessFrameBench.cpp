@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,8 +27,15 @@ private:
     std::filesystem::path _path;
 };
 
+// As the game's main does: with TZ unset every local-time conversion (the reward countdowns)
+// would look the zone file up again.
+void NameTheZoneFileOnce() {
+    if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", 1);
+}
+
 // The game as `hoopshot --headless --scene S [--autoplay]` runs it, warmed up for `warmSeconds`.
 void RunFrames(benchmark::State& state, int scene, bool autoplay, double warmSeconds) {
+    NameTheZoneFileOnce();
     ScratchDir dir(scene == 1 ? "level" : "menu");
     LaunchOptions options;
     options.headless = true;
