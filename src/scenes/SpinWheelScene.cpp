@@ -214,7 +214,7 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
     lamps.litMaterial = Material::Create(Palette::LampLit, nullptr, "LampLit");
     lamps.litMaterial->emission = {0.9f, 0.8f, 0.4f};
     lamps.unlitMaterial = Material::Create(Palette::LampDark, nullptr, "LampDark");
-    auto lampMesh = Mesh::Sphere(0.085f, 12, 8);
+    static const auto lampMesh = Mesh::Sphere(0.085f, 12, 8);  // made once, shared by every load
     for (int i = 0; i < kLamps; ++i) {
         const float a = (static_cast<float>(i) + 0.5f) * 2.f * kPi / kLamps;
         SceneObject& lamp = root.CreateChild("Lamp" + std::to_string(i));
@@ -232,8 +232,9 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
     pointerMaterial->specular = 0.4f;
     pointer.CreateChild("Arrow").AddComponent<MeshRenderer>(WheelArt::PointerMesh(0.55f, 0.62f),
                                                             pointerMaterial);
+    static const auto pinMesh = Mesh::Sphere(0.09f, 12, 8);
     auto& pin = pointer.CreateChild("Pin").AddComponent<MeshRenderer>(
-        Mesh::Sphere(0.09f, 12, 8), Material::Create(Palette::Gold, nullptr, "Pin"));
+        pinMesh, Material::Create(Palette::Gold, nullptr, "Pin"));
     pin.transform().localPosition.z = -0.05f;
     auto& flap = pointer.AddComponent<Animator>();
     WheelPointer::AddFlapClip(flap, &pointer, 24.f, sectorDegrees / 60.f);

@@ -3,12 +3,15 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/Texture.h"
+#include "scenes/art/ArtCache.h"
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -47,6 +50,11 @@ glm::vec4 WheelArt::WedgeColour(int i, bool bigWin) {
 }
 
 std::shared_ptr<Texture> WheelArt::ReelFace(const std::vector<bool>& bigWins, int size) {
+    static ArtCache<std::pair<std::vector<bool>, int>, Texture> painted;
+    return painted.Get({bigWins, size}, [&] { return PaintReelFace(bigWins, size); });
+}
+
+std::shared_ptr<Texture> WheelArt::PaintReelFace(const std::vector<bool>& bigWins, int size) {
     const int n = std::max<int>(1, static_cast<int>(bigWins.size()));
     const float sector = 360.f / static_cast<float>(n);
     // Colour wedges so that no two neighbours (the last and the first included) match.
@@ -57,7 +65,7 @@ std::shared_ptr<Texture> WheelArt::ReelFace(const std::vector<bool>& bigWins, in
         colours.push_back(bigWins[static_cast<size_t>(i)] ? kBigWin : kWedges[static_cast<size_t>(pick)]);
     }
     const float pixel = 2.f / static_cast<float>(size);
-    auto texture = Texture::Generate(size, size, [&](float u, float v) -> glm::vec4 {
+    auto texture = Texture::PaintOnFirstUse(size, size, [=](float u, float v) -> glm::vec4 {
         const float x = u * 2.f - 1.f, y = v * 2.f - 1.f;
         const float r = std::sqrt(x * x + y * y);
         if (r > 1.f) return {0.f, 0.f, 0.f, 0.f};
@@ -95,7 +103,12 @@ std::shared_ptr<Texture> WheelArt::ReelFace(const std::vector<bool>& bigWins, in
 }
 
 std::shared_ptr<Texture> WheelArt::WinGlow(float sectorDegrees, int size) {
-    auto texture = Texture::Generate(size, size, [&](float u, float v) -> glm::vec4 {
+    static ArtCache<std::pair<float, int>, Texture> painted;
+    return painted.Get({sectorDegrees, size}, [&] { return PaintWinGlow(sectorDegrees, size); });
+}
+
+std::shared_ptr<Texture> WheelArt::PaintWinGlow(float sectorDegrees, int size) {
+    auto texture = Texture::PaintOnFirstUse(size, size, [=](float u, float v) -> glm::vec4 {
         const float x = u * 2.f - 1.f, y = v * 2.f - 1.f;
         const float r = std::sqrt(x * x + y * y);
         if (r > 1.f || r < 0.18f) return {0.f, 0.f, 0.f, 0.f};
@@ -113,7 +126,12 @@ std::shared_ptr<Texture> WheelArt::WinGlow(float sectorDegrees, int size) {
 }
 
 std::shared_ptr<Texture> WheelArt::Sunburst(int size) {
-    auto texture = Texture::Generate(size, size, [](float u, float v) -> glm::vec4 {
+    static ArtCache<int, Texture> painted;
+    return painted.Get(size, [size] { return PaintSunburst(size); });
+}
+
+std::shared_ptr<Texture> WheelArt::PaintSunburst(int size) {
+    auto texture = Texture::PaintOnFirstUse(size, size, [](float u, float v) -> glm::vec4 {
         const float x = u * 2.f - 1.f, y = v * 2.f - 1.f;
         const float r = std::sqrt(x * x + y * y);
         const float ray = std::cos(AngleOf(x, y) * kPi / 180.f * 12.f);

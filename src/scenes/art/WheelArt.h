@@ -12,7 +12,8 @@ class Texture;
 // wedges, sector i centred at 90 - i x (360 / sectors) degrees (counter-clockwise from the
 // x axis, so sector 0 sits at the top under the pointer and the others follow clockwise),
 // with white spokes, a gold rim band and a hub; a big-win wedge is deep purple with gold.
-// Outside the disc the picture is transparent.
+// Outside the disc the picture is transparent. Each picture is painted once per process for its
+// parameters, when it is first drawn or read, and shared by every wheel built after.
 class WheelArt {
 public:
     // The reel's face for the sectors (true marks a big win), `size` pixels square.
@@ -32,4 +33,9 @@ public:
     static void RegisterChestIcon();
     // The colour of wedge i (a big win has its own).
     [[nodiscard]] static glm::vec4 WedgeColour(int i, bool bigWin);
+
+private:
+    static std::shared_ptr<Texture> PaintReelFace(const std::vector<bool>& bigWins, int size);
+    static std::shared_ptr<Texture> PaintWinGlow(float sectorDegrees, int size);
+    static std::shared_ptr<Texture> PaintSunburst(int size);
 };

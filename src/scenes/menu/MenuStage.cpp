@@ -39,8 +39,8 @@ MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     light.AddComponent<Light>();
 
     SceneObject& floor = s.CreateObject("MenuFloor");
-    floor.AddComponent<MeshRenderer>(Mesh::Cylinder(2.2f, 0.08f, 48),
-                                     Material::Create(Palette::Podium, nullptr, "MenuPodium"));
+    static const auto podium = Mesh::Cylinder(2.2f, 0.08f, 48);  // made once, shared by every load
+    floor.AddComponent<MeshRenderer>(podium, Material::Create(Palette::Podium, nullptr, "MenuPodium"));
     floor.transform().localPosition = {0.f, -0.04f, 0.f};
 
     // The player on show; pressing and dragging the pointer over it turns the model.

@@ -1,6 +1,7 @@
 #include "scenes/menu/ShopWidgets.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Texture.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
+#include "scenes/art/ArtCache.h"
 #include "scenes/art/IconArt.h"
 
 Button& ShopWidgets::Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
@@ -36,8 +38,17 @@ Text& ShopWidgets::PriceBadge(SceneObject& parent, const std::string& name, UiRe
                         UiKit::Bold, TextAnchor::MiddleLeft);
 }
 
-std::shared_ptr<Sprite> ShopWidgets::Swatch(const std::string& name, const Texture& texture, glm::vec2 uvMin,
-                                            glm::vec2 uvMax, int width, int height) {
+std::shared_ptr<Sprite> ShopWidgets::Swatch(const std::string& name, const std::shared_ptr<Texture>& texture,
+                                            glm::vec2 uvMin, glm::vec2 uvMax, int width, int height) {
+    // The key holds the texture, so its address cannot come back as another picture's.
+    using Key = std::tuple<std::string, std::shared_ptr<Texture>, float, float, float, float, int, int>;
+    static ArtCache<Key, Sprite> cut;
+    return cut.Get({name, texture, uvMin.x, uvMin.y, uvMax.x, uvMax.y, width, height},
+                   [&] { return CutSwatch(name, *texture, uvMin, uvMax, width, height); });
+}
+
+std::shared_ptr<Sprite> ShopWidgets::CutSwatch(const std::string& name, const Texture& texture,
+                                               glm::vec2 uvMin, glm::vec2 uvMax, int width, int height) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->width = width;

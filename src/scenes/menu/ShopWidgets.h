@@ -40,7 +40,13 @@ struct ShopWidgets {
         };
     }
     // A swatch of part of a texture (u, v from the bottom-left, as meshes map it), for item buttons.
-    [[nodiscard]] static std::shared_ptr<Sprite> Swatch(const std::string& name, const Texture& texture,
+    // Cut once per process for its parameters and shared by every shop built after.
+    [[nodiscard]] static std::shared_ptr<Sprite> Swatch(const std::string& name,
+                                                        const std::shared_ptr<Texture>& texture,
                                                         glm::vec2 uvMin, glm::vec2 uvMax, int width,
                                                         int height);
+
+private:
+    static std::shared_ptr<Sprite> CutSwatch(const std::string& name, const Texture& texture, glm::vec2 uvMin,
+                                             glm::vec2 uvMax, int width, int height);
 };
