@@ -176,6 +176,8 @@ void PhysicsSync::AddStandalone(ColliderRecord& r) {
         _world.addCollisionObject(&o, btBroadphaseProxy::StaticFilter,
                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
+    // Its bounds stay as added until SyncStandalonePose moves it.
+    o.setActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsSync::Place(ColliderRecord& r) {

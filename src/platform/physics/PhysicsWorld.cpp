@@ -57,6 +57,9 @@ struct PhysicsWorld::Impl {
     Impl() {
         world.setGravity(btVector3(0.f, -9.81f, 0.f));
         world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+        // Only what moves gets its bounds recomputed each step: the colliders without a body
+        // sleep from the start and are refreshed where they are placed or moved (PhysicsSync).
+        world.setForceUpdateAllAabbs(false);
         gCalculateCombinedRestitutionCallback = &AverageRestitution;
         gCalculateCombinedFrictionCallback = &AverageFriction;
     }
