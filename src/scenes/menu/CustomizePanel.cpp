@@ -35,15 +35,15 @@ void ItemFace(Button& b, K::Category category, int id, const std::string& name) 
     switch (category) {
         case K::Category::Shirt:
             UiKit::Paint(UiKit::Box(o, "Swatch", inner), Palette::White, false).sprite =
-                ShopWidgets::Swatch(name, KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
+                ShopWidgets::ShirtSwatch(name, id);
             break;
         case K::Category::Short:
             UiKit::Paint(UiKit::Box(o, "Swatch", inner), Palette::White, false).sprite =
-                ShopWidgets::Swatch(name, KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
+                ShopWidgets::ShortsSwatch(name, id);
             break;
         case K::Category::Ball:
             UiKit::Paint(UiKit::Box(o, "Swatch", inner), Palette::White, false).sprite =
-                ShopWidgets::Swatch(name, BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
+                ShopWidgets::BallSwatch(name, id);
             break;
         case K::Category::Shoe: {
             UiKit::Paint(UiKit::Box(o, "Swatch", {10, 10, side - 8, 30}), KitArt::ShoeColor(id), false);

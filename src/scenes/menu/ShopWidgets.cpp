@@ -12,7 +12,9 @@
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 #include "scenes/art/ArtCache.h"
+#include "scenes/art/BallArt.h"
 #include "scenes/art/IconArt.h"
+#include "scenes/art/KitArt.h"
 
 Button& ShopWidgets::Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
                          std::function<void()> onClick, int fontSize) {
@@ -36,6 +38,18 @@ Text& ShopWidgets::PriceBadge(SceneObject& parent, const std::string& name, UiRe
     UiKit::Icon(badge, "Cash", {4, 4, icon, icon}, IconArt::kCash);
     return UiKit::Label(badge, name, {icon + 8, 0, r.width - icon - 12, r.height}, "0", 24, Palette::Gold,
                         UiKit::Bold, TextAnchor::MiddleLeft);
+}
+
+std::shared_ptr<Sprite> ShopWidgets::ShirtSwatch(const std::string& name, int id) {
+    return Swatch(name, KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
+}
+
+std::shared_ptr<Sprite> ShopWidgets::ShortsSwatch(const std::string& name, int id) {
+    return Swatch(name, KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
+}
+
+std::shared_ptr<Sprite> ShopWidgets::BallSwatch(const std::string& name, int id) {
+    return Swatch(name, BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
 }
 
 std::shared_ptr<Sprite> ShopWidgets::Swatch(const std::string& name, const std::shared_ptr<Texture>& texture,

@@ -39,14 +39,20 @@ struct ShopWidgets {
             if (T* t = ref.Get()) (t->*method)(arg);
         };
     }
-    // A swatch of part of a texture (u, v from the bottom-left, as meshes map it), for item buttons.
-    // Cut once per process for its parameters and shared by every shop built after.
+    // What an item button shows of a shirt (its front panel), a pair of shorts (one leg) or a
+    // ball skin (a stretch across its seams); cut once per process for each name and item and
+    // shared by every shop built after.
+    [[nodiscard]] static std::shared_ptr<Sprite> ShirtSwatch(const std::string& name, int id);
+    [[nodiscard]] static std::shared_ptr<Sprite> ShortsSwatch(const std::string& name, int id);
+    [[nodiscard]] static std::shared_ptr<Sprite> BallSwatch(const std::string& name, int id);
+
+private:
+    // A swatch of part of a texture (u, v from the bottom-left, as meshes map it), kept by its
+    // parameters; CutSwatch makes it.
     [[nodiscard]] static std::shared_ptr<Sprite> Swatch(const std::string& name,
                                                         const std::shared_ptr<Texture>& texture,
                                                         glm::vec2 uvMin, glm::vec2 uvMax, int width,
                                                         int height);
-
-private:
     static std::shared_ptr<Sprite> CutSwatch(const std::string& name, const Texture& texture, glm::vec2 uvMin,
                                              glm::vec2 uvMax, int width, int height);
 };

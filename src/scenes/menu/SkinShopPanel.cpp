@@ -48,11 +48,11 @@ const ListRow kLists[] = {
 std::shared_ptr<Sprite> SwatchOf(int list, int id, const std::string& name) {
     switch (list) {
         case 0:
-            return ShopWidgets::Swatch(name, KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
+            return ShopWidgets::ShirtSwatch(name, id);
         case 1:
-            return ShopWidgets::Swatch(name, KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
+            return ShopWidgets::ShortsSwatch(name, id);
         case 3:
-            return ShopWidgets::Swatch(name, BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
+            return ShopWidgets::BallSwatch(name, id);
         default:
             break;
     }
