@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/GameSession.h"
 #include "platform/engine/Engine.h"
+#include "platform/time/DateTime.h"
 
 namespace {
 
@@ -27,15 +27,9 @@ private:
     std::filesystem::path _path;
 };
 
-// As the game's main does: with TZ unset every local-time conversion (the reward countdowns)
-// would look the zone file up again.
-void NameTheZoneFileOnce() {
-    if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", 1);
-}
-
 // The game as `hoopshot --headless --scene S [--autoplay]` runs it, warmed up for `warmSeconds`.
 void RunFrames(benchmark::State& state, int scene, bool autoplay, double warmSeconds) {
-    NameTheZoneFileOnce();
+    DateTime::NameTheZoneFileOnce();  // as the game's main does
     ScratchDir dir(scene == 1 ? "level" : "menu");
     LaunchOptions options;
     options.headless = true;

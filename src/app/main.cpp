@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -6,12 +5,10 @@
 #include "app/HeadlessRunner.h"
 #include "app/PrefsTool.h"
 #include "app/WindowedRunner.h"
+#include "platform/time/DateTime.h"
 
 int main(int argc, char** argv) {
-    // With TZ unset the C library looks at /etc/localtime again on every local-time conversion,
-    // a file lookup each frame the menu shows a countdown; naming the same zone file once keeps
-    // the zone and drops the lookups.
-    if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", 1);
+    DateTime::NameTheZoneFileOnce();
     const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (const auto* exit = std::get_if<CommandLine::Exit>(&parsed)) {
         (exit->code == 0 ? std::cout : std::cerr) << exit->message;

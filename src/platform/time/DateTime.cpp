@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 
@@ -106,6 +107,10 @@ int64_t OffsetAtLocal(int64_t localSeconds) {
 }
 
 }  // namespace
+
+void DateTime::NameTheZoneFileOnce() {
+    if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", 1);
+}
 
 DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute, int second) {
     const int64_t monthIndex = static_cast<int64_t>(month) - 1;

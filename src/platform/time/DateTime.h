@@ -30,6 +30,11 @@ public:
 
     constexpr DateTime() = default;
 
+    // With TZ unset the C library looks at /etc/localtime again on every local-time conversion (a
+    // file lookup each frame a reward countdown shows); naming the same zone file in TZ keeps the
+    // zone and drops the lookups. A TZ already set is left as it is. For a program's start.
+    static void NameTheZoneFileOnce();
+
     [[nodiscard]] static constexpr DateTime FromTicks(int64_t ticks) { return DateTime(ticks); }
     // Fields outside their usual range carry over, as with mktime: month 13 is January of the next
     // year, day 0 is the last day of the previous month, hour 24 is midnight of the next day.
