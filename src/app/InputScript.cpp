@@ -1,11 +1,12 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "platform/engine/NumberText.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ std::string_view NextWord(std::string_view& s) {
 
 std::optional<double> Number(std::string_view word) {
     double v = 0;
-    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || ptr != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
+    if (!NumberText::Parse(word, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

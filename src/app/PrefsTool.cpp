@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/engine/NumberText.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
@@ -21,9 +22,7 @@ const char* TypeName(PrefType t) {
 }
 
 std::string FormatFloat(float v) {
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, ptr) : std::to_string(v);
+    return NumberText::Shortest(v);
 }
 
 // One dump field on one line: a tab, line break, carriage return, NUL or backslash in a key or a text
@@ -67,11 +66,12 @@ std::string Value(const PrefEntry& e) {
     return {};
 }
 
-template <class T>
-bool ParseWhole(const std::string& s, T& out) {
+bool ParseWhole(const std::string& s, int32_t& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
 }
+
+bool ParseWhole(const std::string& s, float& out) { return NumberText::Parse(s, out); }
 
 }  // namespace
 

@@ -1,17 +1,15 @@
 #include "platform/adsdk/LocalAdNetworkConfig.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/NumberText.h"
+
 namespace {
 bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    return NumberText::Parse(text, out) && std::isfinite(out);
 }
 
 bool Share(const std::string& key, const std::string& value, double& out, std::string& error) {

@@ -33,8 +33,10 @@ bool NameFree(const std::filesystem::path& target) {
 
 // Renames without ever replacing an existing file; errno is EEXIST when `to` is taken.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // The file system cannot rename atomically without replacing; the caller has just checked the name.
     if (DamagedCopies::Exists(to)) {
         errno = EEXIST;

@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,14 @@
 #include <unistd.h>
 
 namespace {
+// The browser keeps the data directory in memory and copies it whole into its own storage between
+// frames: there is no shared memory for a write-ahead log's index there, and a rollback journal
+// leaves a copy taken between commits holding the whole save in its one file.
+#ifdef __EMSCRIPTEN__
+constexpr char kJournalMode[] = "delete";
+#else
+constexpr char kJournalMode[] = "wal";
+#endif
 
 constexpr const char* kFileName = "prefs.sqlite3";
 constexpr char kSqliteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
@@ -373,13 +380,13 @@ bool PreferenceStore::OpenForWriting(std::string& error) {
     sqlite3_busy_timeout(_db, kOpenBusyTimeoutMs);
 
     std::string mode;
-    if ((rc = QueryFirstText(_db, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
+    if ((rc = QueryFirstText(_db, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str(), mode)) != SQLITE_OK) {
         error = ErrorText(_db, rc);
         return false;
     }
-    if (mode != "wal") {
+    if (mode != kJournalMode) {
         // Still safe (every commit is one transaction), just slower; some file systems refuse WAL.
-        Warn("Saved state: " + _path.string() + " runs in journal mode '" + mode + "' instead of WAL.");
+        Warn("Saved state: " + _path.string() + " runs in journal mode '" + mode + "' instead of " + kJournalMode + ".");
     }
     const char* setup =
         "PRAGMA synchronous=NORMAL;"
@@ -487,7 +494,7 @@ void PreferenceStore::Set(const std::string& key, Value value) {
         if (same && value.type == PrefType::Int) same = old.intValue == value.intValue;
         // Bitwise, so that NaN equals itself and -0 differs from 0.
         if (same && value.type == PrefType::Float)
-            same = std::bit_cast<uint32_t>(old.floatValue) == std::bit_cast<uint32_t>(value.floatValue);
+            same = std::memcmp(&old.floatValue, &value.floatValue, sizeof(float)) == 0;
         if (same && value.type == PrefType::Text) same = old.textValue == value.textValue;
         // Game code rewrites the same value every frame; leave those out of the next commit.
         if (same) return;
@@ -548,6 +555,7 @@ void PreferenceStore::Commit() {
     std::string error;
     if (WriteChanges(error)) {
         DiscardPendingChanges();
+        if (_committed) _committed();
         if (_commitFailing) Warn("Saved state: saving to " + _path.string() + " works again.");
         _commitFailing = false;
         return;

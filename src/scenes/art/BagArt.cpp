@@ -187,7 +187,7 @@ void BagArt::RegisterAll() {
         {kClosed, Closed}, {kOpen, Open}, {kGlow, Glow}};
     for (const auto& [name, picture] : pictures)
         if (!SpriteLibrary::Has(name))
-            SpriteLibrary::Register(name, [name, picture] { return PaintBag(name, picture); });
+            SpriteLibrary::Register(name, [n = name, p = picture] { return PaintBag(n, p); });
 }
 
 std::vector<std::string> BagArt::Names() {
