@@ -1,7 +1,11 @@
 #include "platform/app/SystemBrowser.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +26,11 @@ bool SystemBrowser::Open(const std::string& address) {
         Debug::LogWarning("Not opening '" + address + "': only http and https addresses are opened");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // In the page a link opens in a new tab, which cannot reach back into the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, address.c_str());
+    return true;
+#else
     std::string program = "xdg-open";
     std::string arg = address;
     char* argv[] = {program.data(), arg.data(), nullptr};
@@ -34,4 +43,5 @@ bool SystemBrowser::Open(const std::string& address) {
     int status = 0;
     waitpid(pid, &status, WNOHANG);
     return true;
+#endif
 }

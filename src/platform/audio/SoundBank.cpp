@@ -1,6 +1,7 @@
 #include "platform/audio/SoundBank.h"
 
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -65,7 +66,19 @@ const SoundBank& SoundBank::Shared() {
     return bank;
 }
 
+bool SoundBank::PrepareNext() {
+    static size_t next = 0;
+    const SoundBank& b = Shared();
+    const std::shared_ptr<const AudioClip>* order[] = {&b.menuMusic, &b.click, &b.win,     &b.loss,
+                                                       &b.zip,       &b.gameMusic, &b.cheer, &b.ballThrow};
+    if (next < std::size(order)) (void)(*order[next++])->Samples();
+    return next < std::size(order);
+}
+
 void SoundBank::PrepareInBackground() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return;  // a page without threads: the runner calls PrepareNext
+#endif
     std::call_once(gPreparer.started, [] {
         const SoundBank& bank = Shared();
         try {

@@ -26,6 +26,10 @@ struct SoundBank {
     [[nodiscard]] static const SoundBank& Shared();
     // Starts making the shared bank's samples on a worker thread; later calls do nothing.
     static void PrepareInBackground();
+    // Where no thread can be started (the browser page) the runner calls this once a frame instead:
+    // it makes the next of the shared bank's clips, in the order the worker would, and returns false
+    // once every clip is made. Main thread only.
+    static bool PrepareNext();
 
     [[nodiscard]] std::array<std::shared_ptr<const AudioClip>, 8> all() const {
         return {click, ballThrow, cheer, win, loss, zip, menuMusic, gameMusic};

@@ -15,9 +15,25 @@ GlContextToken GlContextToken::Make() {
 }
 
 namespace {
+// The shaders are written once, for OpenGL 3.3 core. WebGL2 reads the same text as GLSL ES 3.00
+// once its first line says so and floats and ints have a precision.
+std::string ForThisGl(const char* source) {
+    std::string text = source;
+#ifdef __EMSCRIPTEN__
+    static constexpr char kDesktop[] = "#version 330 core\n";
+    if (text.rfind(kDesktop, 0) == 0)
+        text.replace(0, sizeof kDesktop - 1,
+                     "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                     "precision highp sampler2D;\n");
+#endif
+    return text;
+}
+
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     const GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
+    const std::string text = ForThisGl(source);
+    const char* lines = text.c_str();
+    glShaderSource(s, 1, &lines, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

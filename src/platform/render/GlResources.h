@@ -1,12 +1,11 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "platform/render/Gl.h"
 #include "platform/render/GpuResource.h"
 #include "platform/render/UniformCache.h"
 

@@ -1,8 +1,9 @@
 #include "platform/render/SdlGlWindow.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 #include <malloc.h>
+
+#include "platform/render/Gl.h"
 
 namespace {
 // Whether the window's top-left corner lies on one of the screens attached now.
@@ -21,7 +22,9 @@ bool OnSomeDisplay(int x, int y) {
 // a 3000-frame round); mapped on their own, each goes back to the system whole when freed. The
 // price is a few page faults a frame: about 0.05 cores in a paced round.
 void MapFrameBlocksOnTheirOwn(const std::string& renderer) {
+#ifdef M_MMAP_THRESHOLD
     if (renderer.find("llvmpipe") != std::string::npos) mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
 }
 }  // namespace
 
@@ -38,9 +41,16 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // The page's canvas: WebGL2, which SDL asks for as OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -65,10 +75,12 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
         return nullptr;  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->_window, w->_context);
+#ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < 33) {
         error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) + ", 33 is needed";
         return nullptr;
     }
+#endif
     MapFrameBlocksOnTheirOwn(w->glRenderer());
     // 0 from SDL means the swap interval was taken; virtual displays often refuse it.
     w->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
@@ -127,6 +139,10 @@ std::string SdlGlWindow::glRenderer() const {
 }
 
 void SdlGlWindow::Swap() {
+#ifdef __EMSCRIPTEN__
+    // The browser shows the canvas when the animation frame returns and paces the frames itself;
+    // a page cannot wait on the GPU.
+#else
     SDL_GL_SwapWindow(_window);
     GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     if (!done) return;
@@ -137,4 +153,5 @@ void SdlGlWindow::Swap() {
         if (r != GL_TIMEOUT_EXPIRED) break;
     }
     glDeleteSync(done);
+#endif
 }
