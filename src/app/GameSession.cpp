@@ -3,7 +3,6 @@
 #include <iostream>
 #include <random>
 
-#include "app/CrashReporter.h"
 #include "platform/adsdk/LocalAdNetwork.h"
 #include "platform/analyticssdk/LocalAnalytics.h"
 #include "platform/app/SystemBrowser.h"
@@ -62,7 +61,7 @@ bool GameSession::Start(std::string& error) {
     _engine = std::make_unique<Engine>();
     Engine& e = *_engine;
     if (_options.log) e.AddLogSink(Debug::StdoutSink());
-    if (!_options.headless) e.AddLogSink(CrashReporter::LogSink());
+    if (logSink) e.AddLogSink(logSink);
     e.time().fixedDeltaTime = 1.f / 60.f;
 #ifdef HOOPSHOT_DEVELOPMENT_BUILD
     e.developmentBuild = true;

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] const LaunchOptions& options() const { return _options; }
     [[nodiscard]] const GameContent& content() const { return *_content; }
 
+    // A second home for every log line from the engine's start (the windowed runner's crash
+    // reporter); set before Start, may be empty.
+    Debug::Sink logSink;
     // Called in Start once the engine is made, before the first scene is built: the windowed
     // runner adds its renderer here.
     std::function<void(Engine&)> setupEngine;

@@ -24,6 +24,10 @@ struct LaunchOptions {
     std::optional<int> windowWidth;  // --window WxH: this size instead of the remembered one
     std::optional<int> windowHeight;
     bool fullscreen = false;  // --fullscreen: start full screen whatever was remembered
+
+    // A drawn run that must repeat exactly (a screenshot, a script, an explicit --fixed-dt) steps
+    // by the fixed step whatever time the frames take.
+    [[nodiscard]] bool StepsFixed() const { return fixedDtGiven || !screenshot.empty() || !scriptFile.empty(); }
 };
 
 // The prefs tool: hoopshot prefs dump|get|set|delete --data-dir DIR [KEY [VALUE]]

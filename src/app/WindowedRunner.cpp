@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/CrashReporter.h"
 #include "app/GameSession.h"
 #include "app/ScriptWindowControl.h"
 #include "app/WindowSettings.h"
@@ -37,10 +38,6 @@ std::filesystem::path F12File(Engine& engine, const std::string& dataDir) {
     return file;
 }
 }  // namespace
-
-bool WindowedRunner::UsesFixedStep(const LaunchOptions& o) {
-    return o.fixedDtGiven || !o.screenshot.empty() || !o.scriptFile.empty();
-}
 
 int WindowedRunner::Run(const LaunchOptions& options) {
     std::string error;
@@ -72,6 +69,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     renderer.SetDrawableSize(window->drawableSize());
 
     GameSession session(options);
+    session.logSink = CrashReporter::LogSink();
     // The session opens the sound device itself (or falls back to silence).
     session.setupEngine = [&](Engine& e) {
         e.SetRenderer(&renderer);
@@ -89,7 +87,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     SdlInputTranslator translator;
     if (std::string why; !translator.StartControllers(why)) Debug::LogWarning("No game controllers: " + why);
 
-    const bool fixed = UsesFixedStep(options);
+    const bool fixed = options.StepsFixed();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     double dt = options.fixedDt;

@@ -18,7 +18,6 @@ class WindowedRunner {
 public:
     static int Run(const LaunchOptions& options);
 
-    [[nodiscard]] static bool UsesFixedStep(const LaunchOptions& options);
     static constexpr double kMaxFrameTime = 0.1;
     static constexpr double kFrameTime = 1.0 / 60.0;
 };

@@ -84,6 +84,9 @@ public:
     void Commit();
     // Commits at once and makes everything committed so far durable on disk.
     void Flush();
+    // Called after each commit that reached the file; the browser build copies the file into the
+    // browser's storage there. May be empty.
+    void SetCommittedListener(std::function<void()> committed) { _committed = std::move(committed); }
     // True while commits reach the file: false for an in-memory store and for saved state that was loaded
     // read-only, was left alone because another program holds it, or could not be opened for writing.
     [[nodiscard]] bool CanSave() const;
@@ -127,6 +130,7 @@ private:
     std::unordered_set<std::string> _dirtyKeys;
     bool _deleteAllPending = false;
     bool _commitFailing = false;
+    std::function<void()> _committed;
     bool _syncFailing = false;
     bool _loaded = true;
 };

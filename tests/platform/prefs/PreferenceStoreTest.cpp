@@ -457,3 +457,30 @@ TEST_F(PreferenceStoreTest, FailedCommitKeepsTheChangesAndRetries) {
     EXPECT_THAT(warnings, SizeIs(2));
     EXPECT_EQ(other.Rows(), (std::map<std::string, std::string>{{"Cash", "0|integer|100"}}));
 }
+
+// The browser page copies the save into the browser's storage when this is called: a commit that
+// wrote nothing, or failed, must not count.
+TEST_F(PreferenceStoreTest, CommittedListenerHearsOnlyCommitsThatReachTheFile) {
+    auto store = OpenStore();
+    int heard = 0;
+    store->SetCommittedListener([&heard] { ++heard; });
+    store->Commit();
+    EXPECT_EQ(heard, 0) << "nothing was pending";
+    store->SetInt("Cash", 1);
+    store->Commit();
+    EXPECT_EQ(heard, 1);
+
+    RawDb other(File());
+    other.Exec("BEGIN IMMEDIATE");
+    store->SetInt("Cash", 2);
+    ::testing::internal::CaptureStderr();
+    store->Commit();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(heard, 1) << "a failed commit reached nothing";
+    other.Exec("ROLLBACK");
+    ::testing::internal::CaptureStderr();
+    store->Flush();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(heard, 2) << "the retry that lands is heard once";
+    EXPECT_EQ(other.Rows(), (std::map<std::string, std::string>{{"Cash", "0|integer|2"}}));
+}
