@@ -34,6 +34,8 @@ if ((${#missing[@]})); then
 fi
 
 prefix=$(scripts/web-deps.sh | tail -n 1)
+# emscripten's JavaScript tools need Debian's acorn, which a node from elsewhere does not look for.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOOPSHOT_WEB_PREFIX="$prefix" \
     -DHOOPSHOT_BUILD_TESTS=OFF -DHOOPSHOT_BUILD_BENCHMARKS=OFF >/dev/null
