@@ -17,7 +17,7 @@ packages=(
   fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 dpkg-dev
 )
 if [ "$what" = all ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream chromium)
 fi
 
 missing=()
