@@ -67,7 +67,8 @@ CommandLine::Result ReadQuery(const std::string& query, bool& prefsDump) {
     for (const auto& w : words) argv.push_back(w.c_str());
     CommandLine::Result parsed = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
     if (const auto* exit = std::get_if<CommandLine::Exit>(&parsed)) {
-        std::string message = exit->message;
+        // The command line's advice to run --help means nothing in a page.
+        std::string message = exit->message.substr(0, exit->message.find("\nRun with --help"));
         while (!message.empty() && message.back() == '\n') message.pop_back();
         ConsoleError(message + "\nhoopshot: the game starts with the defaults");
         prefsDump = false;

@@ -305,6 +305,36 @@ try {
         return notes.join('; ');
     }, { needs: [previous] });
 
+    // A browser that refuses the storage (storage turned off, some private windows): the game
+    // plays on, and the page says in its one line that nothing is kept.
+    await check('a browser that keeps nothing: the game plays on and the page says so', async () => {
+        const refuse = () => {
+            IDBFactory.prototype.open = () => {
+                throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+            };
+        };
+        const load = keep(await openPage(browser, server.origin, 'frames=90', { init: refuse }), 'storage refused');
+        await load.waitFor(isStopped, 120_000, '"hoopshot: stopped" with the storage refused');
+        const notice = await load.page.$eval('#notice', (e) => (e.hidden ? '' : e.textContent));
+        const shot = decodePng(await (await load.page.$('#canvas')).screenshot({ type: 'png' }));
+        await load.page.close();
+        must(notice, 'the page shows no notice');
+        must(colourCount(shot) > 20, 'the canvas is blank');
+        return `"${notice}"`;
+    });
+
+    // A bad parameter is the command line's own error, on the console, and the game starts anyway.
+    await check('a bad parameter: a console error, and the game starts with the defaults', async () => {
+        // With the defaults the run has no end: its first frame is enough.
+        const load = await openPage(browser, server.origin, 'scene=7&frames=60');
+        await load.waitFor(isFirstFrame, firstFrameLimitMs, '"hoopshot: first frame" after a bad parameter');
+        await load.page.close();
+        const errors = load.console.filter((c) => c.type === 'error').map((c) => c.text);
+        must(errors.length === 1 && /--scene/.test(errors[0]) && /defaults/.test(errors[0]),
+            `expected one console error naming --scene, got:\n    ${errors.join('\n    ')}`);
+        return errors[0].split('\n')[0];
+    });
+
     await check('no load put an error on the console', async () => {
         const errors = [];
         for (const load of loads) {

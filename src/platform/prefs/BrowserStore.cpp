@@ -26,7 +26,7 @@ EM_JS(void, hoopshot_store_mount, (const char* folder), {
         if (store.failed) return;
         store.failed = true;
         console.warn("hoopshot: the browser does not keep the saved state (" + why + ")");
-        store.notice("This browser is not keeping your progress: it will be lost when the page closes.");
+        store.notice("Your progress is not being saved in this browser.");
     };
     FS.mkdir(path);
     try {
