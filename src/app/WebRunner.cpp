@@ -171,6 +171,8 @@ void WebRunner::Start(bool storeKept) {
         ConsoleError("hoopshot: " + error);
         return;
     }
+    // The browser's gamepads, when it has any to offer.
+    if (std::string why; !p.translator.StartControllers(why)) Debug::LogWarning("No game controllers: " + why);
     p.fixed = options.StepsFixed();
     p.fixedDt = options.fixedDt;
     emscripten_set_main_loop(Frame, 0, false);
