@@ -50,18 +50,7 @@ sqlite_defs=(
 # --- tools ---------------------------------------------------------------------------------------
 tools=(cmake ninja-build python3 tcl dpkg-dev xz-utils emscripten gcc libc6-dev make)
 for entry in "${header_trees[@]}"; do tools+=("${entry%%:*}"); done
-missing=()
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  log "installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq >&2
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-    "${missing[@]}" >&2
-fi
+"$checkout/scripts/install-packages.sh" "${tools[@]}"
 
 jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cache="${HOOPSHOT_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hoopshot-web}"

@@ -20,18 +20,7 @@ if [ $# -gt 0 ]; then
     exit 2
 fi
 
-packages=(emscripten cmake ninja-build python3 fonts-dejavu-core)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+scripts/install-packages.sh emscripten cmake ninja-build python3 fonts-dejavu-core
 
 prefix=$(scripts/web-deps.sh | tail -n 1)
 # emscripten's JavaScript tools need Debian's acorn, which a node from elsewhere does not look for.

@@ -32,13 +32,7 @@ missing=()
 command -v "${HOOPSHOT_CHROMIUM:-chromium}" >/dev/null || missing+=(chromium)
 command -v node >/dev/null || missing+=(nodejs)
 command -v npm >/dev/null || missing+=(npm)
-if ((${#missing[@]})); then
-    echo "web: installing ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+((${#missing[@]} == 0)) || "$source_dir/scripts/install-packages.sh" "${missing[@]}"
 
 # The page is built (or brought up to date: a few seconds when it is) unless another is named.
 if [ -z "${HOOPSHOT_WEB_PAGE:-}" ]; then
