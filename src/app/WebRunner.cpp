@@ -31,6 +31,22 @@ void ConsoleError(const std::string& text) {
     EM_ASM({ console.error(UTF8ToString($0)); }, text.c_str());
 }
 
+// The page's status line, where "Loading" stood until the first frame.
+void ShowStatus(const std::string& text) {
+    EM_ASM(
+        {
+            var line = document.getElementById("loading");
+            if (line) { line.textContent = UTF8ToString($0); line.hidden = false; }
+        },
+        text.c_str());
+}
+
+// A page that cannot start says why on the console and on the page.
+void CannotStart(const std::string& why) {
+    ConsoleError("hoopshot: " + why);
+    ShowStatus("Hoopshot cannot start here: " + why);
+}
+
 // clang-format off
 EM_JS(char*, hoopshot_page_query, (), {
     var text = location.search;
@@ -141,6 +157,7 @@ void WebRunner::Start(bool storeKept) {
         dump.dataDir = kDataDir;
         const int code = PrefsTool::Run(dump, std::cout, std::cerr);
         std::cout << "hoopshot: stopped (prefs dump, exit code " << code << ")" << std::endl;
+        ShowStatus("The saved state is printed on the browser's console.");
         return;
     }
     const LaunchOptions& options = std::get<LaunchOptions>(parsed);
@@ -150,12 +167,12 @@ void WebRunner::Start(bool storeKept) {
     std::string error;
     p.window = SdlGlWindow::Open({}, error);
     if (!p.window) {
-        ConsoleError("hoopshot: " + error);
+        CannotStart(error);
         return;
     }
     p.renderer = std::make_unique<GlRenderer>();
     if (!p.renderer->ok()) {
-        ConsoleError("hoopshot: the renderer cannot start: " + p.renderer->error());
+        CannotStart("the renderer cannot start: " + p.renderer->error());
         return;
     }
     p.renderer->SetDrawableSize(p.window->drawableSize());
@@ -168,7 +185,7 @@ void WebRunner::Start(bool storeKept) {
         if (storeKept) e.prefs().SetCommittedListener([] { BrowserStore::Persist(); });
     };
     if (!p.session->Start(error)) {
-        ConsoleError("hoopshot: " + error);
+        CannotStart(error);
         return;
     }
     // The browser's gamepads, when it has any to offer.

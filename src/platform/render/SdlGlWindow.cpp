@@ -71,7 +71,11 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
     }
     w->_context = SDL_GL_CreateContext(w->_window);
     if (!w->_context) {
+#ifdef __EMSCRIPTEN__
+        error = std::string("this browser gives no WebGL2 context: ") + SDL_GetError();
+#else
         error = std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
+#endif
         return nullptr;  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->_window, w->_context);
