@@ -330,6 +330,8 @@ void AdsManager::HandleOpened(AdFormat format) {
         s.success = true;
     }
     Debug::Log(std::string(s.text().eventName) + " full screen content opened.");
+    // Any full-screen ad pauses the game; its return to the foreground is no return from elsewhere.
+    ShownCheck();
 }
 
 void AdsManager::HandleClosed(AdFormat format) {
@@ -339,8 +341,9 @@ void AdsManager::HandleClosed(AdFormat format) {
     s.success = false;
     s.index = 0;
     s.ad.reset();
-    // Only an interstitial's close starts the window after a full-screen ad again.
-    if (format == AdFormat::Interstitial) ShownCheck();
+    // Every format's close starts the window again: an app-open ad loaded at once would otherwise
+    // show on the return from the one just closed, and so on for ever.
+    ShownCheck();
     LoadFullScreen(s);
 }
 

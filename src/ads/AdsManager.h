@@ -158,7 +158,8 @@ public:
     // Full-screen lifecycle.
     void ShowAppOpenAd();
     // Starts (or restarts) the 20 s window after a full-screen ad during which a return to the
-    // foreground shows no app-open ad.
+    // foreground shows no app-open ad: at an interstitial's or rewarded ad's show, and when any
+    // full-screen ad (app-open ones too) opens and closes.
     void ShownCheck();
 
     void Awake() override;

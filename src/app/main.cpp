@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -8,6 +9,9 @@
 #include "platform/time/DateTime.h"
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (`ulimit -f`) then fails like one on a full disk, and the
+    // save is kept in memory and tried again, instead of the signal ending the game unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     DateTime::NameTheZoneFileOnce();
     const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (const auto* exit = std::get_if<CommandLine::Exit>(&parsed)) {

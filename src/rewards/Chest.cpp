@@ -1,5 +1,6 @@
 #include "rewards/Chest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,11 @@ uint64_t NowTicks() {
     return static_cast<uint64_t>(Engine::Current().clock().Now().Ticks());
 }
 
+// A stored opening past the calendar's end is its last moment.
+uint64_t InCalendar(uint64_t ticks) {
+    return std::min(ticks, static_cast<uint64_t>(DateTime::kMaxTicks));
+}
+
 std::string TwoDigits(long long value) {
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%02lld", value);
@@ -30,8 +36,10 @@ std::string TwoDigits(long long value) {
 }  // namespace
 
 float Chest::SecondsLeft() const {
-    // Unsigned on purpose: a clock set back before the opening wraps round and counts as ready.
-    const uint64_t elapsedMs = (NowTicks() - lastChectOpen) / 10000u;
+    // A clock set back before the opening is not a wait that has passed: the whole wait is left.
+    const uint64_t now = NowTicks();
+    if (now < lastChectOpen) return msToWait / 1000.f;
+    const uint64_t elapsedMs = (now - lastChectOpen) / 10000u;
     return (msToWait - static_cast<float>(elapsedMs)) / 1000.f;
 }
 
@@ -58,7 +66,12 @@ void Chest::Start() {
     uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-        lastChectOpen = value;
+        lastChectOpen = InCalendar(value);
+        if (NowTicks() < lastChectOpen)
+            Debug::LogWarning("Chest: the clock (" + Engine::Current().clock().Now().ToString() +
+                              ") is before the last opening (" +
+                              DateTime::FromTicks(static_cast<int64_t>(lastChectOpen)).ToString() +
+                              "); the chest waits a whole period after it");
     } else {
         lastChectOpen = NowTicks();
         Prefs::SetString(kLastChestOpen, std::to_string(lastChectOpen));

@@ -16,7 +16,9 @@ class Text;
 // (rewardAds) unlocks it at once, for as long as the scene lives.
 // Time: the engine's local clock, read every frame while the button is locked. A stored
 // opening that is not an unsigned decimal integer is a tampered value: the chest counts as
-// opened when it was found (a full period, with a warning), and that moment is stored.
+// opened when it was found (a full period, with a warning), and that moment is stored. A clock
+// set back before the stored opening leaves the whole period to wait (one warning at start):
+// the chest is ready only once the clock is a whole period past that opening.
 // Wiring: sits on the chest button's object (`chestButton` is taken from it in Start);
 // `chestTimer` is set by the scene. Opening pays nothing itself: the scene binds the reward
 // to the button's click after ChestClick.

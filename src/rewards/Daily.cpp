@@ -13,8 +13,15 @@
 #include "platform/ui/Button.h"
 
 namespace {
+// The whole moment of the last claim, in the stored time format (DateTime::ToBinaryText).
+constexpr const char* kLastClaimTime = "LastDayTime";
+
 std::string DayKey(int n) {
     return "Day_" + std::to_string(n);
+}
+
+DateTime Now() {
+    return Engine::Current().clock().Now();
 }
 }  // namespace
 
@@ -85,7 +92,7 @@ void Daily::Start() {
     for (int n = 1; n <= kDays; ++n) DayState(n) = Prefs::GetInt(DayKey(n));
     LastDate = Prefs::GetInt("LastDate");
     Reward();
-    if (LastDate == Engine::Current().clock().Now().Day()) return;
+    if (!NextDayDue()) return;
     // A new day after the whole week was claimed: the calendar carries on with a new week.
     bool weekClaimed = true;
     for (int n = 1; n <= kDays; ++n) weekClaimed = weekClaimed && DayState(n) == 2;
@@ -98,6 +105,30 @@ void Daily::Start() {
         }
     }
     Reward();
+}
+
+bool Daily::NextDayDue() {
+    const DateTime now = Now();
+    if (!Prefs::HasKey(kLastClaimTime)) {
+        // Nothing claimed yet, or a save from before whole moments were kept: its day of the month.
+        return Prefs::GetInt("LastDay") == 0 || LastDate != now.Day();
+    }
+    const std::string text = Prefs::GetString(kLastClaimTime);
+    const auto last = DateTime::TryParseBinaryText(text);
+    if (!last) {
+        Debug::LogWarning("Seven-day reward: the stored claim time \"" + text +
+                          "\" is not a moment; counted as claimed now");
+        Prefs::SetString(kLastClaimTime, now.ToBinaryText());
+        return false;
+    }
+    if (now < *last) {
+        // A clock set back before the last claim pays nothing: the next day waits until the clock
+        // is a whole day past that claim again.
+        Debug::LogWarning("Seven-day reward: the clock (" + now.ToString() + ") is before the last claim (" +
+                          last->ToString() + "); the next day waits");
+        return false;
+    }
+    return now - *last >= kWait;
 }
 
 void Daily::Reward() {
@@ -141,8 +172,10 @@ void Daily::RestartWeek() {
 
 void Daily::Claim(int n) {
     Prefs::SetInt("LastDay", Prefs::GetInt("LastDay") + 1);
-    // One day a day: the next is offered on another day of the month.
-    Prefs::SetInt("LastDate", Engine::Current().clock().Now().Day());
+    // One day a day: the next is offered a whole day after this claim.
+    const DateTime now = Now();
+    Prefs::SetInt("LastDate", now.Day());
+    Prefs::SetString(kLastClaimTime, now.ToBinaryText());
     if (n >= 2) Debug::Log("Reward " + std::to_string(n));
     // The saturating add: a tampered balance near the top cannot wrap around.
     GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, kClaimCash[n - 1]);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/time/TimeSpan.h"
 
 class Button;
 class Camera;
@@ -13,12 +14,16 @@ class ParticleSystem;
 class SceneObject;
 
 // The seven-day reward of the main menu. Each day pays its cash once, in order, one day a day:
-// a claim stores today's day of the month under "LastDate", and the next day is offered at the
-// first start of the menu on another day. The claim button whose index equals the number of days
+// a claim stores its whole moment under "LastDayTime" (and its day of the month under
+// "LastDate"), and the next day is offered at a start of the menu a whole day (kWait) after it.
+// A clock set back before the last claim offers nothing (one warning) until it is a whole day
+// past that claim again; an unreadable stored moment counts as a claim made now. A save without
+// the moment (from an older version) offers the next day on another day of the month.
+// The claim button whose index equals the number of days
 // claimed so far ("LastDay") is the only one that can be pressed, and only while its day shows
 // the claimable face. Each day shows one of three faces: locked (0), claimable (1, in memory
-// only: every start of the menu makes the first locked day claimable unless "LastDate" is
-// today's day of the month) or claimed (2, stored under "Day_1" ... "Day_7"). The calendar
+// only: a start of the menu when the next day is due makes the first locked day claimable) or
+// claimed (2, stored under "Day_1" ... "Day_7"). The calendar
 // carries on: a start on a new day after all seven were claimed begins a new week, and
 // RestartWeek (bound by the scene to the daily bonus's restart after missed days) begins one
 // at once with day 1 on offer. It also holds menu objects other screens
@@ -29,6 +34,8 @@ public:
     static constexpr int kDays = 7;
     // Cash paid by the claim of day 1 ... day 7.
     static constexpr std::array<int, kDays> kClaimCash{200, 300, 400, 500, 600, 700, 1000};
+    // From one claim to the next day's offer.
+    static constexpr TimeSpan kWait{24, 0, 0};
 
     int LastDate = 0;
     int Day_1 = 0, Day_2 = 0, Day_3 = 0, Day_4 = 0, Day_5 = 0, Day_6 = 0, Day_7 = 0;
@@ -90,6 +97,8 @@ public:
     [[nodiscard]] Faces FacesOf(int n);
 
 private:
+    // Whether a whole day has passed since the last claim (see the class comment).
+    bool NextDayDue();
     void Claim(int n);
     // Every day back to locked, the claimed count to 0.
     void ClearWeek();

@@ -68,5 +68,15 @@ void Timer::Update() {
         if (SpinButton)
             if (auto* area = SpinButton->GetComponent<BoxCollider2D>()) area->SetEnabled(true);
     }
-    ObjectText::Set(timeText, Countdown(oneDay - currentTime));
+    TimeSpan left = oneDay - currentTime;
+    if (currentTime < TimeSpan()) {
+        // A clock set back before the collection: the whole cool-down is shown, and it ends only
+        // once the clock is a whole day past that collection.
+        if (!_clockBehindWarned)
+            Debug::LogWarning("Spin wheel: the clock (" + Now().ToString() + ") is before the last collection (" +
+                              startTime.ToString() + "); the cool-down waits a whole day after it");
+        _clockBehindWarned = true;
+        left = oneDay - TimeSpan::FromTicks(1);
+    }
+    ObjectText::Set(timeText, Countdown(left));
 }

@@ -18,6 +18,8 @@ class SceneObject;
 // Time: the engine's local clock, read every frame. A stored time that is not a moment is a
 // tampered value: it is treated as a collection made now (the cool-down starts again from the
 // frame it was found, with a warning), and the fresh moment is stored so the next visit agrees.
+// A clock set back before the stored collection shows the whole cool-down (23:59:59, one warning)
+// and ends it only once the clock is a whole day past that collection.
 // Wiring: the three objects are set by the scene; any may be empty.
 // A collection stored while the timer runs is picked up in the next frame.
 // Order: the first timer of a scene is `instance`, a second one removes itself in Awake;
@@ -44,4 +46,5 @@ private:
     TimeSpan currentTime;
     TimeSpan oneDay{24, 0, 0};
     std::string _loadedText;  // the stored text startTime was read from
+    bool _clockBehindWarned = false;
 };

@@ -268,9 +268,8 @@ void WheelController::RewardCollect() {
     _winWaiting = false;
     bool isBigWin = false;
     const int coins = GetWin(isBigWin);
-    GameConfiguration::SetIntegerGameKeyValue(
-        GameConfiguration::gameCashKey,
-        GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey) + coins);
+    // The saturating add, as every payment: a balance near the top stays at the top.
+    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, coins);
     ObjectText::Set(rewardText, kComeBack);
     ShowText();
     ::SetActive(timeText, true);

@@ -1,9 +1,17 @@
 #include "scenes/GameContent.h"
 
 #include <unistd.h>
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
+
+namespace {
+// The top-level fields of the format.
+constexpr const char* kSections[] = {"version", "links", "levels", "rewards", "shop", "ads"};
+}  // namespace
 
 std::optional<GameContent> GameContent::Parse(const std::string& text, const std::string& source,
                                               std::string& error) {
@@ -19,6 +27,22 @@ std::optional<GameContent> GameContent::Parse(const std::string& text, const std
     if (!c._doc.is_object()) {
         error = source + ": the content must be a JSON object";
         return std::nullopt;
+    }
+    // A file written for another version of the format would be read wrongly, field by field.
+    if (c._doc.contains("version")) {
+        const nlohmann::json& version = c._doc["version"];
+        if (!version.is_number_integer() || version.get<int64_t>() != kFormatVersion) {
+            error = source + ": version: expected " + std::to_string(kFormatVersion) +
+                    " (the content format this game reads), got " + version.dump();
+            return std::nullopt;
+        }
+    }
+    for (const auto& [key, value] : c._doc.items()) {
+        if (std::find(std::begin(kSections), std::end(kSections), key) != std::end(kSections)) continue;
+        // A misspelt section would otherwise be left out without a word.
+        c._warnings.push_back(source + ": " + key + ": unknown field, ignored (known: version, links, levels, "
+                              "rewards, shop, ads)");
+        std::fprintf(stderr, "%s\n", c._warnings.back().c_str());
     }
     std::string why;
     auto ads = AdContent::Read(c._doc, why);
@@ -69,12 +93,17 @@ std::filesystem::path GameContent::DefaultFile() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        // Installed layout: <prefix>/bin/hoopshot and <prefix>/share/hoopshot/content.
-        const auto installed = exe.parent_path().parent_path() / "share/hoopshot/content/game.json";
-        if (std::filesystem::exists(installed, ec)) return installed;
+        // Installed, <prefix>/games/hoopshot reads <prefix>/share/hoopshot/content; a build tree
+        // holds a link of that name to the source tree's content, beside its binaries or one
+        // folder up (the tests and tools are built in folders of their own).
+        const auto dir = exe.parent_path();
+        for (const auto& base : {dir, dir.parent_path()}) {
+            const auto file = base / "share/hoopshot/content/game.json";
+            if (std::filesystem::exists(file, ec)) return file;
+        }
     }
-    // A binary in the build tree uses the source tree's content.
-    const std::filesystem::path source = std::filesystem::path(HOOPSHOT_SOURCE_CONTENT_DIR) / "game.json";
-    if (std::filesystem::exists(source, ec)) return source;
+    // The page packs its content at a fixed place of its own file system.
+    const std::filesystem::path packed(HOOPSHOT_SOURCE_CONTENT_DIR);
+    if (!packed.empty() && std::filesystem::exists(packed / "game.json", ec)) return packed / "game.json";
     return std::filesystem::path(HOOPSHOT_INSTALL_CONTENT_DIR) / "game.json";
 }

@@ -1,10 +1,13 @@
 #include "scenes/ShopContent.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "core/SavedKeys.h"
 #include "scenes/ContentReader.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/KitArt.h"
@@ -101,6 +104,11 @@ bool ReadCharacter(const json& o, const std::string& where, ShopContent::Charact
     return ReadPrices(o, where, "shoes", KitArt::kShoeCount, c.shoes, error);
 }
 
+// The saved keys an item selector's item is kept under (MainMenuManager).
+std::array<std::string, 3> SelectorKeys(const std::string& name) {
+    return {name, name + "Pressed", name + "ads"};
+}
+
 bool ReadSelectorItem(const json& o, const std::string& where, int characters,
                       ShopContent::SelectorItem& item, std::string& error) {
     if (!R::RequireObject(o, where, error)) return false;
@@ -143,6 +151,8 @@ std::optional<ShopContent> ShopContent::Read(const json& document, std::string& 
     if (!s.contains("selector")) return shop;
     if (!R::RequireList(s["selector"], "shop.selector", 1, 10, "items", error)) return std::nullopt;
     std::set<std::string> names;
+    // Every saved key an item's name makes, and the item that makes it.
+    std::map<std::string, size_t> itemKeys;
     for (size_t i = 0; i < s["selector"].size(); ++i) {
         const std::string where = R::Item("shop.selector", i);
         SelectorItem item;
@@ -153,6 +163,20 @@ std::optional<ShopContent> ShopContent::Read(const json& document, std::string& 
                     ": expected a name not used before (it names saved keys), got \"" + item.name +
                     "\" twice";
             return std::nullopt;
+        }
+        for (const std::string& key : SelectorKeys(item.name)) {
+            const std::string field = R::Field(where, "name");
+            if (SavedKeys::IsGameKey(key)) {
+                error = field + ": expected a name whose saved keys are not the game's own, got \"" + item.name +
+                        "\" (its key \"" + key + "\" is one)";
+                return std::nullopt;
+            }
+            if (const auto [at, added] = itemKeys.emplace(key, i); !added) {
+                error = field + ": expected a name whose saved keys no other item makes, got \"" + item.name +
+                        "\" (its key \"" + key + "\" is also made by " + R::Item("shop.selector", at->second) +
+                        ")";
+                return std::nullopt;
+            }
         }
         shop.selector.push_back(item);
     }

@@ -379,8 +379,8 @@ TEST_F(AdsFixture, AppOpenAdIsShownFiveSecondsOfGameTimeAfterStartUp) {
 }
 
 TEST_F(AdsFixture, ReturnToTheForegroundShowsAnAppOpenAdUnlessAFullScreenAdWasJustShown) {
-    // Each ad stays up 3 s. The window runs 20 s from the show, and again from an
-    // interstitial's close; a rewarded ad's close does not restart it.
+    // Each ad stays up 3 s. The window runs 20 s from the show, and again from the close of every
+    // full-screen format.
     struct Case {
         FullScreenKind shown;
         double awayAfterClose;
@@ -389,7 +389,8 @@ TEST_F(AdsFixture, ReturnToTheForegroundShowsAnAppOpenAdUnlessAFullScreenAdWasJu
         {FullScreenKind::Interstitial, 18.0, false},
         {FullScreenKind::Interstitial, 25.0, true},
         {FullScreenKind::Rewarded, 5.0, false},
-        {FullScreenKind::Rewarded, 18.0, true},
+        {FullScreenKind::Rewarded, 18.0, false},
+        {FullScreenKind::Rewarded, 25.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(FullScreenKindName(c.shown)) + " then " + std::to_string(c.awayAfterClose) +

@@ -14,6 +14,12 @@
 
 namespace {
 
+size_t Mentions(const LogCapture& log, std::string_view part) {
+    size_t count = 0;
+    for (const std::string& line : log.lines()) count += line.find(part) != std::string::npos ? 1 : 0;
+    return count;
+}
+
 class ChestTest : public ::testing::Test {
 protected:
     TestWorld world;
@@ -65,8 +71,10 @@ TEST_F(ChestTest, CountdownWritesHoursPlainAndMinutesAndSecondsWithTwoDigits) {
 }
 
 // Berlin leaves summer time on the night of 26 October 2024: the chest counts local ticks, as
-// the wall clock shows them, so the hour repeated at 03:00 does not shorten a wait.
-TEST_F(ChestTest, TheWaitEndsOnTheWallClockAndAClockSetBackCountsAsReady) {
+// the wall clock shows them, so the hour repeated at 03:00 does not shorten a wait. A clock set
+// back before the opening is no wait that passed: the whole period is left until the clock is a
+// period past the opening.
+TEST_F(ChestTest, TheWaitEndsOnTheWallClockAndAClockSetBackWaitsAPeriodAfterTheOpening) {
     LocalTimeZone tz(kBerlin);
     clock->Set(DateTime::FromLocal(2024, 10, 26, 22));
     Open(6.0);
@@ -81,6 +89,16 @@ TEST_F(ChestTest, TheWaitEndsOnTheWallClockAndAClockSetBackCountsAsReady) {
 
     chest->ChestClick();
     clock->Advance(TimeSpan::FromHours(-3));  // the player sets the clock back
+    world.Frame();
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(label->text, "6h 00m 00s ");
+    Open(6.0);  // and starts the menu again there
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(Mentions(world.log(), "the clock (2024-10-27T01:01:00) is before the last opening"), 1u);
+    clock->Advance(TimeSpan::FromHours(8.99));
+    world.Frame();
+    EXPECT_FALSE(button->interactable);
+    clock->Advance(TimeSpan::FromHours(0.02));
     world.Frame();
     EXPECT_TRUE(button->interactable);
 }

@@ -19,8 +19,8 @@ struct Calendar {
     std::vector<Ref<Button>> buttons;
 };
 
-Calendar Build(TestWorld& world, int dayOfMonth = 15) {
-    world.engine().SetClock(std::make_unique<FakeClock>(DateTime::FromLocal(2024, 3, dayOfMonth, 12)));
+Calendar Build(TestWorld& world, int dayOfMonth = 15, int hour = 12) {
+    world.engine().SetClock(std::make_unique<FakeClock>(DateTime::FromLocal(2024, 3, dayOfMonth, hour)));
     Calendar c;
     world.Load([&](Scene& s) {
         s.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
@@ -107,8 +107,8 @@ TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
     EXPECT_EQ(Faces(c), "DDDDDDD");
 }
 
-// One reward a day: a claim stores the day of the month, the next day is offered on another day,
-// and its button is live only while it shows its claimable face.
+// One reward a day: a claim stores its whole moment, the next day is offered a whole day after
+// it, and its button is live only while it shows its claimable face.
 TEST(DailyTest, OneDayIsOfferedADayAndTheButtonFollowsTheFaces) {
     TestWorld world;
     Calendar c = Build(world, 15);
@@ -117,6 +117,8 @@ TEST(DailyTest, OneDayIsOfferedADayAndTheButtonFollowsTheFaces) {
     c = Build(world, 15);  // back the same day
     EXPECT_EQ(Faces(c), "DLLLLLL");
     EXPECT_EQ(Pressable(c), -1);
+    c = Build(world, 16, 11);  // another day of the month, but 23 hours later
+    EXPECT_EQ(Faces(c), "DLLLLLL");
     c = Build(world, 16);
     EXPECT_EQ(Faces(c), "DCLLLLL");
     EXPECT_EQ(Pressable(c), 1);
@@ -148,6 +150,35 @@ TEST(DailyTest, TheCalendarCarriesOnWithANewWeek) {
     c.daily->RestartWeek();
     EXPECT_EQ(Faces(c), "CLLLLLL");
     EXPECT_EQ(Pressable(c), 0);
+}
+
+// A clock set back before the last claim offers nothing, says so once a start, and the next day
+// waits until the clock is a whole day past that claim; an unreadable moment counts as now.
+TEST(DailyTest, AClockSetBackBeforeTheLastClaimOffersNothing) {
+    TestWorld world;
+    Calendar c = Build(world, 16);
+    c.daily->GetReward_1();
+    const std::string claimed = Prefs::GetString("LastDayTime");
+    for (const auto& [day, hour] : {std::pair{15, 12}, std::pair{1, 0}, std::pair{17, 11}}) {
+        SCOPED_TRACE(std::to_string(day) + " at " + std::to_string(hour));
+        const size_t before = world.log().lines().size();
+        c = Build(world, day, hour);
+        EXPECT_EQ(Faces(c), "DLLLLLL");
+        EXPECT_EQ(Prefs::GetString("LastDayTime"), claimed);
+        size_t warnings = 0;
+        const auto lines = world.log().lines();
+        for (size_t i = before; i < lines.size(); ++i)
+            warnings += lines[i].find("is before the last claim") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(warnings, day == 17 ? 0u : 1u);
+    }
+    c = Build(world, 17);
+    EXPECT_EQ(Faces(c), "DCLLLLL");
+
+    Prefs::SetString("LastDayTime", "noon");
+    c = Build(world, 20);
+    EXPECT_EQ(Faces(c), "DLLLLLL");
+    EXPECT_TRUE(world.log().ContainsSubstring("\"noon\" is not a moment"));
+    EXPECT_TRUE(DateTime::TryParseBinaryText(Prefs::GetString("LastDayTime")));
 }
 
 TEST(DailyTest, StartUpOffersTheFirstLockedDay) {

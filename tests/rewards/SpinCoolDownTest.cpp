@@ -142,6 +142,46 @@ TEST(SpinCoolDown, ATamperedCollectionTimeStartsTheCoolDownAgainWithoutACrash) {
     EXPECT_TRUE(DateTime::TryParseBinaryText(Constants::GetSpinDailyBonusLastTime()));
 }
 
+// The collection adds as every payment does: a balance at the top stays there, never wraps.
+TEST(SpinCoolDown, CollectingOntoTheLargestBalanceKeepsIt) {
+    TestWorld world;
+    UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
+    GameConfiguration::SetIntegerGameKeyValue("Cash", 2147483647);
+    Wheel w = BuildWheel(world);
+    SpinTo(world, w, 4);  // 500
+    w.wheel->RewardCollect();
+    EXPECT_EQ(Cash(), 2147483647);
+    EXPECT_EQ(w.cash->text, "2147483647");
+}
+
+// A clock set back before the collection: the whole cool-down shows, with one warning, and the
+// wheel is free only a whole day after that collection.
+TEST(SpinCoolDown, AClockSetBackBeforeTheCollectionWaitsADayAfterIt) {
+    TestWorld world;
+    FakeClock& clock = UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
+    {
+        Wheel w = BuildWheel(world);
+        SpinTo(world, w, 4);
+        w.wheel->RewardCollect();
+    }
+    clock.Advance(TimeSpan::FromHours(-5));
+    Wheel w = BuildWheel(world);
+    for (int i = 0; i < 3; ++i) world.Frame();
+    EXPECT_EQ(w.Countdown(), "23:59:59");
+    EXPECT_FALSE(w.SpinTouchable());
+    size_t warnings = 0;
+    for (const std::string& line : world.log().lines())
+        warnings += line.find("is before the last collection") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(warnings, 1u);
+    clock.Advance(TimeSpan::FromHours(28.9));  // 23.9 h after the collection
+    world.Frame();
+    EXPECT_FALSE(w.SpinTouchable());
+    clock.Advance(TimeSpan::FromHours(0.2));
+    world.Frame();
+    EXPECT_TRUE(w.SpinTouchable());
+    EXPECT_EQ(Cash(), 500);
+}
+
 TEST(SpinCoolDown, ASecondTimerStepsAsideAndTheCountdownHasNoLeadingZeros) {
     TestWorld world;
     Wheel w = BuildWheel(world);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -97,4 +98,36 @@ TEST(ShopContent, BadValuesAreRefusedNamingTheField) {
     std::string error;
     EXPECT_FALSE(ShopContent::Read(doc, error));
     EXPECT_NE(error.find("twice"), std::string::npos) << error;
+}
+
+// An item's name is also the stem of its saved keys (name, name + "Pressed", name + "ads"): a name
+// whose keys are the game's own, or another item's, would share their values.
+TEST(ShopContent, SelectorNamesThatShareSavedKeysAreRefusedNamingTheField) {
+    struct Case {
+        std::vector<const char*> names;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"LastDay"}, "shop.selector[0].name: expected a name whose saved keys are not the game's own, got "
+                      "\"LastDay\""},
+        {{"Sound"}, "shop.selector[0].name"},
+        {{"PlayerNo3"}, "its key \"PlayerNo3\" is one"},
+        {{"Rookie", "RookiePressed"}, "shop.selector[1].name: expected a name whose saved keys no other item "
+                                      "makes, got \"RookiePressed\" (its key \"RookiePressed\" is also made "
+                                      "by shop.selector[0])"},
+        {{"Proads", "Pro"}, "shop.selector[1].name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.back());
+        nlohmann::json doc = GoodShop();
+        const nlohmann::json item = doc["shop"]["selector"][0];
+        doc["shop"]["selector"] = nlohmann::json::array();
+        for (const char* name : c.names) {
+            doc["shop"]["selector"].push_back(item);
+            doc["shop"]["selector"].back()["name"] = name;
+        }
+        std::string error;
+        EXPECT_FALSE(ShopContent::Read(doc, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
 }

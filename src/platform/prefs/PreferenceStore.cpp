@@ -151,7 +151,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         }
         if (!std::filesystem::exists(status)) return store;  // nothing saved yet
     } else {
-        std::filesystem::create_directories(dataDir, ec);
+        // A folder made for the saved state is the player's alone (0700), as the XDG rules ask.
+        if (std::filesystem::create_directories(dataDir, ec))
+            std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
         if (ec) {
             store->Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" +
                         ec.message() + "); nothing will be saved this session.");
@@ -184,6 +186,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                         leftAlone);
             return store;
         case OpenResult::Unreadable:
+        case OpenResult::CheckFailed:
             store->_loaded = false;
             store->Warn("Saved state: " + path + " cannot be read (" + reason + "); " + leftAlone);
             return store;
@@ -256,44 +259,84 @@ PreferenceStore::OpenResult PreferenceStore::LoadFile(bool readOnly, std::string
         }
     }
 
-    if (!readOnly) return ReadDatabase(_path.string(), SQLITE_OPEN_READONLY, reason);
-    // Where nothing may be written, SQLite must not create the -wal/-shm files either.
-    const bool logOpen = DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-wal")) || DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-shm"));
-    int code = SQLITE_OK;
+    if (!readOnly) {
+        const OpenResult checked = ReadDatabase(_path.string(), SQLITE_OPEN_READONLY, reason);
+        if (checked != OpenResult::CheckFailed) return checked;
+        // The read-only check could not run: a rollback journal left by a kill needs rolling back, or
+        // there is no room for the log's index. A writing connection opens the file as SQLite itself
+        // would: it rolls the journal back and keeps the log's index in its own memory.
+        std::string writerReason;
+        const OpenResult opened = ReadDatabase(_path.string(), SQLITE_OPEN_READWRITE, writerReason);
+        if (opened != OpenResult::CheckFailed) {
+            if (opened != OpenResult::Ok) reason = writerReason;
+            return opened;
+        }
+        return ReadPrivateCopy(reason);
+    }
+    // Where nothing may be written, SQLite must not create the -wal/-shm files either, nor may it
+    // ignore a rollback journal that the next writer would roll back.
+    bool besideFiles = false;
+    for (const char* suffix : DamagedCopies::kCompanionSuffixes)
+        besideFiles = besideFiles || DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, suffix));
     const OpenResult result =
-        ReadDatabase(ReadOnlyUri(_path, !logOpen), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason, &code);
-    if (result != OpenResult::Damaged || !logOpen || (code & 0xff) != SQLITE_CANTOPEN) return result;
-    // A log without its index (-shm) needs the index made, which a read-only directory refuses: the
-    // database and its log are read from a private copy instead.
+        ReadDatabase(ReadOnlyUri(_path, !besideFiles), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason);
+    if (result != OpenResult::CheckFailed) return result;
+    // A log without its index (-shm), or a journal to roll back, needs a write that is not allowed here:
+    // the database and its side files are read from a private copy instead.
+    return ReadPrivateCopy(reason);
+}
+
+PreferenceStore::OpenResult PreferenceStore::ReadPrivateCopy(std::string& reason) {
+    std::error_code ec;
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "hoopshot-prefs-XXXXXX").string();
-    if (ec || mkdtemp(pattern.data()) == nullptr) return result;
+    if (ec || mkdtemp(pattern.data()) == nullptr) return OpenResult::Unreadable;
     const std::filesystem::path copyDir(pattern.c_str());
     const std::filesystem::path copy = copyDir / kFileName;
-    OpenResult copied = result;
-    if (std::filesystem::copy_file(_path, copy, ec) &&
-        (!DamagedCopies::Exists(DamagedCopies::WithSuffix(_path, "-wal")) ||
-         std::filesystem::copy_file(DamagedCopies::WithSuffix(_path, "-wal"), DamagedCopies::WithSuffix(copy, "-wal"), ec))) {
+    OpenResult copied = OpenResult::Unreadable;
+    bool whole = std::filesystem::copy_file(_path, copy, ec);
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::filesystem::path side = DamagedCopies::WithSuffix(_path, suffix);
+        if (whole && DamagedCopies::Exists(side))
+            whole = std::filesystem::copy_file(side, DamagedCopies::WithSuffix(copy, suffix), ec);
+    }
+    if (whole) {
         std::string copyReason;
-        copied = ReadDatabase(copy.string(), SQLITE_OPEN_READONLY, copyReason);
+        copied = ReadDatabase(copy.string(), SQLITE_OPEN_READWRITE, copyReason);
         if (copied != OpenResult::Ok) reason = copyReason;
+    } else {
+        reason += "; no private copy could be made: " + ec.message();
     }
     std::filesystem::remove_all(copyDir, ec);
-    return copied;
+    // A copy that cannot be checked either leaves the save unread, never counted as damaged.
+    return copied == OpenResult::CheckFailed ? OpenResult::Unreadable : copied;
 }
 
 PreferenceStore::OpenResult PreferenceStore::ReadDatabase(const std::string& name, int flags,
-                                                          std::string& reason, int* code) {
-    // Everything is checked through a read-only connection, which never checkpoints, rewrites or deletes
-    // anything: a file that turns out to be damaged is moved aside exactly as it was found.
+                                                          std::string& reason) {
+    // A read-only connection never checkpoints, rewrites or deletes anything: a file that turns out to be
+    // damaged is moved aside exactly as it was found. A writing one changes only what SQLite itself would
+    // on opening the file (a hot journal rolled back).
     Connection check;
     auto failed = [&](int rc) {
         reason = ErrorText(check.db, rc);
-        if (code != nullptr) *code = rc;
-        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Damaged;
+        if (IsBusy(rc)) return OpenResult::Busy;
+        // Only what SQLite found wrong in the file is damage; a check that could not run (no room, no
+        // write access for a side file, a journal it may not roll back) says nothing about the save.
+        const int primary = rc & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged
+                                                                      : OpenResult::CheckFailed;
     };
     int rc = sqlite3_open_v2(name.c_str(), &check.db, flags, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_busy_timeout(check.db, kOpenBusyTimeoutMs);
+    if ((flags & SQLITE_OPEN_READWRITE) != 0) {
+        // A writing check holds the file alone, so a log's index lives in its memory (no -shm to make),
+        // and leaves the log as it found it: a damaged file must move aside exactly as it was.
+        sqlite3_db_config(check.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if ((rc = sqlite3_exec(check.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) !=
+            SQLITE_OK)
+            return failed(rc);
+    }
 
     std::string verdict;
     if ((rc = QueryFirstText(check.db, "PRAGMA quick_check", verdict)) != SQLITE_OK) return failed(rc);
@@ -381,7 +424,8 @@ bool PreferenceStore::OpenForWriting(std::string& error) {
 
     std::string mode;
     if ((rc = QueryFirstText(_db, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str(), mode)) != SQLITE_OK) {
-        error = ErrorText(_db, rc);
+        // The log's index is made here: no room for it is a full disk, said as one.
+        error = WriteErrorText(_db, rc);
         return false;
     }
     if (mode != kJournalMode) {
@@ -393,7 +437,7 @@ bool PreferenceStore::OpenForWriting(std::string& error) {
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
         "WITHOUT ROWID;";
     if ((rc = sqlite3_exec(_db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
-        error = ErrorText(_db, rc);
+        error = WriteErrorText(_db, rc);
         return false;
     }
 

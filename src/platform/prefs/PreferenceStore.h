@@ -42,11 +42,16 @@ public:
     enum class Access { ReadWrite, ReadOnly };
 
     // Opens (creating the directory and the file if needed) <dataDir>/prefs.sqlite3 and loads every key.
-    // Never returns null. A file that cannot be opened, is not a database, fails its integrity check or holds
-    // rows this store cannot read is renamed to prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS> (with its -wal/-shm
-    // files; a suffix is added if that name is taken), reported, and the store starts empty. A -wal file
-    // whose header or first frame is damaged would be dropped by SQLite without a word: it is first copied to
-    // prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS>-wal and reported, then the file loads without it. A file
+    // Never returns null. Only damage moves a file: one that is not a database, that SQLite finds corrupt,
+    // fails its integrity check or holds rows this store cannot read is renamed to
+    // prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS> (with its -wal/-shm/-journal files; a suffix is added if that
+    // name is taken), reported, and the store starts empty. A read check that cannot run (no room for the
+    // log's index, a hot journal a reader may not roll back) is no damage: the file is read as SQLite opens
+    // it, through a writing connection that rolls the journal back and keeps the log's index in memory, or
+    // where nothing may be written from a private copy; a file that still cannot be read is left alone
+    // and the store starts empty without saving. A -wal file whose header or first frame is damaged, with
+    // committed frames after it (WriteAheadLog), would be dropped by SQLite without a word: it is first
+    // copied to prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS>-wal and reported, then the file loads without it. A file
     // another program keeps locked is left alone and the store starts empty. A file that can be read but
     // not written, or lies in a directory that cannot be written, is loaded read-only and never touched
     // (a log whose -shm index is gone is read from a private copy in the temp folder); that is reported
@@ -103,12 +108,16 @@ private:
         float floatValue = 0.f;
         std::string textValue;
     };
-    enum class OpenResult { Ok, Damaged, Busy, Unreadable };
+    // CheckFailed: the read check could not run (no room, no write access for a side file); never damage.
+    enum class OpenResult { Ok, Damaged, Busy, Unreadable, CheckFailed };
 
     PreferenceStore() = default;
     OpenResult LoadFile(bool readOnly, std::string& reason);
-    // Reads every row through a read-only connection to `name` (a path or, with SQLITE_OPEN_URI, a URI).
-    OpenResult ReadDatabase(const std::string& name, int flags, std::string& reason, int* code = nullptr);
+    // Reads every row through a connection to `name` (a path or, with SQLITE_OPEN_URI, a URI): read-only,
+    // or with SQLITE_OPEN_READWRITE a writer that may roll a hot journal back and changes nothing else.
+    OpenResult ReadDatabase(const std::string& name, int flags, std::string& reason);
+    // Reads a copy of the database and its side files made in the temp folder.
+    OpenResult ReadPrivateCopy(std::string& reason);
     void KeepDamagedLog(bool mayCopy);
     [[nodiscard]] bool OpenForWriting(std::string& error);
     void CloseFile();

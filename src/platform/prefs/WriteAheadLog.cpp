@@ -28,16 +28,27 @@ void AddChecksum(const unsigned char* data, size_t size, bool bigEndian, uint32_
     }
 }
 
-// Why SQLite would drop this log although it may hold committed changes. Empty when it would replay it,
-// and when the log holds nothing that was ever committed: it is empty, its first frame was torn by a kill,
-// or the first frame is still the one from before the last checkpoint restarted the log.
+// Whether some frame after the first carries the header's salts: the log's current round went on past
+// its first frame, so a commit may live in it.
+bool LaterFrameOfTheRound(std::FILE* file, uint64_t size, uint32_t pageSize, uint32_t salt1, uint32_t salt2) {
+    unsigned char frame[kLogFrameHeaderSize];
+    const uint64_t step = kLogFrameHeaderSize + pageSize;
+    for (uint64_t at = kLogHeaderSize + step; at + kLogFrameHeaderSize <= size; at += step) {
+        if (std::fseek(file, static_cast<long>(at), SEEK_SET) != 0) return true;  // unreadable: assume so
+        if (std::fread(frame, 1, sizeof frame, file) != sizeof frame) return true;
+        if (Read32(frame + 8, true) == salt1 && Read32(frame + 12, true) == salt2) return true;
+    }
+    return false;
+}
 }  // namespace
 
 std::string WriteAheadLog::Damage(const std::filesystem::path& log) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(log, ec);
     if (ec || size == 0) return {};
-    if (size < kLogHeaderSize) return "it is shorter than its header";
+    // A log is created empty and gets its header with its first frame: one shorter than its header was
+    // cut short by a kill before anything in it was committed.
+    if (size < kLogHeaderSize) return {};
     std::FILE* file = std::fopen(log.c_str(), "rb");
     if (file == nullptr) return std::string("it cannot be read: ") + std::strerror(errno);
     std::vector<unsigned char> bytes(kLogHeaderSize);
@@ -54,19 +65,32 @@ std::string WriteAheadLog::Damage(const std::filesystem::path& log) {
         damage = "its page size is invalid";
     }
     const bool bigEndianSums = (magic & 1u) != 0;
+    const uint32_t salt1 = Read32(header + 16, true), salt2 = Read32(header + 20, true);
     uint32_t s0 = 0, s1 = 0;
     if (damage.empty()) {
         AddChecksum(header, 24, bigEndianSums, s0, s1);
-        if (s0 != Read32(header + 24, true) || s1 != Read32(header + 28, true))
+        if (s0 != Read32(header + 24, true) || s1 != Read32(header + 28, true)) {
+            // A header is written only when a round starts, all before it checkpointed: one half
+            // written, with no frame of its round after it, holds nothing committed.
+            const bool framesFollow = LaterFrameOfTheRound(file, size, pageSize, salt1, salt2) ||
+                                      (size >= kLogHeaderSize + kLogFrameHeaderSize &&
+                                       std::fseek(file, kLogHeaderSize, SEEK_SET) == 0 &&
+                                       std::fread(bytes.data(), 1, kLogFrameHeaderSize, file) == kLogFrameHeaderSize &&
+                                       Read32(bytes.data() + 8, true) == salt1 && Read32(bytes.data() + 12, true) == salt2);
+            if (!framesFollow) {
+                std::fclose(file);
+                return {};
+            }
             damage = "its header checksum is wrong";
+        }
     }
     if (!damage.empty() || size < kLogHeaderSize + kLogFrameHeaderSize + pageSize) {
         std::fclose(file);
         return damage;
     }
-    const uint32_t salt1 = Read32(header + 16, true), salt2 = Read32(header + 20, true);
     bytes.resize(kLogFrameHeaderSize + pageSize);
     got = std::fread(bytes.data(), 1, bytes.size(), file);
+    const bool moreOfTheRound = got == bytes.size() && LaterFrameOfTheRound(file, size, pageSize, salt1, salt2);
     std::fclose(file);
     const unsigned char* frame = bytes.data();
     if (got != bytes.size()) return std::string("it cannot be read: ") + std::strerror(errno);
@@ -78,7 +102,8 @@ std::string WriteAheadLog::Damage(const std::filesystem::path& log) {
     }
     AddChecksum(frame, 8, bigEndianSums, s0, s1);
     AddChecksum(frame + kLogFrameHeaderSize, pageSize, bigEndianSums, s0, s1);
-    if (s0 != Read32(frame + 16, true) || s1 != Read32(frame + 20, true))
+    // A first frame half written by a kill, with nothing of its round after it, was never committed.
+    if ((s0 != Read32(frame + 16, true) || s1 != Read32(frame + 20, true)) && moreOfTheRound)
         return "the checksum of its first frame is wrong";
     return {};
 }

@@ -9,8 +9,9 @@
 class WriteAheadLog {
 public:
     // Why SQLite would drop this log although it may hold committed changes. Empty when it would
-    // replay it, and when the log holds nothing that was ever committed: it is missing or empty,
-    // its first frame was torn by a kill, or that frame is still the one from before the last
-    // checkpoint restarted the log.
+    // replay it, and when the log holds nothing that was ever committed (SQLite then starts it
+    // afresh): it is missing, empty or shorter than its header; its header or its first frame was
+    // half written by a kill, with no later frame of that round after it; or the first frame is
+    // still the one from before the last checkpoint restarted the log.
     [[nodiscard]] static std::string Damage(const std::filesystem::path& log);
 };

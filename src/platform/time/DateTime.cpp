@@ -187,7 +187,9 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
 }
 
 int64_t DateTime::ToBinary() const {
-    int64_t stored = ToUtcTicks();
+    // The last hours of the calendar west of UTC fall past its end in UTC: the last UTC tick is
+    // written instead, so whatever is stored reads back.
+    int64_t stored = std::min(ToUtcTicks(), kMaxTicks);
     // A local time near the start of the calendar can fall before it in UTC; such moments are kept
     // at the top of the 62-bit tick field.
     if (stored < 0) stored += kTicksCeiling;
@@ -212,8 +214,12 @@ int64_t DateTime::DecodeBinary(int64_t data) {
 
 std::optional<DateTime> DateTime::TryFromBinary(int64_t data) {
     const int64_t ticks = DecodeBinary(data);
-    if (ticks < kMinTicks || ticks > kMaxTicks) return std::nullopt;
-    return DateTime(ticks);
+    if (ticks >= kMinTicks && ticks <= kMaxTicks) return DateTime(ticks);
+    // A local time within a day past the calendar's end is one a writer east of UTC (or a clock at
+    // the end of the calendar) made: it reads as the last moment rather than as no moment.
+    const bool local = (static_cast<uint64_t>(data) & kLocalMask) != 0;
+    if (local && ticks > kMaxTicks && ticks - kMaxTicks <= TimeSpan::kTicksPerDay) return DateTime(kMaxTicks);
+    return std::nullopt;
 }
 
 DateTime DateTime::FromBinary(int64_t data) {

@@ -61,13 +61,15 @@ public:
 
     // The 64-bit binary form of a local date-time, interchangeable with .NET's DateTime.ToBinary of a
     // Local-kind value: bits 0-61 hold the UTC ticks of this moment (plus 2^62 when they would be
-    // negative) and bit 63 marks local time, so the number is negative.
+    // negative) and bit 63 marks local time, so the number is negative. UTC ticks past the calendar's
+    // end (its last hours west of UTC) are written as its last tick.
     [[nodiscard]] int64_t ToBinary() const;
     // ToBinary() as decimal text, the form kept in saved state.
     [[nodiscard]] std::string ToBinaryText() const;
     // Reads a binary form back. A local-marked value becomes the reader's local time of that UTC moment;
-    // any other value is taken as ticks as they are (a UTC or unspecified value, no conversion). Data
-    // that names no date-time of the calendar range gives nullopt.
+    // any other value is taken as ticks as they are (a UTC or unspecified value, no conversion). A
+    // local time less than a day past the calendar's end (its last UTC tick read east of UTC) is its
+    // last moment; other data that names no date-time of the calendar range gives nullopt.
     [[nodiscard]] static std::optional<DateTime> TryFromBinary(int64_t data);
     // As TryFromBinary, but data outside the calendar range is clamped to its nearest end.
     [[nodiscard]] static DateTime FromBinary(int64_t data);

@@ -159,9 +159,23 @@ const LogCase kLogCases[] = {
     {"TornInsideTheFirstFrame", [](std::string& log) { log.resize(kLogHeader + kFrameHeader + 100); }, false,
      5},
     {"Garbage", [](std::string& log) { log = Garbage(1, log.size()); }, true, 5},
-    {"ShorterThanItsHeader", [](std::string& log) { log.resize(20); }, true, 5},
+    {"ShorterThanItsHeader", [](std::string& log) { log.resize(20); }, false, 5},
     {"HeaderChecksum", [](std::string& log) { log[12] ^= 0x01; }, true, 5},
-    {"FirstFramePage", [](std::string& log) { log[kLogHeader + kFrameHeader + 300] ^= 0x40; }, true, 5},
+    {"HalfWrittenHeader",
+     [](std::string& log) {
+         log.resize(kLogHeader);
+         std::fill(log.begin() + 16, log.end(), '\0');
+     },
+     false, 5},
+    // A first frame that does not check out, with nothing of its round after it, is one a kill tore.
+    {"FirstFramePage", [](std::string& log) { log[kLogHeader + kFrameHeader + 300] ^= 0x40; }, false, 5},
+    {"FirstFramePageWithALaterFrame",
+     [](std::string& log) {
+         log = log.substr(0, kLogHeader + kFrameHeader + 4096);
+         log += log.substr(kLogHeader, kFrameHeader + 4096);
+         log[kLogHeader + kFrameHeader + 300] ^= 0x40;
+     },
+     true, 5},
     {"FirstFrameSalt", [](std::string& log) { log.replace(kLogHeader + 8, 8, Garbage(2, 8)); }, true, 5},
 };
 
@@ -217,34 +231,6 @@ INSTANTIATE_TEST_SUITE_P(Logs, PreferenceStoreLogTest, ::testing::ValuesIn(kLogC
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a full disk ----
-
-namespace {
-
-// Caps the size of every file this process writes (a full disk as SQLite sees it: writes fail with
-// EFBIG instead of killing the process), until destroyed.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &_saved);
-        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = _saved;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap() { Lift(); }
-    void Lift() {
-        setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-private:
-    rlimit _saved{};
-    void (*_oldHandler)(int) = SIG_DFL;
-};
-
-}  // namespace
 
 TEST(PreferenceStoreFullDiskTest, PlaysOnInMemorySaysSoOnceAndWritesEverythingWhenSpaceReturns) {
     PrefsTempDir dir;
@@ -317,4 +303,53 @@ TEST(PreferenceStoreFullDiskTest, ClosingWhileTheDiskIsStillFullSaysWhatIsLostAn
     EXPECT_EQ(reopened->GetInt("Cash"), 100);
     EXPECT_FALSE(reopened->HasKey("avatarName"));
     EXPECT_THAT(warnings, IsEmpty());
+}
+
+// ---- a kill while the log starts its next round ----
+
+namespace {
+
+// What a kill leaves when the log restarts after a checkpoint: the next round's header is written,
+// its first frame not yet, so the old round's frames (all in the database already) follow it. With
+// `tornFrame` the first new frame is half written over the old one. Returns the log's bytes.
+std::string LeaveRestartedLog(const fs::path& dir, bool tornFrame) {
+    SaveCleanly(dir, 5);
+    const fs::path log = dir / "prefs.sqlite3-wal";
+    std::string oldRound, newRound;
+    const ChildReport child = RunInChild([&]() -> std::string {
+        RawDb raw(dir / "prefs.sqlite3");
+        raw.Exec("PRAGMA journal_mode=wal");
+        raw.Exec("PRAGMA wal_autocheckpoint=0");
+        raw.Exec("UPDATE prefs SET value = 6 WHERE key = 'Cash'");
+        raw.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+        WriteBytes(dir / "old-round", ReadBytes(log));
+        raw.Exec("UPDATE prefs SET value = 7 WHERE key = 'Cash'");
+        _exit(0);
+    });
+    if (!child.ok) return {};
+    oldRound = ReadBytes(dir / "old-round");
+    fs::remove(dir / "old-round");
+    newRound = ReadBytes(log);
+    // The new header over the old round, and with a torn frame the first half of the new frame.
+    std::string bytes = oldRound;
+    const size_t keep = tornFrame ? kLogHeader + kFrameHeader + 1000 : kLogHeader;
+    bytes.replace(0, keep, newRound.substr(0, keep));
+    WriteBytes(log, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(PreferenceStoreRestartedLogTest, AKillAsTheLogRestartsIsNoDamage) {
+    for (const bool torn : {false, true}) {
+        SCOPED_TRACE(torn ? "first frame half written" : "header only");
+        PrefsTempDir dir;
+        ASSERT_FALSE(LeaveRestartedLog(dir.path(), torn).empty());
+        std::vector<std::string> warnings;
+        auto store = PreferenceStore::Open(dir.path(), [&](const std::string& m) { warnings.push_back(m); });
+        EXPECT_EQ(store->GetInt("Cash"), 6) << "the checkpointed change";
+        EXPECT_TRUE(store->Loaded());
+        EXPECT_THAT(warnings, IsEmpty());
+        EXPECT_TRUE(DamagedCopies(dir.path()).empty()) << "a copy was kept";
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,4 +158,58 @@ inline std::map<std::string, std::string> DirectoryFiles(const std::filesystem::
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         files[entry.path().filename().string()] = ReadBytes(entry.path());
     return files;
+}
+
+// Caps the size of every file this process writes (a full disk as SQLite sees it: writes fail with
+// EFBIG instead of killing the process), until destroyed.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = _saved;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() { Lift(); }
+    void Lift() {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit _saved{};
+    void (*_oldHandler)(int) = SIG_DFL;
+};
+
+// A rollback journal as SQLite leaves it when a process dies inside a write: a save in journal mode
+// "delete" (the browser's, or a file system that refuses a log) holding Cash 5, avatarName "Ace",
+// Day_1 2 and 50 filler texts, and a dying transaction that rewrote Cash and added rows "Extra<n>".
+// With `spilled` the transaction outgrew its cache, so changed pages already reached the database.
+// Returns false when the journal could not be left.
+inline bool LeaveHotJournal(const std::filesystem::path& dir, bool spilled) {
+    const std::filesystem::path file = dir / "prefs.sqlite3";
+    {
+        RawDb raw(file);
+        raw.Exec("PRAGMA journal_mode=delete");
+        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+        raw.Exec("INSERT INTO prefs VALUES('Cash', 0, 5), ('avatarName', 2, 'Ace'), ('Day_1', 0, 2)");
+        for (int i = 0; i < 50; ++i)
+            raw.Exec("INSERT INTO prefs VALUES('Filler" + std::to_string(i) + "', 2, '" + std::string(200, 'f') +
+                     "')");
+    }
+    const ChildReport child = RunInChild([&]() -> std::string {
+        RawDb raw(file);
+        if (spilled) raw.Exec("PRAGMA cache_size=2");
+        raw.Exec("BEGIN IMMEDIATE");
+        raw.Exec("UPDATE prefs SET value = 99999 WHERE key = 'Cash'");
+        for (int i = 0; i < (spilled ? 400 : 1); ++i)
+            raw.Exec("INSERT INTO prefs VALUES('Extra" + std::to_string(i) + "', 2, '" + std::string(300, 'e') +
+                     "')");
+        _exit(0);  // dies inside the transaction
+    });
+    std::error_code ec;
+    return child.ok && std::filesystem::file_size(dir / "prefs.sqlite3-journal", ec) > 0 && !ec;
 }

@@ -130,10 +130,16 @@ TEST(DateTimeBinary, DataOutsideTheCalendarIsRejectedOrClamped) {
     EXPECT_EQ(DateTime::TryFromBinary(DateTime::kMaxTicks + 1), std::nullopt);
     EXPECT_EQ(DateTime::FromBinary(DateTime::kMaxTicks + 1), last);
 
-    // The last UTC tick of the calendar is past its end in local time east of UTC...
+    // The last UTC tick of the calendar is past its end in local time east of UTC: it reads as the
+    // last moment, as a moment the game wrote must...
     const int64_t lastUtcTick = static_cast<int64_t>(0x8000'0000'0000'0000 | uint64_t{DateTime::kMaxTicks});
-    EXPECT_EQ(DateTime::TryFromBinary(lastUtcTick), std::nullopt);
+    EXPECT_EQ(DateTime::TryFromBinary(lastUtcTick), std::optional<DateTime>(last));
     EXPECT_EQ(DateTime::FromBinary(lastUtcTick), last);
+    // ...while a local time more than a day past it names nothing any clock showed.
+    const int64_t farPast = static_cast<int64_t>(0x8000'0000'0000'0000 |
+                                                 uint64_t{DateTime::kMaxTicks + 2 * TimeSpan::kTicksPerDay});
+    EXPECT_EQ(DateTime::TryFromBinary(farPast), std::nullopt);
+    EXPECT_EQ(DateTime::FromBinary(farPast), last);
     // ...but inside it west of UTC.
     zone.Use(kNewYork);
     EXPECT_EQ(DateTime::TryFromBinary(lastUtcTick),
@@ -185,3 +191,20 @@ TEST(DateTimeBinary, UtcConversionFollowsTheZoneAtThatMoment) {
 }
 
 }  // namespace
+
+// A clock at the very end of the calendar, in zones either side of UTC: what is written reads back,
+// never later than the clock and less than a day earlier, so a reward never takes its own moment
+// for a tampered one.
+TEST(DateTimeBinary, TheCalendarsEndIsWrittenInsideItAndReadsBack) {
+    for (const char* name : {kNewYork, kKolkata, kUtc}) {
+        SCOPED_TRACE(name);
+        LocalTimeZone zone(name);
+        const DateTime end = DateTime::FromLocal(9999, 12, 31, 23, 59, 59) + TimeSpan(9'999'999);
+        const auto field = static_cast<uint64_t>(end.ToBinary()) & 0x3FFF'FFFF'FFFF'FFFF;
+        EXPECT_LE(field, static_cast<uint64_t>(DateTime::kMaxTicks));
+        const auto back = DateTime::TryParseBinaryText(end.ToBinaryText());
+        ASSERT_TRUE(back.has_value());
+        EXPECT_LE(*back, end);
+        EXPECT_LT(end - *back, TimeSpan::FromHours(24));
+    }
+}

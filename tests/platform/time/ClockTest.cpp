@@ -51,6 +51,27 @@ TEST(FakeClockTest, IgnoresStepsThatAreNotTimes) {
     EXPECT_EQ(clock.Now(), kStart);
 }
 
+TEST(FakeClockTest, StaysInsideTheCalendar) {
+    const DateTime last = DateTime::FromTicks(DateTime::kMaxTicks);
+    const DateTime first = DateTime::FromTicks(DateTime::kMinTicks);
+    FakeClock clock(DateTime::FromLocal(9999, 12, 31, 23, 59, 59));
+    for (int frame = 0; frame < 200 * 60; ++frame) clock.Advance(1.0 / 60.0);  // 200 s of frames
+    EXPECT_EQ(clock.Now(), last);
+    clock.Advance(TimeSpan::FromHours(5));
+    EXPECT_EQ(clock.Now(), last);
+    clock.Advance(-1.0);
+    EXPECT_EQ(clock.Now(), last - TimeSpan::FromSeconds(1));
+
+    clock.Set(DateTime::FromLocal(1, 1, 1, 0, 0, 30));
+    clock.Advance(-60.0);
+    EXPECT_EQ(clock.Now(), first);
+    clock.Advance(TimeSpan::FromHours(-1));
+    EXPECT_EQ(clock.Now(), first);
+    clock.Set(DateTime::FromTicks(DateTime::kMaxTicks) + TimeSpan::FromHours(1));
+    EXPECT_EQ(clock.Now(), last);
+    EXPECT_EQ(FakeClock(first - TimeSpan(1)).Now(), first);
+}
+
 TEST(SystemClockTest, ShowsTheCurrentMomentInTheLocalZone) {
     const SystemClock clock;
     const TimeSpan tolerance(0, 0, 2);
