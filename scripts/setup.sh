@@ -14,10 +14,11 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libglm-dev libstb-dev
-  fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 dpkg-dev
+  fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 dpkg-dev libdw-dev
 )
 if [ "$what" = all ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream chromium)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream chromium
+             lintian man-db)
 fi
 
 missing=()

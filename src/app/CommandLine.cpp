@@ -1,22 +1,37 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
+#include <optional>
 
+#include "app/UserDirs.h"
 #include "app/WindowSettings.h"
 #include "platform/adsdk/LocalAdNetworkConfig.h"
 #include "platform/time/DateTime.h"
 
 std::string CommandLine::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hoopshot";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/hoopshot";
-    return ".hoopshot";
+    return UserDirs::Data().string();
 }
+
+namespace {
+
+// Fills in the default data directory; an exit when there is none to fill in.
+std::optional<CommandLine::Exit> ResolveDataDir(std::string& dataDir) {
+    if (!dataDir.empty()) return std::nullopt;
+    dataDir = CommandLine::DefaultDataDir();
+    if (!dataDir.empty()) return std::nullopt;
+    return CommandLine::Exit{
+        2, "hoopshot: no folder for the saved state: " + UserDirs::NoFolderMessage("XDG_DATA_HOME") +
+               "; give one with --data-dir DIR\n"};
+}
+
+}  // namespace
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     CLI::App app{"Hoopshot: a basketball shooting game.", "hoopshot"};
-    app.set_version_flag("--version", std::string("hoopshot ") + HOOPSHOT_VERSION);
+    // A plain flag, answered once the whole line has parsed, so `--version --bogus` is still a
+    // usage error (CLI11's own version flag answers before it reads the rest).
+    bool version = false;
+    app.add_flag("--version", version, "Display program version information and exit");
     LaunchOptions o;
     double skill = 1.0;
     app.add_flag("--headless", o.headless, "Run without a window, GL or sound device, at a fixed time step");
@@ -87,14 +102,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         return Exit{0, app.help()};
-    } catch (const CLI::CallForVersion&) {
-        return Exit{0, std::string("hoopshot ") + HOOPSHOT_VERSION + "\n"};
     } catch (const CLI::ParseError& e) {
         return Exit{2, std::string("hoopshot: ") + e.what() + "\nRun with --help for the options.\n"};
     }
+    if (version) return Exit{0, std::string("hoopshot ") + HOOPSHOT_VERSION + "\n"};
 
     if (*prefsCmd) {
-        if (prefs.dataDir.empty()) prefs.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+        if (prefs.dataDir.empty()) prefs.dataDir = o.dataDir;
+        if (auto exit = ResolveDataDir(prefs.dataDir)) return *exit;
         const bool needsKey = prefs.action != "dump";
         if (needsKey && prefs.key.empty())
             return Exit{2, "hoopshot: prefs " + prefs.action + " needs a KEY\n"};
@@ -110,6 +125,6 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         o.windowHeight = size->height;
     }
     o.fixedDtGiven = fixedDt->count() > 0;
-    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    if (auto exit = ResolveDataDir(o.dataDir)) return *exit;
     return o;
 }

@@ -16,7 +16,8 @@ public:
     static constexpr int kLogLines = 50;
     static constexpr int kLineBytes = 240;  // a longer log line is cut in the report
 
-    // `$XDG_STATE_HOME/hoopshot/crashes`, else `~/.local/state/hoopshot/crashes`.
+    // `$XDG_STATE_HOME/hoopshot/crashes`, else `~/.local/state/hoopshot/crashes` (UserDirs); empty
+    // when neither variable is usable, and then a crash only says so on stderr.
     [[nodiscard]] static std::filesystem::path DefaultDirectory();
 
     static void Install(const std::filesystem::path& directory, const std::string& version);

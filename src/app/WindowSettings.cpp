@@ -1,9 +1,10 @@
 #include "app/WindowSettings.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "app/UserDirs.h"
 
 namespace {
 
@@ -27,10 +28,8 @@ bool InPositionRange(int v) {
 }  // namespace
 
 std::filesystem::path WindowSettings::DefaultFile() {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
-        return std::filesystem::path(config) / "hoopshot/window.conf";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : "/tmp") / ".config/hoopshot/window.conf";
+    const std::filesystem::path dir = UserDirs::Config();
+    return dir.empty() ? dir : dir / "window.conf";
 }
 
 WindowSettings WindowSettings::Load(const std::filesystem::path& file, std::string& warning) {
@@ -74,8 +73,16 @@ WindowSettings WindowSettings::Load(const std::filesystem::path& file, std::stri
 }
 
 bool WindowSettings::Save(const std::filesystem::path& file, std::string& error) const {
+    if (file.empty()) {
+        error = "nowhere to keep the window settings: " + UserDirs::NoFolderMessage("XDG_CONFIG_HOME");
+        return false;
+    }
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!UserDirs::MakePrivate(file.parent_path(), ec)) {
+        error = "cannot make the folder of the window settings " + file.parent_path().string() + ": " +
+                ec.message();
+        return false;
+    }
     const std::filesystem::path temp = file.string() + ".new";
     {
         std::ofstream out(temp, std::ios::trunc);

@@ -20,13 +20,15 @@ struct WindowSettings {
     std::optional<int> y;
     bool fullscreen = false;
 
-    // `$XDG_CONFIG_HOME/hoopshot/window.conf`, else `~/.config/hoopshot/window.conf`.
+    // `$XDG_CONFIG_HOME/hoopshot/window.conf`, else `~/.config/hoopshot/window.conf` (UserDirs);
+    // empty when neither variable is usable.
     [[nodiscard]] static std::filesystem::path DefaultFile();
 
-    // The settings in `file`; the defaults when it does not exist. A damaged file gives the
-    // defaults and sets `warning`.
+    // The settings in `file`; the defaults when it does not exist or is empty. A damaged file
+    // gives the defaults and sets `warning`.
     [[nodiscard]] static WindowSettings Load(const std::filesystem::path& file, std::string& warning);
-    // Writes the file whole (a new file renamed over the old one); false with `error` on failure.
+    // Writes the file whole (a new file renamed over the old one), making its folders 0700;
+    // false with `error` on failure or an empty `file`.
     bool Save(const std::filesystem::path& file, std::string& error) const;
 
     // These settings with the command line's --window size and --fullscreen over them.

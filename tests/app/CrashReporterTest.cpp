@@ -19,7 +19,61 @@ std::string ReadAll(const std::filesystem::path& file) {
     return s.str();
 }
 
+// Where the symbolised report must point: this function and the line of its call that stops the
+// process (a fault the sanitizers would catch first is no use here).
+constexpr int kFaultLine = __LINE__ + 3;
+volatile int g_afterTheSignal = 0;
+[[gnu::noinline]] void StopInsideAKnownFunction() {
+    ::raise(SIGSEGV);
+    g_afterTheSignal = 1;  // so the call above is not the function's last: its frame stays
+}
+
+// Runs `crash` in a forked child with the reporter installed into `dir`; returns the one report.
+std::string CrashAndRead(const std::filesystem::path& dir, void (*crash)()) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(STDERR_FILENO);
+        CrashReporter::Install(dir, "1.2.3");
+        crash();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    std::vector<std::filesystem::path> reports;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) reports.push_back(e.path());
+    EXPECT_EQ(reports.size(), 1u);
+    return reports.empty() ? "" : ReadAll(reports[0]);
+}
+
 }  // namespace
+
+// The report names the binary's build id (what finds its -dbgsym symbols) and, with the debug
+// information the test binary carries, the crashing function with its source file and line.
+TEST(CrashReporter, TheReportNamesTheBuildIdAndTheCrashingFunctionFileAndLine) {
+    const auto dir = std::filesystem::temp_directory_path() / ("crash-symbols-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string report = CrashAndRead(dir, [] { StopInsideAKnownFunction(); });
+    std::filesystem::remove_all(dir);
+
+    const auto id = report.find("Build ID: ");
+    ASSERT_NE(id, std::string::npos) << report;
+    const std::string hex = report.substr(id + 10, report.find('\n', id) - id - 10);
+    EXPECT_GE(hex.size(), 16u) << report;
+    EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos) << report;
+
+    const auto symbols = report.find("Backtrace with symbols:\n");
+    ASSERT_NE(symbols, std::string::npos) << report;
+    const std::string frames = report.substr(symbols);
+    const std::string where = "StopInsideAKnownFunction()";  // a clone's mark may follow
+    const auto frame = frames.find(where);
+    ASSERT_NE(frame, std::string::npos) << report;
+    const std::string line = frames.substr(frame, frames.find('\n', frame) - frame);
+    EXPECT_NE(line.find("CrashReporterTest.cpp:" + std::to_string(kFaultLine)), std::string::npos) << line;
+    EXPECT_NE(frames.find("TheReportNamesTheBuildIdAndTheCrashingFunctionFileAndLine"), std::string::npos)
+        << "the callers are named too:\n"
+        << frames;
+}
 
 // A child process installs the reporter, logs more lines than the report keeps, and dies of a
 // segmentation fault; the parent reads what it left behind.

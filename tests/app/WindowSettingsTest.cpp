@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +60,21 @@ TEST_F(WindowSettingsFile, ADamagedFileIsIgnoredWithAWarningNamingIt) {
         EXPECT_EQ(WindowSettings::Load(file, warning), WindowSettings{}) << text;
         EXPECT_NE(warning.find(file.string()), std::string::npos) << text;
     }
+}
+
+// The folders a save makes are the player's alone, as the XDG rules ask; with no folder at all
+// (no XDG_CONFIG_HOME and no HOME) nothing is written anywhere, the current folder included.
+TEST_F(WindowSettingsFile, ASaveMakesItsFoldersPrivateAndHasNoFileWithoutAFolder) {
+    std::string error;
+    ASSERT_TRUE(WindowSettings{}.Save(file, error)) << error;
+    for (const auto& made : {dir, file.parent_path()}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(made.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
+    EXPECT_FALSE(WindowSettings{}.Save({}, error));
+    EXPECT_NE(error.find("XDG_CONFIG_HOME"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(".new")) << "the temporary file went into the current folder";
 }
 
 TEST(WindowSettings, SizeOptionTakesWidthByHeightInRange) {

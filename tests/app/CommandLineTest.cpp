@@ -1,0 +1,73 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ScopedEnv.h"
+
+namespace {
+
+CommandLine::Result Parse(std::vector<const char*> words) {
+    words.insert(words.begin(), "hoopshot");
+    return CommandLine::Parse(static_cast<int>(words.size()), words.data());
+}
+
+int ExitCode(const CommandLine::Result& result) {
+    const auto* exit = std::get_if<CommandLine::Exit>(&result);
+    return exit ? exit->code : -1;  // -1: a run, not an exit
+}
+
+}  // namespace
+
+// --version answers only a line that parses whole; anything else it comes with decides first.
+TEST(CommandLine, VersionExitsZeroAloneButABadOptionBesideItIsAUsageError) {
+    struct Case {
+        std::vector<const char*> words;
+        int code;
+    };
+    const Case cases[] = {
+        {{"--version"}, 0},
+        {{"--version", "--headless"}, 0},
+        {{"--version", "--bogus"}, 2},
+        {{"--bogus", "--version"}, 2},
+        {{"--version", "--scene", "7"}, 2},
+        {{"--help"}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto result = Parse(c.words);
+        std::string line;
+        for (const char* w : c.words) line += std::string(w) + " ";
+        EXPECT_EQ(ExitCode(result), c.code) << line;
+    }
+    const auto version = std::get<CommandLine::Exit>(Parse({"--version"}));
+    EXPECT_EQ(version.message, std::string("hoopshot ") + HOOPSHOT_VERSION + "\n");
+}
+
+// With no absolute XDG_DATA_HOME and no HOME there is nowhere to keep the save: the game and the
+// save editor stop with a usage error naming --data-dir rather than write into the current
+// folder; a --data-dir given makes the environment irrelevant.
+TEST(CommandLine, NoHomeAndNoXdgDataHomeIsAnErrorUnlessADataDirIsGiven) {
+    ScopedEnv env;
+    env.Set("HOME", std::nullopt);
+    env.Set("XDG_DATA_HOME", "relative/data");  // ignored, as the XDG rules say
+    for (const std::vector<const char*>& words :
+         {std::vector<const char*>{"--headless"}, std::vector<const char*>{"prefs", "dump"}}) {
+        const auto result = Parse(words);
+        ASSERT_EQ(ExitCode(result), 2) << words[0];
+        const std::string& message = std::get<CommandLine::Exit>(result).message;
+        EXPECT_NE(message.find("XDG_DATA_HOME"), std::string::npos) << message;
+        EXPECT_NE(message.find("--data-dir"), std::string::npos) << message;
+    }
+    const auto run = Parse({"--headless", "--data-dir", "/tmp/given"});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(run));
+    EXPECT_EQ(std::get<LaunchOptions>(run).dataDir, "/tmp/given");
+    const auto dump = Parse({"prefs", "dump", "--data-dir", "/tmp/given"});
+    ASSERT_TRUE(std::holds_alternative<PrefsCommand>(dump));
+    EXPECT_EQ(std::get<PrefsCommand>(dump).dataDir, "/tmp/given");
+
+    env.Set("HOME", "/home/player");
+    const auto fallback = Parse({"--headless"});
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(fallback));
+    EXPECT_EQ(std::get<LaunchOptions>(fallback).dataDir, "/home/player/.local/share/hoopshot");
+}
