@@ -3,6 +3,10 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #else
+#include <cerrno>
+#include <system_error>
+#include <thread>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #endif
@@ -39,9 +43,18 @@ bool SystemBrowser::Open(const std::string& address) {
         Debug::LogWarning("Could not start a browser for " + address);
         return false;
     }
-    // xdg-open hands the address to the browser and exits; reap it so no zombie is left.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // xdg-open hands the address to the browser and exits, some desktops only once the browser
+    // closes: a thread of its own waits for it, so it never lingers as a zombie and the game
+    // never waits on it. Only this pid is waited for; other children stay their owners'.
+    try {
+        std::thread([pid] {
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        Debug::LogWarning("No thread to wait for the browser of " + address +
+                          "; it stays a zombie until the game exits");
+    }
     return true;
 #endif
 }
