@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/FakeClock.h"
+#include "platform/ui/UiFocusNavigator.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
@@ -29,6 +30,12 @@ std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
     return std::make_unique<SilentAudioBackend>();
 }
 }  // namespace
+
+void GameSession::AddScreen(Engine& e, FrameRenderer& renderer) {
+    e.SetRenderer(&renderer);
+    auto& focus = e.AddService(std::make_unique<UiFocusNavigator>(e));
+    if (const AdNetwork* ads = e.Service<AdNetwork>()) focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
+}
 
 GameSession::GameSession(LaunchOptions options) : _options(std::move(options)) {}
 

@@ -38,9 +38,13 @@ public:
     // A second home for every log line from the engine's start (the windowed runner's crash
     // reporter); set before Start, may be empty.
     Debug::Sink logSink;
-    // Called in Start once the engine is made, before the first scene is built: the windowed
-    // runner adds its renderer here.
+    // Called in Start once the engine is made, before the first scene is built: the window and
+    // the page add their screen here (AddScreen).
     std::function<void(Engine&)> setupEngine;
+
+    // What a run drawn on a screen adds to its engine: the renderer, and the keyboard and
+    // controller focus, held off while a full-screen ad is up.
+    static void AddScreen(Engine& engine, FrameRenderer& renderer);
 
     // Finds the screen centre of a UI object by name; set by the UI layer for "click".
     ScriptPlayer::Locator locator;

@@ -11,8 +11,28 @@ int HexDigit(char c) {
     return -1;
 }
 
-// The keys that stand for an option with a value of the same name.
-constexpr std::string_view kValueOptions[] = {"scene", "seconds", "frames", "fixed-dt", "seed", "now", "ads"};
+// The query's keys and how each is read.
+enum class Kind {
+    Value,     // --KEY VALUE
+    Autoplay,  // --autoplay or --autoplay=SKILL
+    Log,       // --log, or nothing for log=0
+    Script,    // the script's text
+    Prefs,     // prefs=dump
+};
+constexpr struct {
+    std::string_view key;
+    Kind kind;
+} kParameters[] = {
+    {"scene", Kind::Value}, {"script", Kind::Script}, {"seconds", Kind::Value},  {"frames", Kind::Value},
+    {"fixed-dt", Kind::Value}, {"autoplay", Kind::Autoplay}, {"seed", Kind::Value}, {"now", Kind::Value},
+    {"ads", Kind::Value},    {"log", Kind::Log},         {"prefs", Kind::Prefs},
+};
+
+std::string KnownKeys() {
+    std::string keys;
+    for (const auto& p : kParameters) keys += (keys.empty() ? "" : ", ") + std::string(p.key);
+    return keys;
+}
 }  // namespace
 
 std::optional<std::string> WebQuery::Decode(std::string_view text) {
@@ -55,37 +75,46 @@ std::optional<WebQuery::Result> WebQuery::Parse(std::string_view query, std::str
             error = "'" + *key + "' is given twice";
             return std::nullopt;
         }
-        const bool hasValue = equals != std::string_view::npos && !value->empty();
-        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), *key) != std::end(kValueOptions)) {
-            if (!hasValue) {
-                error = "'" + *key + "' needs a value";
-                return std::nullopt;
-            }
-            result.arguments.push_back("--" + *key);
-            result.arguments.push_back(*value);
-        } else if (*key == "autoplay") {
-            result.arguments.push_back(hasValue ? "--autoplay=" + *value : "--autoplay");
-        } else if (*key == "log") {
-            if (hasValue && *value != "1" && *value != "0") {
-                error = "log must be 1 or 0, got '" + *value + "'";
-                return std::nullopt;
-            }
-            if (*value != "0") result.arguments.push_back("--log");
-        } else if (*key == "script") {
-            if (!hasValue) {
-                error = "'script' needs the script's text";
-                return std::nullopt;
-            }
-            result.script = *value;
-        } else if (*key == "prefs") {
-            if (*value != "dump") {
-                error = "prefs must be dump, got '" + *value + "'";
-                return std::nullopt;
-            }
-            result.prefsDump = true;
-        } else {
-            error = "unknown parameter '" + *key + "' (the parameters: " + kKeys + ")";
+        const auto known = std::find_if(std::begin(kParameters), std::end(kParameters),
+                                        [&](const auto& p) { return p.key == *key; });
+        if (known == std::end(kParameters)) {
+            error = "unknown parameter '" + *key + "' (the parameters: " + KnownKeys() + ")";
             return std::nullopt;
+        }
+        const bool hasValue = equals != std::string_view::npos && !value->empty();
+        switch (known->kind) {
+            case Kind::Value:
+                if (!hasValue) {
+                    error = "'" + *key + "' needs a value";
+                    return std::nullopt;
+                }
+                result.arguments.push_back("--" + *key);
+                result.arguments.push_back(*value);
+                break;
+            case Kind::Autoplay:
+                result.arguments.push_back(hasValue ? "--autoplay=" + *value : "--autoplay");
+                break;
+            case Kind::Log:
+                if (hasValue && *value != "1" && *value != "0") {
+                    error = "log must be 1 or 0, got '" + *value + "'";
+                    return std::nullopt;
+                }
+                if (*value != "0") result.arguments.push_back("--log");
+                break;
+            case Kind::Script:
+                if (!hasValue) {
+                    error = "'script' needs the script's text";
+                    return std::nullopt;
+                }
+                result.script = *value;
+                break;
+            case Kind::Prefs:
+                if (*value != "dump") {
+                    error = "prefs must be dump, got '" + *value + "'";
+                    return std::nullopt;
+                }
+                result.prefsDump = true;
+                break;
         }
     }
     return result;

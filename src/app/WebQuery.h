@@ -11,8 +11,6 @@
 // seed, now, ads, log[=1|0] and prefs=dump. Values are percent-decoded and '+' is a space.
 class WebQuery {
 public:
-    static constexpr const char* kKeys = "scene, script, seconds, frames, fixed-dt, autoplay, seed, now, ads, log, prefs";
-
     struct Result {
         std::vector<std::string> arguments;  // the command-line words, without the program's name
         std::optional<std::string> script;   // the script's text, for the runner to hand over as a file

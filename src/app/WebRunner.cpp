@@ -15,14 +15,12 @@
 #include "app/PrefsTool.h"
 #include "app/WebQuery.h"
 #include "app/WindowedRunner.h"
-#include "platform/adsdk/AdNetwork.h"
 #include "platform/app/SdlInputTranslator.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/prefs/BrowserStore.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
-#include "platform/ui/UiFocusNavigator.h"
 
 namespace {
 constexpr const char* kScriptFile = "/tmp/hoopshot-script.txt";
@@ -178,10 +176,7 @@ void WebRunner::Start(bool storeKept) {
     p.renderer->SetDrawableSize(p.window->drawableSize());
     p.session = std::make_unique<GameSession>(options);
     p.session->setupEngine = [&p, storeKept](Engine& e) {
-        e.SetRenderer(p.renderer.get());
-        auto& focus = e.AddService(std::make_unique<UiFocusNavigator>(e));
-        if (const AdNetwork* ads = e.Service<AdNetwork>())
-            focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
+        GameSession::AddScreen(e, *p.renderer);
         if (storeKept) e.prefs().SetCommittedListener([] { BrowserStore::Persist(); });
     };
     if (!p.session->Start(error)) {

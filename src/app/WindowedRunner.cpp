@@ -12,12 +12,10 @@
 #include "app/GameSession.h"
 #include "app/ScriptWindowControl.h"
 #include "app/WindowSettings.h"
-#include "platform/adsdk/AdNetwork.h"
 #include "platform/app/SdlInputTranslator.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
 #include "platform/time/Clock.h"
-#include "platform/ui/UiFocusNavigator.h"
 
 namespace {
 bool WriteShot(const GlRenderer& renderer, const std::filesystem::path& file) {
@@ -71,12 +69,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     GameSession session(options);
     session.logSink = CrashReporter::LogSink();
     // The session opens the sound device itself (or falls back to silence).
-    session.setupEngine = [&](Engine& e) {
-        e.SetRenderer(&renderer);
-        auto& focus = e.AddService(std::make_unique<UiFocusNavigator>(e));
-        if (const AdNetwork* ads = e.Service<AdNetwork>())
-            focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
-    };
+    session.setupEngine = [&](Engine& e) { GameSession::AddScreen(e, renderer); };
     session.windowControl = [&](const ScriptCommand& c) { ScriptWindowControl::Apply(window->handle(), c); };
     if (!session.Start(error)) {
         std::cerr << "hoopshot: " << error << '\n';
