@@ -75,7 +75,8 @@ public:
     void CloseCashPanel();
 
 private:
-    // The reward of WatchAd's rewarded ad: one ad counted, and the cards' lock overlays redrawn.
+    // The reward of WatchAd's rewarded ad: one ad counted (BuyBikeWithAds), then every card's
+    // lock overlay (the first child of its `bike`) shown exactly while its item is locked.
     void AdWatched();
     [[nodiscard]] Bikes* Shown();
     void ShowCounter(const Bikes& item);

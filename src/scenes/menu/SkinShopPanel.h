@@ -24,6 +24,8 @@ struct SkinShopPanel {
     Ref<SkinShop> shop;
     Ref<Button> back, next;  // the wiring step adds the way out after the shop's own handlers
 
+    // Draws the faces of all four lists for the character the carousel shows.
+    static void RefreshLists(SkinShop& shop);
     static SkinShopPanel Build(SceneObject& canvas, Twin twin, const ShopContent& shop,
                                const ShopStage& models);
 };
