@@ -22,7 +22,8 @@ class Text;
 // (only unlocked items become it), "Unlocked", "ShoeSelected"; cash is the game key "Cash".
 // Time: Start sets up once before the first frame; Update shows the balance (any time scale).
 // Wiring: all fields by the scene; `ShoesButton` runs parallel to `PlayerButt`. A watched ad
-// reaches `BuyBikeWithAds` through the ad manager's reward hand-off started by `WatchAd`.
+// reaches `AdWatched` (which counts it with `BuyBikeWithAds`) through the ad manager's reward
+// hand-off started by `WatchAd`. `locks[i]` is card i's overlay, the first child of its `bike`.
 // An item number outside the lists is ignored with a warning.
 class MainMenuManager : public Behaviour {
 public:
