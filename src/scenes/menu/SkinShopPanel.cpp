@@ -206,11 +206,11 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
     Button& right = UiKit::MakeButton(panel, p + "Right", {456, 360, 70, 90}, ">", Palette::CardLight, 40);
     CharacterCarousel& carousel = shop;
     // A step shows another character: the item faces are drawn again for it at once.
-    for (auto [button, step] : {std::pair{&left, &CharacterCarousel::ToggleLeft},
-                                std::pair{&right, &CharacterCarousel::ToggleRight}})
+    for (const auto& side : {std::pair{&left, &CharacterCarousel::ToggleLeft},
+                             std::pair{&right, &CharacterCarousel::ToggleRight}})
         UiKit::OnClick(
-            *button,
-            [ref = Ref<SkinShop>(shop), step] {
+            *side.first,
+            [ref = Ref<SkinShop>(shop), step = side.second] {
                 if (SkinShop* s = ref.Get()) {
                     (s->*step)();
                     RefreshLists(*s);
