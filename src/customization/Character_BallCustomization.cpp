@@ -297,6 +297,15 @@ void Character_BallCustomization::BuyBall() {
     Buy(Category::Ball);
 }
 
+void Character_BallCustomization::HideBuyButtons() {
+    for (Category c :
+         {Category::Character, Category::Shirt, Category::Short, Category::Shoe, Category::Ball}) {
+        Row row = RowOf(c);
+        SetActive(row.buyButton, false);
+        ShowBadge(row.priceLabel, false);
+    }
+}
+
 void Character_BallCustomization::Player_Enable() {
     Click();
     SetChildActive(player, true);
@@ -311,8 +320,7 @@ void Character_BallCustomization::Player_Enable() {
     for (auto* o : {&Shirt, &Short, &Shoe}) SetChildActive(*o, false);
     SetActive(Player_Btn, true);
     for (auto* o : {&Shirt_Btn, &Short_Btn, &Shoe_Btn, &ball_Btn}) SetActive(*o, false);
-    for (auto* o : {&Player_Buy, &Player_Shirt_Buy, &Player_Short_Buy, &Player_Shoe_Buy, &Ball_SKin_Buy})
-        SetActive(*o, false);
+    HideBuyButtons();
 }
 
 void Character_BallCustomization::Kit_Enable() {
@@ -345,8 +353,7 @@ void Character_BallCustomization::Ball_Enable() {
     for (auto* o : {&Shirt, &Short, &Shoe}) SetChildActive(*o, false);
     for (auto* o : {&Player_Btn, &Shirt_Btn, &Short_Btn, &Shoe_Btn}) SetActive(*o, false);
     SetActive(ball_Btn, true);
-    for (auto* o : {&Player_Buy, &Player_Shirt_Buy, &Player_Short_Buy, &Player_Shoe_Buy, &Ball_SKin_Buy})
-        SetActive(*o, false);
+    HideBuyButtons();
 }
 
 void Character_BallCustomization::ShirtsEnable() {
@@ -357,8 +364,7 @@ void Character_BallCustomization::ShirtsEnable() {
     SetChildActive(Shoe, false);
     for (auto* o : {&Player_Btn, &Short_Btn, &Shoe_Btn, &ball_Btn}) SetActive(*o, false);
     SetActive(Shirt_Btn, true);
-    for (auto* o : {&Player_Buy, &Player_Shirt_Buy, &Player_Short_Buy, &Player_Shoe_Buy, &Ball_SKin_Buy})
-        SetActive(*o, false);
+    HideBuyButtons();
 }
 
 void Character_BallCustomization::ShortsEnable() {
@@ -369,8 +375,7 @@ void Character_BallCustomization::ShortsEnable() {
     SetChildActive(Shoe, false);
     for (auto* o : {&Player_Btn, &Shirt_Btn, &Shoe_Btn, &ball_Btn}) SetActive(*o, false);
     SetActive(Short_Btn, true);
-    for (auto* o : {&Player_Buy, &Player_Shirt_Buy, &Player_Short_Buy, &Player_Shoe_Buy, &Ball_SKin_Buy})
-        SetActive(*o, false);
+    HideBuyButtons();
 }
 
 void Character_BallCustomization::ShoesEnable() {
@@ -381,8 +386,7 @@ void Character_BallCustomization::ShoesEnable() {
     SetChildActive(Shoe, true);
     for (auto* o : {&Player_Btn, &Shirt_Btn, &Short_Btn, &ball_Btn}) SetActive(*o, false);
     SetActive(Shoe_Btn, true);
-    for (auto* o : {&Player_Buy, &Player_Shirt_Buy, &Player_Short_Buy, &Player_Shoe_Buy, &Ball_SKin_Buy})
-        SetActive(*o, false);
+    HideBuyButtons();
 }
 
 void Character_BallCustomization::OnBack() {

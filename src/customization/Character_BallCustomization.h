@@ -98,5 +98,7 @@ private:
     [[nodiscard]] ::Player* Equipped() const;
     [[nodiscard]] ::Player* Previewed() const;
     void Preview(Category category, int id);
+    // The five buy buttons off, each with its price badge.
+    void HideBuyButtons();
     static void Click();
 };

@@ -147,7 +147,16 @@ void MainMenuManager::WatchAd() {
     if (!item || item->isUnlocked || item->adsToUnlock <= 0) return;
     WatchAdToUnlock();
     if (AdsManager* ads = AdsManager::Instance.Get())
-        ads->ShowRewardedAdFor(*this, &MainMenuManager::BuyBikeWithAds);
+        ads->ShowRewardedAdFor(*this, &MainMenuManager::AdWatched);
+}
+
+void MainMenuManager::AdWatched() {
+    BuyBikeWithAds();
+    // The unlock by ads hides the lock entry one before the item's own; each card's overlay is
+    // drawn again from its own item, so the unlocked card opens and no locked one looks open.
+    for (const Bikes& item : PlayerButt)
+        if (SceneObject* card = item.bike.Get())
+            if (SceneObject* overlay = card->GetChild(0)) overlay->SetActive(!item.isUnlocked);
 }
 
 void MainMenuManager::BikeStartBtn() {

@@ -22,7 +22,8 @@ class Text;
 // (only unlocked items become it), "Unlocked", "ShoeSelected"; cash is the game key "Cash".
 // Time: Start sets up once before the first frame; Update shows the balance (any time scale).
 // Wiring: all fields by the scene; `ShoesButton` runs parallel to `PlayerButt`. A watched ad
-// reaches `BuyBikeWithAds` through the ad manager's reward hand-off started by `WatchAd`.
+// reaches `AdWatched` (which counts it with `BuyBikeWithAds`) through the ad manager's reward
+// hand-off started by `WatchAd`. `locks[i]` is card i's overlay, the first child of its `bike`.
 // An item number outside the lists is ignored with a warning.
 class MainMenuManager : public Behaviour {
 public:
@@ -75,7 +76,8 @@ public:
     void CloseCashPanel();
 
 private:
-    // The reward of WatchAd's rewarded ad: one ad counted, and the cards' lock overlays redrawn.
+    // The reward of WatchAd's rewarded ad: one ad counted (BuyBikeWithAds), then every card's
+    // lock overlay (the first child of its `bike`) shown exactly while its item is locked.
     void AdWatched();
     [[nodiscard]] Bikes* Shown();
     void ShowCounter(const Bikes& item);

@@ -259,19 +259,62 @@ TEST(KitScreenTest, WithoutADialogueAShortPurchaseOnlyLogs) {
     EXPECT_TRUE(w.log().Contains("Not Dailogue Pax Here/nNot Enough Coins"));
 }
 
-TEST(KitScreenTest, ShirtPriceAndTextureComeFromTheEquippedCharacter) {
-    KitScreen w;
-    Prefs::SetInt("PlayerNo1", 1);
-    w.k().SlectPlayer(1);
-    ASSERT_EQ(Prefs::GetInt("PlayerNo"), 1);
-    w.k().SlectPlayer_Shirt(2);
-    EXPECT_EQ(w.k().Players[1].Shirt->mainTexture->name, "Shirt12");
-    EXPECT_EQ(w.panel->Find("ShirtPriceBadge/ShirtPrice")->GetComponent<Text>()->text,
-              std::to_string(KitPrice(1, 2)));
-    EXPECT_TRUE(w.log().Contains("Shirt Price Is:" + std::to_string(KitPrice(1, 2))));
-    SetCash(1000);
-    w.k().BuyPlayer_Shirt();
-    EXPECT_EQ(Cash(), 1000 - KitPrice(1, 2));
+TEST(KitScreenTest, KitPricesAndPreviewsComeFromTheEquippedCharacter) {
+    // Character 1 equipped by previewing it owned; character 2 only previewed (not owned), so
+    // character 0 stays the equipped one and its lists and models are the kit's.
+    struct Case {
+        const char* name;
+        bool ownsPreviewed;
+        int previewed, kitFrom;
+    };
+    struct Kit {
+        Category category;
+        const char* badgePath;
+        const char* buyLog;  // "" when the category logs no price
+    };
+    const Kit kits[] = {{Category::Shirt, "ShirtPriceBadge/ShirtPrice", "Shirt Price Is:"},
+                        {Category::Short, "ShortPriceBadge/ShortPrice", ""},
+                        {Category::Shoe, "ShoePriceBadge/ShoePrice", ""}};
+    for (const Case c :
+         {Case{"previewed and owned", true, 1, 1}, Case{"previewed, not owned", false, 2, 0}}) {
+        for (const Kit& kit : kits) {
+            SCOPED_TRACE(std::string(c.name) + " / kit " + kit.badgePath);
+            KitScreen w;
+            if (c.ownsPreviewed) Prefs::SetInt("PlayerNo" + std::to_string(c.previewed), 1);
+            w.k().SlectPlayer(c.previewed);
+            ASSERT_EQ(Prefs::GetInt("PlayerNo"), c.kitFrom);
+            w.log().Clear();
+            w.Select(kit.category, 2);
+            const int32_t price = KitPrice(c.kitFrom, 2);
+            EXPECT_EQ(w.panel->Find(kit.badgePath)->GetComponent<Text>()->text, std::to_string(price));
+            if (*kit.buyLog) {
+                EXPECT_TRUE(w.log().Contains(kit.buyLog + std::to_string(price)));
+            }
+            // The preview is on the kit character's models; every other character is untouched.
+            for (int other = 0; other < kCharacters; ++other) {
+                const Player& p = w.k().Players[static_cast<size_t>(other)];
+                const std::string id = std::to_string(other) + "2";
+                const bool dressed = other == c.kitFrom;
+                switch (kit.category) {
+                    case Category::Shirt:
+                        EXPECT_EQ(p.Shirt->mainTexture && p.Shirt->mainTexture->name == "Shirt" + id,
+                                  dressed);
+                        break;
+                    case Category::Short:
+                        EXPECT_EQ(p.Short->mainTexture && p.Short->mainTexture->name == "Short" + id,
+                                  dressed);
+                        break;
+                    default:
+                        EXPECT_EQ(p.Shoe[2]->activeSelf(), dressed) << other;
+                        EXPECT_EQ(p.Shoe[0]->activeSelf(), !dressed) << other;
+                        break;
+                }
+            }
+            SetCash(1000);
+            w.Buy(kit.category);
+            EXPECT_EQ(Cash(), 1000 - price);
+        }
+    }
 }
 
 TEST(KitScreenTest, OwnershipOfKitIsSharedByEveryCharacter) {
@@ -412,8 +455,9 @@ TEST(KitScreenTest, IdsOutsideTheListsAreIgnoredWithAWarning) {
 TEST(KitScreenTest, TabsSwitchListsMarkersFootersAndBuyButtons) {
     KitScreen w;
     auto on = [&](const char* path) { return w.panel->Find(path)->activeSelf(); };
-    w.k().SlectPlayer(1);  // not owned: its buy button shows
+    w.k().SlectPlayer(1);  // not owned: its buy button and price badge show
     ASSERT_TRUE(on("BuyPlayer"));
+    ASSERT_TRUE(on("PlayerPriceBadge"));
     w.k().Kit_Enable();
     EXPECT_TRUE(on("KitBar"));
     EXPECT_TRUE(on("KitTab/KitTabMarker"));
@@ -424,11 +468,13 @@ TEST(KitScreenTest, TabsSwitchListsMarkersFootersAndBuyButtons) {
     for (const char* list : {"ShirtList", "ShortList", "ShoeList", "BallList", "PlayerList"})
         EXPECT_FALSE(on(list));
     EXPECT_TRUE(on("BuyPlayer"));
+    EXPECT_TRUE(on("PlayerPriceBadge"));
     w.k().ShortsEnable();
     EXPECT_TRUE(on("ShortList"));
     EXPECT_TRUE(on("KitBar/Short/ShortMarker"));
     EXPECT_FALSE(on("KitBar/Shirt/ShirtMarker"));
     EXPECT_FALSE(on("BuyPlayer"));
+    EXPECT_FALSE(on("PlayerPriceBadge"));
     w.k().Ball_Enable();
     EXPECT_FALSE(on("KitBar"));
     EXPECT_TRUE(on("BallList"));
@@ -440,6 +486,29 @@ TEST(KitScreenTest, TabsSwitchListsMarkersFootersAndBuyButtons) {
     EXPECT_TRUE(on("Footer1"));
     // Only the ball tab touches the ball footer.
     EXPECT_TRUE(on("BallFooter"));
+}
+
+TEST(KitScreenTest, EveryTabThatHidesTheBuyButtonsHidesTheirPriceBadges) {
+    using Handler = void (Character_BallCustomization::*)();
+    const std::pair<const char*, Handler> handlers[] = {
+        {"Player_Enable", &Character_BallCustomization::Player_Enable},
+        {"Ball_Enable", &Character_BallCustomization::Ball_Enable},
+        {"ShirtsEnable", &Character_BallCustomization::ShirtsEnable},
+        {"ShortsEnable", &Character_BallCustomization::ShortsEnable},
+        {"ShoesEnable", &Character_BallCustomization::ShoesEnable}};
+    for (const auto& [name, handler] : handlers) {
+        for (const CategoryKeys& c : kCategories) {
+            SCOPED_TRACE(std::string(name) + " after previewing " + c.badge);
+            KitScreen w;
+            w.Select(c.category, 2);  // not owned: its buy button and badge show
+            ASSERT_TRUE(w.panel->Find(c.badge)->activeSelf());
+            (w.k().*handler)();
+            for (const CategoryKeys& any : kCategories) {
+                EXPECT_FALSE(w.panel->Find(any.buy)->activeSelf()) << any.buy;
+                EXPECT_FALSE(w.panel->Find(any.badge)->activeSelf()) << any.badge;
+            }
+        }
+    }
 }
 
 TEST(ShoeSelectTest, ShowsTheStoredShoeEachTimeItIsEnabled) {

@@ -111,22 +111,57 @@ TEST(MainMenuManagerTest, BuyingNeedsABalanceOfAtLeastThePrice) {
     }
 }
 
-TEST(MainMenuManagerTest, ThreeWatchedAdsUnlockWithoutCash) {
+TEST(MainMenuManagerTest, ThreeWatchedAdsUnlockWithoutCashOnTheThirdAndOpenOnlyThatCard) {
     Selector w;
     MenuWorld::SetCash(40);
     w.m().OnClickBike(2);
-    w.m().WatchAdToUnlock();
-    for (const char* label : {"2/3", "1/3", "0/3"}) {
-        w.m().BuyBikeWithAds();
-        EXPECT_EQ(w.counter->text, label);
+    w.Step(1.0);  // the rewarded ad loads
+    struct Watch {
+        const char* counter;
+        bool unlocked;
+    };
+    for (const Watch watch : {Watch{"2/3", false}, Watch{"1/3", false}, Watch{"0/3", true}}) {
+        SCOPED_TRACE(watch.counter);
+        w.m().WatchAd();
+        w.Step(0.2);
+        ASSERT_TRUE(w.ads->adOnScreen());
+        w.ads->EarnReward();
+        w.ads->Close();
+        w.Step(1.0);  // the reward reaches the selector, the next ad loads
+        EXPECT_EQ(w.counter->text, watch.counter);
+        EXPECT_EQ(w.m().PlayerButt[2].isUnlocked, watch.unlocked);
+        EXPECT_EQ(Prefs::GetInt("Legend"), watch.unlocked ? 1 : 0);
+        EXPECT_EQ(Prefs::GetInt("SelectedBike"), watch.unlocked ? 2 : 0);
+        EXPECT_EQ(w.start->activeSelf(), watch.unlocked);
+        EXPECT_EQ(w.buy->activeSelf(), !watch.unlocked);
+        // Each card wears its own lock: Legend's opens with its last ad, Pro's stays on.
+        EXPECT_EQ(w.m().locks[2]->activeSelf(), !watch.unlocked);
+        EXPECT_TRUE(w.m().locks[1]->activeSelf());
+        EXPECT_FALSE(w.m().locks[0]->activeSelf());
     }
-    EXPECT_TRUE(w.m().PlayerButt[2].isUnlocked);
-    EXPECT_EQ(Prefs::GetInt("Legend"), 1);
-    EXPECT_EQ(Prefs::GetInt("SelectedBike"), 2);
     EXPECT_EQ(MenuWorld::Cash(), 40);
-    // The ad path hides the lock one before the item's own.
-    EXPECT_FALSE(w.m().locks[1]->activeSelf());
-    EXPECT_TRUE(w.m().locks[2]->activeSelf());
+    // Unlocked, the item asks for no more ads.
+    w.m().WatchAd();
+    w.Step(0.2);
+    EXPECT_FALSE(w.ads->adOnScreen());
+}
+
+TEST(MainMenuManagerTest, CountingAdsByHandUnlocksOnlyAtZero) {
+    struct Case {
+        int total, watched;
+        bool unlocked;
+    };
+    for (const Case c :
+         {Case{3, 2, false}, Case{3, 3, true}, Case{2, 1, false}, Case{2, 2, true}, Case{2, 3, true}}) {
+        SCOPED_TRACE(std::to_string(c.watched) + " of " + std::to_string(c.total));
+        Selector w;
+        w.m().OnClickBike(c.total == 3 ? 2 : 1);
+        for (int i = 0; i < c.watched; ++i) w.m().BuyBikeWithAds();
+        const Bikes& item = w.m().PlayerButt[static_cast<size_t>(w.m().bikeNum)];
+        EXPECT_EQ(item.isUnlocked, c.unlocked);
+        EXPECT_EQ(Prefs::GetInt(item.name), c.unlocked ? 1 : 0);
+        EXPECT_EQ(item.adsToUnlock, c.total - c.watched);
+    }
 }
 
 TEST(MainMenuManagerTest, TheAdCounterIsRestoredOnlyAfterWatchAdToUnlock) {

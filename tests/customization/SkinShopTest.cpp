@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/GameConfiguration.h"
 #include "customization/Customization.h"
@@ -18,8 +20,9 @@
 
 namespace {
 constexpr int kItems = 3;
+// Every price differs from its neighbours', so a price read off by one item shows.
 int32_t PriceOf(int id) {
-    return id * 150;
+    return 90 + id * 150;
 }
 int Key(const std::string& k) {
     return GameConfiguration::GetIntegerGameKeyValue(k);
@@ -173,25 +176,67 @@ TYPED_TEST(SkinShopTest, KitIsOwnedPerCharacterAndBallsForAll) {
 
 TYPED_TEST(SkinShopTest, CashEqualToThePriceBuysAndOneBelowShowsThePanel) {
     struct List {
-        const char* owned;  // owned key of item 2 for character 0
+        const char* owned;  // owned key of an item for character 0: the stem, then id and "0"
         void (SkinShop::*purchase)(int);
         const char* shortLog;
+        bool perCharacter;
     };
-    const List lists[] = {{"Shirt20", &SkinShop::PurchaseShirtSkin, "You Dont have cash too Buy Shirt"},
-                          {"Short20", &SkinShop::PurchaseShortSkin, "You Dont have cash too Buy Short"},
-                          {"Shoe20", &SkinShop::PurchaseShoeSkin, "You dont have enough cash "},
-                          {"Ball2", &SkinShop::PurchaseBallSkin, "You Dont have cash too Buy Shirt"}};
+    const List lists[] = {{"Shirt", &SkinShop::PurchaseShirtSkin, "You Dont have cash too Buy Shirt", true},
+                          {"Short", &SkinShop::PurchaseShortSkin, "You Dont have cash too Buy Short", true},
+                          {"Shoe", &SkinShop::PurchaseShoeSkin, "You dont have enough cash ", true},
+                          {"Ball", &SkinShop::PurchaseBallSkin, "You Dont have cash too Buy Shirt", false}};
     for (const List& l : lists) {
-        for (const int shortBy : {0, 1}) {
-            SCOPED_TRACE(std::string(l.owned) + (shortBy ? " one below" : " equal"));
+        for (int id = 0; id < kItems; ++id) {
+            for (const int shortBy : {0, 1}) {
+                const std::string owned = l.owned + std::to_string(id) + (l.perCharacter ? "0" : "");
+                SCOPED_TRACE(owned + (shortBy ? " one below" : " equal"));
+                ShopWorld<TypeParam> w;
+                w.Open();
+                SetCash(PriceOf(id) - shortBy);
+                (w.s().*l.purchase)(id);
+                EXPECT_EQ(Key("Cash"), shortBy == 0 ? 0 : PriceOf(id) - 1);
+                EXPECT_EQ(Key(owned), shortBy == 0 ? 1 : 0);
+                EXPECT_EQ(w.cashPanel->activeSelf(), shortBy == 1);
+                EXPECT_EQ(w.log().Contains(l.shortLog), shortBy == 1);
+            }
+        }
+    }
+}
+
+TYPED_TEST(SkinShopTest, AnEquipOrPurchaseMarksOnlyThatItemEquipped) {
+    // Item 1 equipped first, then item 2: the refresh after item 2 shows only it equipped, though
+    // item 1's equip mark stays set (a whole-list refresh would show both).
+    struct List {
+        const char* name;
+        std::vector<ItemButton> SkinShop::*buttons;
+        void (SkinShop::*change)(int);
+        void (SkinShop::*purchase)(int);
+    };
+    const List lists[] = {
+        {"shirts", &SkinShop::shirtbuttons, &SkinShop::ChangeShirtSkin, &SkinShop::PurchaseShirtSkin},
+        {"shorts", &SkinShop::shortbuttons, &SkinShop::ChangeShortSkin, &SkinShop::PurchaseShortSkin},
+        {"shoes", &SkinShop::shoebuttons, &SkinShop::ChangeShoeSkin, &SkinShop::PurchaseShoeSkin}};
+    for (const List& l : lists) {
+        for (const bool bought : {false, true}) {
+            SCOPED_TRACE(std::string(l.name) + (bought ? " bought" : " equipped"));
             ShopWorld<TypeParam> w;
             w.Open();
-            SetCash(PriceOf(2) - shortBy);
-            (w.s().*l.purchase)(2);
-            EXPECT_EQ(Key("Cash"), shortBy == 0 ? 0 : PriceOf(2) - 1);
-            EXPECT_EQ(Key(l.owned), shortBy == 0 ? 1 : 0);
-            EXPECT_EQ(w.cashPanel->activeSelf(), shortBy == 1);
-            EXPECT_EQ(w.log().Contains(l.shortLog), shortBy == 1);
+            SetCash(10000);
+            for (const int id : {1, 2}) {
+                if (bought) {
+                    (w.s().*l.purchase)(id);
+                } else {
+                    const char* stem = l.buttons == &SkinShop::shirtbuttons   ? "Shirt"
+                                       : l.buttons == &SkinShop::shortbuttons ? "Short"
+                                                                              : "Shoe";
+                    GameConfiguration::SetIntegerGameKeyValue(stem + std::to_string(id) + "0", 1);
+                    (w.s().*l.change)(id);
+                }
+            }
+            auto& buttons = w.s().*l.buttons;
+            EXPECT_EQ(w.FaceOf(buttons, 0), Face::Equip);
+            EXPECT_EQ(w.FaceOf(buttons, 1), Face::Equip);
+            EXPECT_EQ(w.FaceOf(buttons, 2), Face::Equipped);
         }
     }
 }
@@ -247,6 +292,26 @@ TYPED_TEST(SkinShopTest, LeavingPutsItemZeroAndTheStoredBallOnTheSelectedCharact
     EXPECT_TRUE(w.menuPlayer->activeSelf());
     EXPECT_TRUE(w.camera->activeSelf());
     EXPECT_EQ(w.canvas->renderMode, Canvas::RenderMode::ScreenSpaceCamera);
+}
+
+TYPED_TEST(SkinShopTest, LeavingShowsTheStoredSelectedCharacterWhicheverWasShown) {
+    struct Case {
+        int stepsRight;  // the character shown when leaving
+        int stored;      // "SelectedBike"; -1 leaves it missing
+        int shown;       // the character on the podium after
+    };
+    for (const Case c : {Case{1, -1, 0}, Case{0, 1, 1}, Case{1, 1, 1}, Case{1, 0, 0}, Case{0, 7, 0}}) {
+        SCOPED_TRACE("shown " + std::to_string(c.stepsRight) + ", stored " + std::to_string(c.stored));
+        ShopWorld<TypeParam> w;
+        w.Open();
+        for (int i = 0; i < c.stepsRight; ++i) w.s().ToggleRight();
+        if (c.stored >= 0) GameConfiguration::SetIntegerGameKeyValue("SelectedBike", c.stored);
+        w.s().BackToMenu();
+        EXPECT_EQ(w.s().shownIndex(), c.shown);
+        for (int m = 0; m < 2; ++m) EXPECT_EQ(w.s().characters[m].model->activeSelf(), m == c.shown) << m;
+        EXPECT_TRUE(w.log().Contains(std::to_string(c.shown) + ":index of character"));
+        EXPECT_TRUE(w.log().Contains(" SelectedPlayer pref:" + std::to_string(std::max(c.stored, 0))));
+    }
 }
 
 TYPED_TEST(SkinShopTest, AStoredShoeOutsideTheListStillHandsTheMenuBack) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -11,7 +13,11 @@
 #include "app/GameSession.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include "scenes/GameContent.h"
 #include "scenes/art/KitArt.h"
@@ -230,4 +236,149 @@ TEST(ShopFlowTest, AContentFileWithoutAShopStillOpensTheShopScreens) {
     SceneObject* kit = session.engine().scenes().Find("MenuCanvas/Customize");
     ASSERT_NE(kit, nullptr);
     EXPECT_TRUE(kit->activeInHierarchy());
+}
+
+namespace {
+std::string TextOf(Session& s, const std::string& path) {
+    SceneObject* o = s.engine().scenes().Find(path);
+    const Text* t = o ? o->GetComponent<Text>() : nullptr;
+    return t ? t->text : "<no label at " + path + ">";
+}
+
+// The buy buttons of the kit screen that are on screen.
+std::vector<std::string> ShownBuyButtons(Session& s) {
+    std::vector<std::string> shown;
+    for (const char* word : {"Character", "Shirt", "Shorts", "Shoes", "Ball"})
+        if (s.Shown("MenuCanvas/Customize/Buy" + std::string(word) + "Button")) shown.push_back(word);
+    return shown;
+}
+}  // namespace
+
+TEST(ShopFlowTest, TheKitScreenNamesAndPricesWhatIsOnThePodium) {
+    std::string error;
+    const auto content = GameContent::Load(GameContent::DefaultFile(), error);
+    ASSERT_TRUE(content) << error;
+    const auto& shop = content->shop();
+    // With no cash: Finn previewed (not owned), then the kit's shirts, shirt 4, the balls, the players.
+    Session s(std::string(kToTheShop) +
+              "4.0 click CharacterItem2\n4.4 click KitTabButton\n4.8 click ShirtTabButton\n"
+              "5.2 click ShirtItem4\n5.6 click BallTabButton\n6.0 click PlayerTabButton\n");
+    const std::string kit = "MenuCanvas/Customize/";
+    s.RunUntil(4.2);
+    EXPECT_TRUE(s.Shown("Characters/CharactersModel2"));
+    EXPECT_EQ(TextOf(s, kit + "CharacterCaption2/PlayerFooter2"), "FINN");
+    EXPECT_TRUE(s.Shown(kit + "CharacterCaption2/PlayerFooter2"));
+    EXPECT_FALSE(s.Shown(kit + "CharacterCaption0"));
+    EXPECT_EQ(ShownBuyButtons(s), std::vector<std::string>{"Character"});
+    EXPECT_EQ(TextOf(s, kit + "BuyCharacterButton/CharacterPriceBadge/CharacterPrice"),
+              std::to_string(shop.characters[2].price));
+
+    // The kit is the equipped character's: Jay is back on the podium, under his own footer.
+    s.RunUntil(4.6);
+    EXPECT_TRUE(s.Shown("Characters/CharactersModel0"));
+    EXPECT_FALSE(s.Shown("Characters/CharactersModel2"));
+    EXPECT_TRUE(s.Shown(kit + "CharacterCaption0/PlayerSkinFooter0"));
+    EXPECT_FALSE(s.Shown(kit + "CharacterCaption0/PlayerFooter0"));
+    EXPECT_FALSE(s.Shown(kit + "CharacterCaption2"));
+    EXPECT_TRUE(ShownBuyButtons(s).empty());
+
+    // Shirt 4 previewed: on the model shown, with the one price of it.
+    s.RunUntil(5.4);
+    const SceneObject* shirt = s.engine().scenes().Find("Characters/CharactersModel0/Hips/Torso/Shirt");
+    ASSERT_NE(shirt, nullptr);
+    EXPECT_EQ(shirt->GetComponent<MeshRenderer>()->material->mainTexture, KitArt::Shirt(4));
+    EXPECT_EQ(ShownBuyButtons(s), std::vector<std::string>{"Shirt"});
+    EXPECT_EQ(TextOf(s, kit + "BuyShirtButton/ShirtPriceBadge/ShirtPrice"),
+              std::to_string(shop.characters[0].shirts[4]));
+
+    s.RunUntil(5.8);
+    EXPECT_TRUE(s.Shown(kit + "BallList/BallFooter"));
+    EXPECT_FALSE(s.Shown(kit + "CharacterCaption0/PlayerSkinFooter0"));
+    EXPECT_TRUE(ShownBuyButtons(s).empty());
+    s.RunUntil(6.2);
+    EXPECT_FALSE(s.Shown(kit + "BallList/BallFooter"));
+    EXPECT_TRUE(s.Shown(kit + "CharacterCaption0/PlayerFooter0"));
+}
+
+TEST(ShopFlowTest, TheStyleShopsNotEnoughCashOkLeavesOneCharacterOnThePodium) {
+    // No cash: shirt 4's price pressed, OK; back on the kit screen a refused purchase still hides
+    // the kit screen's own models.
+    Session s(std::string(kToTheShop) +
+              "4.0 click StyleShopButton\n4.4 click StyleShirtTab\n4.8 down 396 732\n4.85 up 396 732\n"
+              "5.3 click StyleCashOkButton\n5.8 click StyleBack\n6.2 click CharacterItem2\n"
+              "6.6 click BuyCharacterButton\n");
+    s.RunUntil(5.1);
+    ASSERT_TRUE(s.Shown("MenuCanvas/StyleShop/StyleNotEnoughCash"));
+    s.RunUntil(5.6);
+    EXPECT_FALSE(s.Shown("MenuCanvas/StyleShop/StyleNotEnoughCash"));
+    EXPECT_FALSE(s.Shown("Characters"));
+    int shown = 0;
+    for (int c = 0; c < 4; ++c) shown += s.Shown("StyleShopModels/StyleShopModelsModel" + std::to_string(c));
+    EXPECT_EQ(shown, 1);
+    s.RunUntil(6.0);
+    EXPECT_TRUE(s.Shown("Characters"));
+    EXPECT_FALSE(s.Shown("StyleShopModels"));
+    s.RunUntil(6.8);
+    EXPECT_TRUE(s.Shown("MenuCanvas/Customize/NotEnoughCashDialog"));
+    EXPECT_FALSE(s.Shown("Characters"));
+}
+
+TEST(ShopFlowTest, AShoeOnPreviewStandsClearOfTheKitBar) {
+    struct Screen {
+        const char* name;
+        const char* presses;  // from the kit screen to shoe 2 on preview
+        const char* bar;
+        const char* models;
+    };
+    const Screen screens[] = {
+        {"kit screen", "4.0 click KitTabButton\n4.4 click ShoesTabButton\n4.8 click ShoesItem2\n",
+         "MenuCanvas/Customize/KitBar", "Characters"},
+        {"locker room",
+         "4.0 click LockerButton\n4.4 click LockerShoesTab\n4.8 down 224 678\n4.85 up 224 678\n",
+         "MenuCanvas/LockerRoom/LockerKitBar", "LockerModels"}};
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.name);
+        Session s(std::string(kToTheShop) + sc.presses);
+        s.RunUntil(5.2);
+        const SceneObject* bar = s.engine().scenes().Find(sc.bar);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->activeInHierarchy());
+        const float barTop = RectTransform::Of(const_cast<SceneObject&>(*bar)).anchoredPosition.y;
+        Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        // The lowest point on screen of every shoe worn (shoe 2 on the model shown).
+        float lowest = 0.f;
+        int shoes = 0;
+        std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+            if (!o.activeInHierarchy()) return;
+            if (o.name.rfind("Shoe", 0) == 0)
+                if (const auto* r = o.GetComponent<MeshRenderer>(); r && r->mesh) {
+                    ++shoes;
+                    const glm::mat4 world = o.transform().localToWorldMatrix();
+                    const glm::vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+                    for (int k = 0; k < 8; ++k) {
+                        const glm::vec3 corner{k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+                        lowest = std::max(
+                            lowest, camera->WorldToScreenPoint(glm::vec3(world * glm::vec4(corner, 1.f))).y);
+                    }
+                }
+            for (const auto& child : o.children()) walk(*child);
+        };
+        walk(*s.engine().scenes().Find(sc.models));
+        ASSERT_GT(shoes, 0);
+        EXPECT_LT(lowest, barTop);
+    }
+}
+
+TEST(ShopFlowTest, ASkinShopStepDrawsTheItemFacesOfTheCharacterItShows) {
+    // In the locker: Jay's shirt 0 equipped, then a step to Malik, who never wore it.
+    Session s(std::string(kToTheShop) +
+              "4.0 click LockerButton\n4.4 down 52 732\n4.45 up 52 732\n"
+              "4.8 click LockerRight\n");
+    const std::string item = "MenuCanvas/LockerRoom/LockerShirtList/LockerShirtItem0/";
+    s.RunUntil(4.6);
+    ASSERT_TRUE(s.Shown(item + "Equipped"));
+    s.RunUntil(5.0);
+    EXPECT_FALSE(s.Shown(item + "Equipped"));
+    EXPECT_TRUE(s.Shown(item + "Equip"));
 }

@@ -1,5 +1,6 @@
 #include "scenes/menu/CustomizePanel.h"
 #include "scenes/menu/ItemMarks.h"
+#include "scenes/menu/ModelCaption.h"
 
 #include <algorithm>
 #include <string>
@@ -144,16 +145,22 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
     k.player =
         T::Tab(panel, "PlayerTabButton", {20, 214, 160, 52}, "PLAYERS", UiKit::Call(k, &K::Player_Enable))
             .gameObject();
-    k.Kit = T::Tab(panel, "KitTabButton", {190, 214, 160, 52}, "KIT", UiKit::Call(k, &K::Kit_Enable))
-                .gameObject();
+    // The kit is the equipped character's: its tab first puts that character back on the podium
+    // (a character previewed but not owned steps down), so every kit press shows on the model.
+    k.Kit = T::Tab(panel, "KitTabButton", {190, 214, 160, 52}, "KIT", [ref = Ref<K>(k)] {
+                if (!ref) return;
+                const int equipped = Prefs::GetInt(GameConstant::PlayerNo);
+                if (equipped >= 0 && equipped < static_cast<int>(ref->Players.size()))
+                    ref->SlectPlayer(equipped);
+                ref->Kit_Enable();
+            }).gameObject();
     k.Ball = T::Tab(panel, "BallTabButton", {360, 214, 160, 52}, "BALL", UiKit::Call(k, &K::Ball_Enable))
                  .gameObject();
     k.player->GetChild(0)->SetActive(true);
 
-    // The characters, their footers and kit lists.
-    const int equipped = shop.characters.empty() ? 0
-                                                 : std::clamp(Prefs::GetInt(GameConstant::PlayerNo), 0,
-                                                              static_cast<int>(shop.characters.size()) - 1);
+    // The characters, their footers and kit lists. A character's two footers sit in a caption
+    // that is shown while its model stands on the podium, so the footer always names the
+    // character shown; the tab handlers pick which of the two it is.
     for (size_t c = 0; c < shop.characters.size(); ++c) {
         const ShopContent::Character& entry = shop.characters[c];
         const CharacterArt::Parts& parts = models.characters[c];
@@ -164,12 +171,14 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
         std::string upper = entry.name;
         std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
         // Beside the model, clear of its head and of the ball on the other side.
-        Text& footer = UiKit::Label(panel, "PlayerFooter" + std::to_string(c), {330, 404, 196, 36}, upper, 28,
+        SceneObject& caption = UiKit::Box(panel, "CharacterCaption" + std::to_string(c), {300, 404, 226, 36});
+        caption.SetActive(false);
+        parts.root->AddComponent<ModelCaption>().caption = caption;
+        Text& footer = UiKit::Label(caption, "PlayerFooter" + std::to_string(c), {30, 0, 196, 36}, upper, 28,
                                     Palette::White, UiKit::Bold, TextAnchor::MiddleRight);
         Text& skinFooter =
-            UiKit::Label(panel, "PlayerSkinFooter" + std::to_string(c), {300, 404, 226, 36}, upper + "'S KIT",
+            UiKit::Label(caption, "PlayerSkinFooter" + std::to_string(c), {0, 0, 226, 36}, upper + "'S KIT",
                          26, Palette::White, UiKit::Bold, TextAnchor::MiddleRight);
-        footer.gameObject().SetActive(static_cast<int>(c) == equipped);
         skinFooter.gameObject().SetActive(false);
         p.Player_Footer = footer.gameObject();
         p.Player_Skin_Footer = skinFooter.gameObject();
@@ -191,10 +200,6 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
     for (size_t b = 0; b < shop.balls.size(); ++b)
         k.BasketBall.BallTex.push_back(BallArt::Skin(static_cast<int>(b)));
     k.BasketBall.Ball_Skin_Price = shop.balls;
-    Text& ballFooter =
-        UiKit::Label(panel, "BallFooter", {20, 470, 200, 30}, "BALL SKINS", 22, Palette::Gold, UiKit::Bold);
-    ballFooter.gameObject().SetActive(false);
-    k.BasketBall.Ball_Footer = ballFooter.gameObject();
 
     // The kit bar with its three categories.
     SceneObject& bar = UiKit::Box(panel, "KitBar", {20, 586, 500, 48});
@@ -227,15 +232,22 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
         }
         list.SetActive(people);
         (k.*row.list) = list;
-        Text& price = ShopWidgets::PriceBadge(panel, word + "Price", {120, 734, 150, 56});
-        price.gameObject().parent()->SetActive(false);
-        (k.*row.price) = price;
         Button& buy =
             UiKit::MakeButton(panel, "Buy" + word + "Button", {284, 734, 140, 56}, "BUY", Palette::Green, 26);
         UiKit::OnClick(buy, UiKit::Call(k, row.purchase), UiKit::ClickSound::ByHandler);
         buy.gameObject().SetActive(false);
         (k.*row.buy) = buy.gameObject();
+        // The badge sits on its own buy button, left of it: no price is seen without its button,
+        // and no two badges share a place.
+        Text& price = ShopWidgets::PriceBadge(buy.gameObject(), word + "Price", {-164, 0, 150, 56});
+        price.gameObject().parent()->SetActive(false);
+        (k.*row.price) = price;
     }
+    // The ball tab's footer belongs to the ball list: it goes when another tab hides the list.
+    Text& ballFooter = UiKit::Label(*k.ball_Btn, "BallFooter", {6, -174, 200, 30}, "BALL SKINS", 22,
+                                    Palette::Gold, UiKit::Bold);
+    ballFooter.gameObject().SetActive(false);
+    k.BasketBall.Ball_Footer = ballFooter.gameObject();
 
     // The other shop screens.
     const char* entrances[][2] = {{"StyleShopButton", "STYLE"},

@@ -58,9 +58,12 @@ void ShowCarousel(CharacterCarousel& c) {
 
 void ShopRoutes::Wire(CanvasMainMenu& menu, const Screens& s, const Models& m) {
     using Sound = UiKit::ClickSound;
+    // While the style shop is open its models are the menu's character display: the shop's
+    // not-enough-cash OK shows the menu's `Characters`, which must be the models on the podium.
     Bind(s.kit.styleShop,
          Open(s.kit, m.kit, s.style.panel, m.style.root,
-              [shop = s.style.shop] {
+              [shop = s.style.shop, menuRef = Ref<CanvasMainMenu>(menu), models = m.style.root] {
+                  if (menuRef) menuRef->Characters = models;
                   if (shop) ShowCarousel(*shop);
               }),
          Sound::First);
@@ -71,10 +74,7 @@ void ShopRoutes::Wire(CanvasMainMenu& menu, const Screens& s, const Models& m) {
                   if (!locker) return;
                   ShowCarousel(*locker);
                   // The locker's tabs only switch lists, so its faces are drawn on the way in.
-                  locker->CheckShirtSkins();
-                  locker->CheckShortSkins();
-                  locker->CheckShoeSkins();
-                  locker->CheckBallSkins();
+                  SkinShopPanel::RefreshLists(*locker);
                   locker->TogglePanel(1);
               }),
          Sound::First);
@@ -95,11 +95,18 @@ void ShopRoutes::Wire(CanvasMainMenu& menu, const Screens& s, const Models& m) {
         Bind(back, Leave(s.kit, m.kit, panel, models), Sound::ByHandler);
         Bind(next, Leave(s.kit, m.kit, panel, models), Sound::ByHandler);
     }
+    // Out of the style shop the kit screen's models are the display again.
+    for (const Ref<Button>& out : {s.style.back, s.style.next})
+        Bind(
+            out,
+            [menuRef = Ref<CanvasMainMenu>(menu), kitModels = m.kit.root] {
+                if (menuRef) menuRef->Characters = kitModels;
+            },
+            Sound::ByHandler);
     Bind(s.stars.back, Leave(s.kit, m.kit, s.stars.panel, m.stars.root), Sound::ByHandler);
     // START shows the court choice itself; its models go with the panel.
     Bind(
         s.stars.start, [models = m.stars.root] { SetActive(models, false); }, Sound::ByHandler);
 
     if (CharacterSelection* carousel = s.roster.carousel.Get()) carousel->Characters = m.kit.root;
-    (void)menu;
 }

@@ -11,7 +11,9 @@ struct StarPlayersPanel;
 // screen's STYLE, LOCKER, ROSTER and STARS buttons open the two skin shops, the roster carousel
 // and the star players, each over its own models in place of the kit screen's character display;
 // their BACK (and the skin shops' and the roster's NEXT) come back to the kit screen; the star
-// players' START goes on to the court choice.
+// players' START goes on to the court choice. While the style shop is open its models are the
+// menu's `Characters` display (its not-enough-cash OK shows that display), the kit screen's again
+// once it is left.
 struct ShopRoutes {
     struct Screens {
         const CustomizePanel& kit;

@@ -18,6 +18,9 @@
 #include "scenes/menu/ShopWidgets.h"
 
 namespace {
+// The rows under the podium, from the top: the locker's kit bar, the item lists, the carousel's
+// price and buy row. The bar starts below the models' feet, so a shoe on preview stays in sight.
+constexpr float kKitBarTop = 594.f, kListTop = 646.f, kCarouselRowTop = 760.f;
 
 // A tab; returns its selected-state marker.
 SceneObject& Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
@@ -59,8 +62,14 @@ std::shared_ptr<Sprite> SwatchOf(int list, int id, const std::string& name) {
     return Sprite::Solid(name, KitArt::ShoeColor(id));
 }
 
-// Calls a shop handler through a weak reference.
 }  // namespace
+
+void SkinShopPanel::RefreshLists(SkinShop& shop) {
+    shop.CheckShirtSkins();
+    shop.CheckShortSkins();
+    shop.CheckShoeSkins();
+    shop.CheckBallSkins();
+}
 
 SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopContent& content,
                                    const ShopStage& models) {
@@ -133,7 +142,7 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
         markers[0] = Tab(panel, p + "KitTab", {20, 214, 160, 50}, "KIT", toggle(0));
         markers[4] = Tab(panel, p + "BallTab", {190, 214, 160, 50}, "BALL", toggle(4));
         markers[5] = Tab(panel, p + "PlayerTab", {360, 214, 160, 50}, "PLAYERS", toggle(5));
-        SceneObject& bar = UiKit::Box(panel, p + "KitBar", {20, 574, 500, 44});
+        SceneObject& bar = UiKit::Box(panel, p + "KitBar", {20, kKitBarTop, 500, 44});
         markers[1] = Tab(bar, p + "ShirtTab", {0, 0, 160, 44}, "SHIRT", toggle(1));
         markers[2] = Tab(bar, p + "ShortsTab", {170, 0, 160, 44}, "SHORTS", toggle(2));
         markers[3] = Tab(bar, p + "ShoesTab", {340, 0, 160, 44}, "SHOES", toggle(3));
@@ -145,7 +154,7 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
     for (int l = 0; l < 4; ++l) {
         const ListRow& row = kLists[l];
         const std::string word = row.word;
-        SceneObject& list = UiKit::Box(panel, p + word + "List", {14, 628, 512, 104});
+        SceneObject& list = UiKit::Box(panel, p + word + "List", {14, kListTop, 512, 104});
         (shop.*row.parent) = list;
         static const ShopContent::Character kNone;
         const auto& c0 = content.characters.empty() ? kNone : content.characters.front();
@@ -186,7 +195,7 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
     }
     if (!style) {
         // The locker's character tab: the carousel's controls are always on; this panel names it.
-        SceneObject& players = UiKit::Box(panel, p + "PlayerPanel", {14, 628, 512, 104});
+        SceneObject& players = UiKit::Box(panel, p + "PlayerPanel", {14, kListTop, 512, 104});
         UiKit::Label(players, "Hint", {0, 0, 512, 104}, "Step through the team with the arrows", 22);
         players.SetActive(false);
         locker->playerParent = players;
@@ -196,17 +205,27 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
     Button& left = UiKit::MakeButton(panel, p + "Left", {14, 360, 70, 90}, "<", Palette::CardLight, 40);
     Button& right = UiKit::MakeButton(panel, p + "Right", {456, 360, 70, 90}, ">", Palette::CardLight, 40);
     CharacterCarousel& carousel = shop;
-    UiKit::OnClick(left, UiKit::Call(carousel, &CharacterCarousel::ToggleLeft), UiKit::ClickSound::ByHandler);
-    UiKit::OnClick(right, UiKit::Call(carousel, &CharacterCarousel::ToggleRight),
-                   UiKit::ClickSound::ByHandler);
+    // A step shows another character: the item faces are drawn again for it at once.
+    for (const auto& side : {std::pair{&left, &CharacterCarousel::ToggleLeft},
+                             std::pair{&right, &CharacterCarousel::ToggleRight}})
+        UiKit::OnClick(
+            *side.first,
+            [ref = Ref<SkinShop>(shop), step = side.second] {
+                if (SkinShop* s = ref.Get()) {
+                    (s->*step)();
+                    RefreshLists(*s);
+                }
+            },
+            UiKit::ClickSound::ByHandler);
     left.interactable = false;
     shop.toogleleft = left;
     shop.toogleright = right;
-    shop.Pricetext = ShopWidgets::PriceBadge(panel, p + "CharacterPrice", {20, 744, 130, 52});
-    Button& buy =
-        UiKit::MakeButton(panel, p + "BuyCharacter", {158, 744, 160, 52}, "BUY", Palette::Green, 22);
+    shop.Pricetext = ShopWidgets::PriceBadge(panel, p + "CharacterPrice", {20, kCarouselRowTop, 130, 52});
+    Button& buy = UiKit::MakeButton(panel, p + "BuyCharacter", {158, kCarouselRowTop, 160, 52}, "BUY",
+                                    Palette::Green, 22);
     shop.purchase = buy;
-    Button& select = UiKit::MakeButton(panel, p + "Select", {158, 744, 160, 52}, "", Palette::Blue, 20);
+    Button& select =
+        UiKit::MakeButton(panel, p + "Select", {158, kCarouselRowTop, 160, 52}, "", Palette::Blue, 20);
     shop.selectedtext = UiKit::Label(select.gameObject(), "Caption", {0, 0, 160, 52}, "SELECT", 20,
                                      Palette::White, UiKit::Bold);
     shop.next_btn = select;
