@@ -217,4 +217,36 @@ TEST_F(Menu, EscapeOpensTheExitDialogAndClosesWhatIsOpen) {
     EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
+// Escape leaves every shop screen the way its BACK button does: each skin shop, the roster and
+// the star players back to the kit screen, the kit screen back to the main buttons.
+TEST_F(Menu, EscapeLeavesEveryShopScreen) {
+    const auto shown = [this](const char* path) {
+        const SceneObject* o = session->engine().scenes().Find(path);
+        return o && o->activeInHierarchy();
+    };
+    const auto click = [this](const char* name) {
+        const auto at = session->engine().Service<UiPointerRouter>()->ScreenCentreOf(name);
+        ASSERT_TRUE(at) << name;
+        Play({{MouseButton(SDL_MOUSEBUTTONDOWN, *at)}, {MouseButton(SDL_MOUSEBUTTONUP, *at)}, {}});
+    };
+    click("CustomizeButton");
+    ASSERT_TRUE(shown("MenuCanvas/Customize"));
+    const std::pair<const char*, const char*> shops[] = {{"StyleShopButton", "MenuCanvas/StyleShop"},
+                                                         {"LockerButton", "MenuCanvas/LockerRoom"},
+                                                         {"RosterButton", "MenuCanvas/CharacterSelection"},
+                                                         {"StarsButton", "MenuCanvas/ItemSelector"}};
+    for (const auto& [entrance, panel] : shops) {
+        SCOPED_TRACE(panel);
+        click(entrance);
+        ASSERT_TRUE(shown(panel));
+        Play({{Key(SDLK_ESCAPE)}, {}});
+        EXPECT_FALSE(shown(panel));
+        EXPECT_TRUE(shown("MenuCanvas/Customize")) << "one back: to the kit screen";
+    }
+    Play({{Pad(SDL_CONTROLLER_BUTTON_B)}, {}});
+    EXPECT_FALSE(shown("MenuCanvas/Customize"));
+    EXPECT_TRUE(Shown(CanvasMainMenu::instance->mainMenu));
+    EXPECT_FALSE(Shown(CanvasMainMenu::instance->exitPanel)) << "one back closes one thing";
+}
+
 }  // namespace
