@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "gameplay/BallLauncher.h"
+#include "gameplay/ChanceCounter.h"
 #include "gameplay/GameUI.h"
 #include "menu/CanvasMainMenu.h"
 #include "platform/anim/Animator.h"
@@ -136,6 +137,34 @@ TEST_F(Round, EveryKindOfInputReleasesTheBallOnce) {
         game.WaitForBall();  // the reload
         game.meter()->SetValue(kShortThrow);
     }
+}
+
+// A press on the pause button (mouse or finger) pauses and throws nothing; RESUME on the pause
+// panel resumes and throws nothing either: the round keeps its balls.
+TEST_F(Round, PressesOnThePauseButtonAndResumeAreTheirsNotThrows) {
+    const glm::vec2 pause = PauseButton();
+    const int balls = ChanceCounter::instance->Chance;
+    const std::pair<const char*, std::function<SDL_Event(Uint32, glm::vec2)>> pointers[] = {
+        {"mouse", MouseButton}, {"finger", Finger}};
+    for (const auto& [name, press] : pointers) {
+        SCOPED_TRACE(name);
+        Play({{press(name[0] == 'm' ? SDL_MOUSEBUTTONDOWN : SDL_FINGERDOWN, pause)},
+              {press(name[0] == 'm' ? SDL_MOUSEBUTTONUP : SDL_FINGERUP, pause)},
+              {}});
+        ASSERT_TRUE(Paused());
+        const glm::vec2 resume =
+            *game.engine().Service<UiPointerRouter>()->ScreenCentreOf(GamePlayHud::kResumeButton);
+        Play({{press(name[0] == 'm' ? SDL_MOUSEBUTTONDOWN : SDL_FINGERDOWN, resume)},
+              {press(name[0] == 'm' ? SDL_MOUSEBUTTONUP : SDL_FINGERUP, resume)},
+              {}});
+        EXPECT_FALSE(Paused());
+        EXPECT_TRUE(BallLauncher::Instance->spawnBall) << "the ball still waits";
+        EXPECT_EQ(ChanceCounter::instance->Chance, balls);
+        EXPECT_EQ(game.world().log().Count("SliderFalse"), 0u);
+    }
+    // The open court still throws.
+    Play({{MouseButton(SDL_MOUSEBUTTONDOWN, kOpenCourt)}, {MouseButton(SDL_MOUSEBUTTONUP, kOpenCourt)}});
+    EXPECT_EQ(ChanceCounter::instance->Chance, balls - 1);
 }
 
 TEST_F(Round, EscapeAndControllerBPauseTheRoundAndResumeIt) {
