@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
@@ -21,8 +22,9 @@
 extern char** environ;
 
 // The windowed game on a 1366x768 desktop run by a real window manager (Debian's Xvfb and
-// openbox): the first window opens whole, title bar and bottom row on screen, in portrait, under
-// the desktop entry's class and with the game's icon. Skips where those programs are missing.
+// openbox): the first window, and one remembered where this desktop cannot hold it, opens whole,
+// title bar and bottom row on screen, in portrait, under the desktop entry's class and with the
+// game's icon. Skips where those programs are missing (scripts/setup.sh installs them).
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,7 +90,16 @@ std::optional<int> Field(const std::string& text, const std::string& label) {
     return std::nullopt;
 }
 
-TEST(WindowManagerRun, TheFirstWindowOpensWholeOnA1366x768DesktopUnderItsClassAndIcon) {
+// Where the window was left last time: nothing (a first launch), or a place and size a larger
+// desktop held.
+struct Remembered {
+    const char* name;
+    const char* settings;  // window.conf, or nullptr
+};
+
+class WindowManagerRun : public ::testing::TestWithParam<Remembered> {};
+
+TEST_P(WindowManagerRun, TheWindowOpensWholeOnA1366x768DesktopUnderItsClassAndIcon) {
     for (const char* program : {"Xvfb", "openbox", "xwininfo", "xprop"})
         if (!Installed(program)) GTEST_SKIP() << program << " is not installed";
     TestWorld world;  // its temporary folder holds the data and the configuration
@@ -108,9 +119,13 @@ TEST(WindowManagerRun, TheFirstWindowOpensWholeOnA1366x768DesktopUnderItsClassAn
         std::this_thread::sleep_for(50ms);
 
     const fs::path config = world.dataDir() / "config";
+    if (GetParam().settings) {
+        fs::create_directories(config / "hoopshot");
+        std::ofstream(config / "hoopshot/window.conf") << GetParam().settings;
+    }
     RunResult run;
     std::thread game([&] {
-        run = RunHoopshot({"--data-dir", (world.dataDir() / "data").string(), "--seconds", "8"},
+        run = RunHoopshot({"--data-dir", (world.dataDir() / "data").string(), "--seconds", "6"},
                           {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + config.string(),
                            "SDL_AUDIODRIVER=dummy"});
     });
@@ -150,5 +165,11 @@ TEST(WindowManagerRun, TheFirstWindowOpensWholeOnA1366x768DesktopUnderItsClassAn
         << props;
     EXPECT_NE(props.find("Icon (128 x 128)"), std::string::npos) << "the window carries the game's icon";
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, WindowManagerRun,
+                         ::testing::Values(Remembered{"FirstLaunch", nullptr},
+                                           Remembered{"LeftLowOnALargerDesktop",
+                                                      "width=540\nheight=960\nx=900\ny=300\n"}),
+                         [](const ::testing::TestParamInfo<Remembered>& info) { return info.param.name; });
 
 }  // namespace
