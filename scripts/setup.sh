@@ -18,7 +18,7 @@ packages=(
 )
 if [ "$what" = all ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream chromium
-             lintian man-db)
+             lintian man-db openbox x11-utils)
 fi
 
 scripts/install-packages.sh "${packages[@]}"

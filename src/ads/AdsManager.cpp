@@ -331,6 +331,7 @@ void AdsManager::HandleOpened(AdFormat format) {
     }
     Debug::Log(std::string(s.text().eventName) + " full screen content opened.");
     // Any full-screen ad pauses the game; its return to the foreground is no return from elsewhere.
+    _fullScreenUp = true;
     ShownCheck();
 }
 
@@ -343,6 +344,7 @@ void AdsManager::HandleClosed(AdFormat format) {
     s.ad.reset();
     // Every format's close starts the window again: an app-open ad loaded at once would otherwise
     // show on the return from the one just closed, and so on for ever.
+    _fullScreenUp = false;
     ShownCheck();
     LoadFullScreen(s);
 }
@@ -403,6 +405,9 @@ void AdsManager::ShownCheck() {
 
 Routine AdsManager::JustShownCheck() {
     adAlreadyShown = true;
+    // The network resumes the game before it reports the close: the window must still be on then,
+    // however long the ad was up, so it waits for the close before it counts.
+    co_await WaitUntil([this] { return !_fullScreenUp; });
     co_await WaitForSeconds(20.0);
     adAlreadyShown = false;
 }

@@ -159,7 +159,9 @@ public:
     void ShowAppOpenAd();
     // Starts (or restarts) the 20 s window after a full-screen ad during which a return to the
     // foreground shows no app-open ad: at an interstitial's or rewarded ad's show, and when any
-    // full-screen ad (app-open ones too) opens and closes.
+    // full-screen ad (app-open ones too) opens and closes. The window holds while a full-screen
+    // ad is up and counts its 20 s from the close, however long the ad stayed (a rewarded video
+    // runs up to half a minute), so the return from a long ad shows no app-open ad either.
     void ShownCheck();
 
     void Awake() override;
@@ -205,6 +207,8 @@ private:
     bool wasPaused = false;
     bool adAlreadyShown = false;
     RoutineId waitCo;
+    // From a full-screen ad's open to its close.
+    bool _fullScreenUp = false;
 
     bool _isCopy = false;
 };

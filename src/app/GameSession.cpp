@@ -34,7 +34,8 @@ std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
 void GameSession::AddScreen(Engine& e, FrameRenderer& renderer) {
     e.SetRenderer(&renderer);
     auto& focus = e.AddService(std::make_unique<UiFocusNavigator>(e));
-    if (const AdNetwork* ads = e.Service<AdNetwork>()) focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
+    if (const AdNetwork* ads = e.Service<AdNetwork>())
+        focus.SetBlocker([ads] { return ads->fullScreen().has_value(); });
 }
 
 GameSession::GameSession(LaunchOptions options) : _options(std::move(options)) {}

@@ -27,7 +27,9 @@ struct LaunchOptions {
 
     // A drawn run that must repeat exactly (a screenshot, a script, an explicit --fixed-dt) steps
     // by the fixed step whatever time the frames take.
-    [[nodiscard]] bool StepsFixed() const { return fixedDtGiven || !screenshot.empty() || !scriptFile.empty(); }
+    [[nodiscard]] bool StepsFixed() const {
+        return fixedDtGiven || !screenshot.empty() || !scriptFile.empty();
+    }
 };
 
 // The prefs tool: hoopshot prefs dump|get|set|delete --data-dir DIR [KEY [VALUE]]

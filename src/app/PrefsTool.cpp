@@ -71,7 +71,9 @@ bool ParseWhole(const std::string& s, int32_t& out) {
     return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
 }
 
-bool ParseWhole(const std::string& s, float& out) { return NumberText::Parse(s, out); }
+bool ParseWhole(const std::string& s, float& out) {
+    return NumberText::Parse(s, out);
+}
 
 }  // namespace
 

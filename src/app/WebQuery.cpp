@@ -23,9 +23,10 @@ constexpr struct {
     std::string_view key;
     Kind kind;
 } kParameters[] = {
-    {"scene", Kind::Value}, {"script", Kind::Script}, {"seconds", Kind::Value},  {"frames", Kind::Value},
-    {"fixed-dt", Kind::Value}, {"autoplay", Kind::Autoplay}, {"seed", Kind::Value}, {"now", Kind::Value},
-    {"ads", Kind::Value},    {"log", Kind::Log},         {"prefs", Kind::Prefs},
+    {"scene", Kind::Value},  {"script", Kind::Script},  {"seconds", Kind::Value},
+    {"frames", Kind::Value}, {"fixed-dt", Kind::Value}, {"autoplay", Kind::Autoplay},
+    {"seed", Kind::Value},   {"now", Kind::Value},      {"ads", Kind::Value},
+    {"log", Kind::Log},      {"prefs", Kind::Prefs},
 };
 
 std::string KnownKeys() {
@@ -66,7 +67,8 @@ std::optional<WebQuery::Result> WebQuery::Parse(std::string_view query, std::str
         if (pair.empty()) continue;
         const size_t equals = pair.find('=');
         const auto key = Decode(pair.substr(0, equals));
-        const auto value = Decode(equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1));
+        const auto value =
+            Decode(equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1));
         if (!key || !value) {
             error = "broken %-escape in '" + std::string(pair) + "'";
             return std::nullopt;

@@ -34,7 +34,10 @@ void ShowStatus(const std::string& text) {
     EM_ASM(
         {
             var line = document.getElementById("loading");
-            if (line) { line.textContent = UTF8ToString($0); line.hidden = false; }
+            if (line) {
+                line.textContent = UTF8ToString($0);
+                line.hidden = false;
+            }
         },
         text.c_str());
 }
@@ -109,8 +112,8 @@ std::unique_ptr<Page> gPage;
 void Stop(const char* why) {
     Page& p = *gPage;
     const TimeState& t = p.session->engine().time();
-    std::printf("hoopshot: stopped (%s) after %lld frames, %.2f s\n", why, static_cast<long long>(t.frameCount),
-                t.realtimeSinceStartup);
+    std::printf("hoopshot: stopped (%s) after %lld frames, %.2f s\n", why,
+                static_cast<long long>(t.frameCount), t.realtimeSinceStartup);
     std::fflush(stdout);
     emscripten_cancel_main_loop();
     p.session->Finish();
@@ -184,7 +187,8 @@ void WebRunner::Start(bool storeKept) {
         return;
     }
     // The browser's gamepads, when it has any to offer.
-    if (std::string why; !p.translator.StartControllers(why)) Debug::LogWarning("No game controllers: " + why);
+    if (std::string why; !p.translator.StartControllers(why))
+        Debug::LogWarning("No game controllers: " + why);
     p.fixed = options.StepsFixed();
     p.fixedDt = options.fixedDt;
     emscripten_set_main_loop(Frame, 0, false);

@@ -1,5 +1,6 @@
 #include "app/WindowSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -126,5 +127,35 @@ WindowSettings WindowSettings::WithOptions(const LaunchOptions& options) const {
         s.height = *options.windowHeight;
     }
     if (options.fullscreen) s.fullscreen = true;
+    return s;
+}
+
+WindowSettings WindowSettings::FittedTo(const Area& usable) const {
+    WindowSettings s = *this;
+    const int roomHeight = usable.height - kTitleBarAllowance;
+    if (s.fullscreen || usable.width < kMinSize || roomHeight < kMinSize) return s;
+    const bool tooLarge = s.width > usable.width || s.height > roomHeight;
+    if (tooLarge) {
+        // The largest portrait 9:16 window in the room: by its height, else by its width.
+        int h = roomHeight;
+        int w = h * 9 / 16;
+        if (w > usable.width) {
+            w = usable.width;
+            h = w * 16 / 9;
+        }
+        s.width = std::max(w, kMinSize);
+        s.height = std::max(h, kMinSize);
+    }
+    // A remembered place is where the inside was; reopened there, the frame may start there
+    // instead: whole means whole either way.
+    const bool placed = s.x && s.y;
+    const bool whole = placed && *s.x >= usable.x && *s.y - kTitleBarAllowance >= usable.y &&
+                       *s.x + s.width <= usable.x + usable.width &&
+                       *s.y + s.height + kTitleBarAllowance <= usable.y + usable.height;
+    if ((placed && !whole) || (!placed && tooLarge)) {
+        // The new place is the frame's top-left corner, as the window manager takes it.
+        s.x = usable.x + (usable.width - s.width) / 2;
+        s.y = usable.y + (roomHeight - s.height) / 2;
+    }
     return s;
 }

@@ -34,6 +34,20 @@ struct WindowSettings {
     // These settings with the command line's --window size and --fullscreen over them.
     [[nodiscard]] WindowSettings WithOptions(const LaunchOptions& options) const;
 
+    // A part of the desktop, in window-manager coordinates.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // Room kept for the title bar and borders the window manager adds around the window's inside.
+    static constexpr int kTitleBarAllowance = 40;
+    // These settings made to open whole on a display whose usable area (the desktop less its
+    // panels) is `usable`: a window that is too large for it becomes the largest 9:16 window that
+    // fits with its title bar, one that is partly off it (or has no place yet and had to shrink) is
+    // centred in it, its place then the top-left corner of its frame (as X11 window managers place
+    // a new window); a window that fits where it is stays as it is, and full screen needs nothing.
+    // An empty area changes nothing.
+    [[nodiscard]] WindowSettings FittedTo(const Area& usable) const;
+
     // "WxH" with both inside kMinSize..kMaxSize, as --window takes it.
     [[nodiscard]] static std::optional<WindowSettings> ParseSize(const std::string& text);
 

@@ -15,7 +15,9 @@
 #include "platform/app/SdlInputTranslator.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/time/Clock.h"
+#include "scenes/art/IconArt.h"
 
 namespace {
 bool WriteShot(const GlRenderer& renderer, const std::filesystem::path& file) {
@@ -51,6 +53,19 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     windowOptions.x = opened.x;
     windowOptions.y = opened.y;
     windowOptions.fullscreen = opened.fullscreen;
+    // The first window, and a remembered one the display no longer holds, open whole on it; a
+    // size asked for on the command line is taken as it is.
+    if (!(options.windowWidth && options.windowHeight))
+        windowOptions.fit = [&opened](SdlGlWindow::Options& o, const SdlGlWindow::Area& usable) {
+            WindowSettings s = opened;
+            s.x = o.x;
+            s.y = o.y;
+            const WindowSettings fitted = s.FittedTo({usable.x, usable.y, usable.width, usable.height});
+            o.width = fitted.width;
+            o.height = fitted.height;
+            o.x = fitted.x;
+            o.y = fitted.y;
+        };
     auto window = SdlGlWindow::Open(windowOptions, error);
     if (!window) {
         std::cerr << "hoopshot: " << error << "\n"
@@ -59,6 +74,10 @@ int WindowedRunner::Run(const LaunchOptions& options) {
                   << "hoopshot: SDL_VIDEODRIVER=offscreen\n";
         return 1;
     }
+    // The window manager's icon for the window: the ball of the game's own icon.
+    IconArt::RegisterAll();
+    if (const auto ball = SpriteLibrary::Get(IconArt::kBall))
+        window->SetIcon(ball->width(), ball->height(), ball->pixels());
     GlRenderer renderer;
     if (!renderer.ok()) {
         std::cerr << "hoopshot: the renderer cannot start: " << renderer.error() << '\n';

@@ -77,7 +77,8 @@ void BallLauncher::InstantiateBall() {
 }
 
 void BallLauncher::Update() {
-    if (!Input::GetMouseButtonDown(0) || !spawnBall) return;
+    // A press on a control of the screen (the pause button) is the control's, not a throw.
+    if (!Input::GetMouseButtonDown(0) || !spawnBall || GameUI::PressTakenByControl()) return;
 
     spawnBall = false;
     SetActive(Slider, false);

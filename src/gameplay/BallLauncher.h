@@ -10,7 +10,8 @@ class Scene;
 class SceneObject;
 
 // Turns a tap into a throw. A ball waits at the shoot point while the timing meter sweeps; the
-// first press of the frame (read globally, on-screen buttons included) grades the meter value,
+// first press of the frame (read globally, but not one that lands on a control of the screen such
+// as the pause button: GameUI::PressTakenByControl) grades the meter value,
 // throws the ball from the launcher's position along the shoot point's forward direction at the
 // graded speed, and takes one ball from the chance counter. The next ball is ready 1 s of game
 // time later; after the last one the HUD is told (GameOver) that the last ball has left the

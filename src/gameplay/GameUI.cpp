@@ -20,6 +20,7 @@
 #include "platform/engine/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiPointerRouter.h"
 
 namespace {
 void click() {
@@ -47,6 +48,13 @@ int GameUI::NextLevelIndex(int level) {
 
 void GameUI::LogEvent(const std::string& name) {
     if (FbAnalytics::Instance) FbAnalytics::Instance->LogEvent(name);
+}
+
+bool GameUI::PressTakenByControl() {
+    Engine& engine = Engine::Current();
+    if (!engine.input().pressHasPosition()) return false;
+    const UiPointerRouter* router = engine.Service<UiPointerRouter>();
+    return router && router->pressedControl() != nullptr;
 }
 
 void GameUI::Start() {

@@ -81,6 +81,10 @@ public:
     // The chance counter of the level being played; empty before Start or when that level
     // object has none.
     [[nodiscard]] ChanceCounter* PlayedCounter() const { return _played.Get(); }
+    // Whether this frame's press landed on one of the screen's controls (pause, a panel's
+    // button): such a press is that control's, and throws no ball. A press on the open court, or
+    // from a key or a controller button with no control under a focus ring, is a throw.
+    [[nodiscard]] static bool PressTakenByControl();
 
     void Start() override;
     void Update() override;

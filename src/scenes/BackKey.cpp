@@ -7,11 +7,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiFocusNavigator.h"
 
-BackKey& BackKey::Place(Scene& scene, std::initializer_list<const char*> buttonNames) {
-    auto& back = scene.CreateObject("BackKey").AddComponent<BackKey>();
-    for (const char* name : buttonNames)
-        if (SceneObject* o = scene.Find(name))
-            if (Button* b = o->GetComponent<Button>()) back.buttons.emplace_back(*b);
+BackKey& BackKey::Place(Scene& scene, std::initializer_list<Ref<Button>> backButtons) {
+    // The list is set before the component is added, so the wiring check before its Awake sees it.
+    SceneObject& object = scene.CreateObject("BackKey");
+    object.SetActive(false);
+    auto& back = object.AddComponent<BackKey>();
+    back.buttons.assign(backButtons.begin(), backButtons.end());
+    object.SetActive(true);
     return back;
 }
 

@@ -335,5 +335,5 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopC
     ui.goalArea = &goalArea;
     hud.Bind(ui, hud.revivePanel->AddComponent<ReviveEvent>());
     AddGoalPop(uiObject, goalArea, hud);
-    BackKey::Place(scene, {GamePlayHud::kResumeButton, GamePlayHud::kPauseButton});
+    BackKey::Place(scene, {hud.resume, hud.pause});
 }

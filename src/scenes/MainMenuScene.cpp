@@ -188,6 +188,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
         consent.dialogue, profilePanel.panel, dailyReward.panel, privacyBox.box};
 
     // Escape: the open dialog's close or back button, else the exit dialog.
-    BackKey::Place(s, {"ExitNoButton", "SettingsCloseButton", "BagCloseButton", "DailyCloseButton",
-                       "LevelBackButton", "ModeBackButton", "CustomizeBackButton", "ExitButton"});
+    BackKey::Place(
+        s, {exit.no, settings.close, bagPanel.close, dailyReward.close, levelSelection.back, mode.back,
+            stars.back, roster.back, locker.back, styleShop.back, customize.back, mainButtons.exit});
 }

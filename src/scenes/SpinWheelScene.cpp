@@ -319,5 +319,5 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
     timer.CollectButton = wheel.CollectButton;
     timer.SpinButton = wheel.SpinButton;
     // Escape leaves the wheel, as its home button does.
-    BackKey::Place(s, {"MenuButton"});
+    BackKey::Place(s, {Ref<Button>(menu)});
 }

@@ -379,22 +379,23 @@ TEST_F(AdsFixture, AppOpenAdIsShownFiveSecondsOfGameTimeAfterStartUp) {
 }
 
 TEST_F(AdsFixture, ReturnToTheForegroundShowsAnAppOpenAdUnlessAFullScreenAdWasJustShown) {
-    // Each ad stays up 3 s. The window runs 20 s from the show, and again from the close of every
-    // full-screen format.
+    // The window runs 20 s from the show, is held while the ad is up, and runs 20 s again from
+    // the close of every full-screen format: an ad up longer than the window (a long rewarded
+    // video) is no exception.
     struct Case {
         FullScreenKind shown;
+        double up;
         double awayAfterClose;
         bool attempted;
     } cases[] = {
-        {FullScreenKind::Interstitial, 18.0, false},
-        {FullScreenKind::Interstitial, 25.0, true},
-        {FullScreenKind::Rewarded, 5.0, false},
-        {FullScreenKind::Rewarded, 18.0, false},
-        {FullScreenKind::Rewarded, 25.0, true},
+        {FullScreenKind::Interstitial, 3.0, 18.0, false},  {FullScreenKind::Interstitial, 3.0, 25.0, true},
+        {FullScreenKind::Rewarded, 3.0, 5.0, false},       {FullScreenKind::Rewarded, 3.0, 18.0, false},
+        {FullScreenKind::Rewarded, 3.0, 25.0, true},       {FullScreenKind::Rewarded, 25.0, 5.0, false},
+        {FullScreenKind::Interstitial, 40.0, 18.0, false}, {FullScreenKind::Rewarded, 25.0, 25.0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(FullScreenKindName(c.shown)) + " then " + std::to_string(c.awayAfterClose) +
-                     " s");
+        SCOPED_TRACE(std::string(FullScreenKindName(c.shown)) + " up " + std::to_string(c.up) + " s, then " +
+                     std::to_string(c.awayAfterClose) + " s");
         TestWorld w;
         auto& n = w.engine().AddService(std::make_unique<ScriptedAdNetwork>(w.engine()));
         n.SetAnswer(Format::AppOpen, Answer::NoFill);
@@ -408,7 +409,7 @@ TEST_F(AdsFixture, ReturnToTheForegroundShowsAnAppOpenAdUnlessAFullScreenAdWasJu
             m->ShowInterAd();
         else
             m->ShowRewardedAd();
-        w.Step(3.0);
+        w.Step(c.up);
         ASSERT_TRUE(n.adOnScreen());
         n.Close();
         w.Frames(2);

@@ -101,3 +101,69 @@ TEST(WindowSettings, SizeOptionTakesWidthByHeightInRange) {
         }
     }
 }
+
+// The window opens whole on the display's usable area: the first one shrinks to the largest 9:16
+// window that fits with its title bar and is centred (the place is the frame's corner), a
+// remembered one keeps its size and place while they fit, and moves or shrinks when they do not.
+TEST(WindowSettingsFit, TheWindowOpensWholeOnTheUsableAreaKeepingPortrait) {
+    const auto settings = [](int w, int h, std::optional<int> x, std::optional<int> y, bool full = false) {
+        WindowSettings s;
+        s.width = w;
+        s.height = h;
+        s.x = x;
+        s.y = y;
+        s.fullscreen = full;
+        return s;
+    };
+    const WindowSettings first;  // 540x960, placed by the window manager
+    struct Case {
+        const char* name;
+        WindowSettings window;
+        WindowSettings::Area usable;
+        WindowSettings expected;
+    } cases[] = {
+        {"first window, 1366x768 desktop", first, {0, 0, 1366, 768}, settings(409, 728, 478, 0)},
+        {"first window under a 28-pixel top panel", first, {0, 28, 1366, 740}, settings(393, 700, 486, 28)},
+        {"first window on the second of two displays",
+         first,
+         {1920, 0, 1366, 768},
+         settings(409, 728, 2398, 0)},
+        {"first window, a desktop it fits", first, {0, 0, 1920, 1050}, first},
+        {"remembered, fits where it is",
+         settings(540, 960, 100, 50),
+         {0, 0, 1920, 1050},
+         settings(540, 960, 100, 50)},
+        {"remembered, its bottom below the panel",
+         settings(540, 960, 100, 500),
+         {0, 0, 1920, 1050},
+         settings(540, 960, 690, 25)},
+        {"remembered, its title bar above the top",
+         settings(540, 960, 100, 10),
+         {0, 0, 1920, 1050},
+         settings(540, 960, 690, 25)},
+        {"remembered, larger than a smaller desktop",
+         settings(720, 1280, 0, 40),
+         {0, 0, 1366, 768},
+         settings(409, 728, 478, 0)},
+        {"a narrow desktop: the width decides", first, {0, 0, 300, 2000}, settings(300, 533, 0, 713)},
+        {"full screen needs nothing",
+         settings(540, 960, 5, 5, true),
+         {0, 0, 1366, 768},
+         settings(540, 960, 5, 5, true)},
+        {"no usable area known", first, {0, 0, 0, 0}, first},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowSettings got = c.window.FittedTo(c.usable);
+        EXPECT_EQ(got.width, c.expected.width);
+        EXPECT_EQ(got.height, c.expected.height);
+        EXPECT_EQ(got.x, c.expected.x);
+        EXPECT_EQ(got.y, c.expected.y);
+        EXPECT_EQ(got.fullscreen, c.expected.fullscreen);
+        if (!got.fullscreen && c.usable.width > 0) {
+            // Whole with its frame, and still portrait 9:16 where it had to shrink.
+            EXPECT_LE(got.height + WindowSettings::kTitleBarAllowance, c.usable.height);
+            EXPECT_LE(got.width, c.usable.width);
+        }
+    }
+}

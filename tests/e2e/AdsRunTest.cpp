@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,6 +52,29 @@ TEST_F(AdsRunFixture, HeadlessRunStartsTheSdksLoadsEveryFormatAndTriesAnAppOpenA
     EXPECT_EQ(Count(Lines(early.out), "in Appopen in start of show : "), 0u) << "not before 5 s";
 }
 
+// A rewarded video that runs longer than the 20 s window after a full-screen ad: its close still
+// opens no app-open ad, whatever its length.
+TEST_F(AdsRunFixture, NoAppOpenAdFollowsTheCloseOfARewardedAdHoweverLongItRan) {
+    const fs::path script =
+        Write("reward.script",
+              "0.5 click ConsentYesButton\n1.0 click Avatar2\n1.5 click AvatarNextButton\n"
+              "2.0 click SaveNameButton\n2.5 click DailyCloseButton\n3.0 click PrivacyOkButton\n"
+              "8.0 click FreeCashButton\n");
+    for (const char* seconds : {"10", "25"}) {
+        SCOPED_TRACE(std::string("rewarded for ") + seconds + " s");
+        TestWorld run_world;
+        const RunResult run = RunHoopshot({"--headless", "--log", "--seconds", "40", "--seed", "1", "--ads",
+                                           std::string("appopen=1,rewarded=") + seconds, "--script",
+                                           script.string(), "--data-dir", run_world.dataDir().string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto lines = Lines(run.out);
+        const auto closed = std::find(lines.begin(), lines.end(), "Rewarded ad full screen content closed.");
+        ASSERT_NE(closed, lines.end()) << run.out;
+        EXPECT_EQ(std::count(closed, lines.end(), "App open ad full screen content opened."), 0) << run.out;
+        EXPECT_EQ(Count(lines, "App open ad full screen content opened."), 1u) << "the one at start-up";
+    }
+}
+
 TEST_F(AdsRunFixture, WithoutFillTheRetriesStopAtTheirBoundAndTheGameRunsOn) {
     // Four trips to the background and back, each a new app-open attempt after the one at 5 s.
     const fs::path script = Write("away.script",
@@ -63,11 +87,10 @@ TEST_F(AdsRunFixture, WithoutFillTheRetriesStopAtTheirBoundAndTheGameRunsOn) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = Lines(run.out);
     EXPECT_EQ(Count(lines, "in Appopen in start of show : "), 5u);
-    for (const char* line :
-         {"current appopen incremented here: 1:attempts: 1",
-          "current appopen incremented here: 2:attempts: 2",
-          "current appopen incremented here: 3:attempts: 3",
-          "current appopen incremented here: 0:attempts: 4"})
+    for (const char* line : {"current appopen incremented here: 1:attempts: 1",
+                             "current appopen incremented here: 2:attempts: 2",
+                             "current appopen incremented here: 3:attempts: 3",
+                             "current appopen incremented here: 0:attempts: 4"})
         EXPECT_EQ(Count(lines, line), 1u) << line << "\n" << run.out;
     // Once for the app-open ad and once for the main menu's top banner, which has no fill either.
     EXPECT_EQ(Count(lines, "Max retry attempts reached. Returning."), 2u) << run.out;

@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "gameplay/BallLauncher.h"
+#include "gameplay/ChanceCounter.h"
 #include "gameplay/GameUI.h"
 #include "menu/CanvasMainMenu.h"
 #include "platform/anim/Animator.h"
@@ -138,6 +139,34 @@ TEST_F(Round, EveryKindOfInputReleasesTheBallOnce) {
     }
 }
 
+// A press on the pause button (mouse or finger) pauses and throws nothing; RESUME on the pause
+// panel resumes and throws nothing either: the round keeps its balls.
+TEST_F(Round, PressesOnThePauseButtonAndResumeAreTheirsNotThrows) {
+    const glm::vec2 pause = PauseButton();
+    const int balls = ChanceCounter::instance->Chance;
+    const std::pair<const char*, std::function<SDL_Event(Uint32, glm::vec2)>> pointers[] = {
+        {"mouse", MouseButton}, {"finger", Finger}};
+    for (const auto& [name, press] : pointers) {
+        SCOPED_TRACE(name);
+        Play({{press(name[0] == 'm' ? SDL_MOUSEBUTTONDOWN : SDL_FINGERDOWN, pause)},
+              {press(name[0] == 'm' ? SDL_MOUSEBUTTONUP : SDL_FINGERUP, pause)},
+              {}});
+        ASSERT_TRUE(Paused());
+        const glm::vec2 resume =
+            *game.engine().Service<UiPointerRouter>()->ScreenCentreOf(GamePlayHud::kResumeButton);
+        Play({{press(name[0] == 'm' ? SDL_MOUSEBUTTONDOWN : SDL_FINGERDOWN, resume)},
+              {press(name[0] == 'm' ? SDL_MOUSEBUTTONUP : SDL_FINGERUP, resume)},
+              {}});
+        EXPECT_FALSE(Paused());
+        EXPECT_TRUE(BallLauncher::Instance->spawnBall) << "the ball still waits";
+        EXPECT_EQ(ChanceCounter::instance->Chance, balls);
+        EXPECT_EQ(game.world().log().Count("SliderFalse"), 0u);
+    }
+    // The open court still throws.
+    Play({{MouseButton(SDL_MOUSEBUTTONDOWN, kOpenCourt)}, {MouseButton(SDL_MOUSEBUTTONUP, kOpenCourt)}});
+    EXPECT_EQ(ChanceCounter::instance->Chance, balls - 1);
+}
+
 TEST_F(Round, EscapeAndControllerBPauseTheRoundAndResumeIt) {
     const std::pair<const char*, SDL_Event> backs[] = {{"Escape", Key(SDLK_ESCAPE)},
                                                        {"controller B", Pad(SDL_CONTROLLER_BUTTON_B)}};
@@ -215,6 +244,38 @@ TEST_F(Menu, EscapeOpensTheExitDialogAndClosesWhatIsOpen) {
     EXPECT_FALSE(Shown(menu.settingPanel));
     EXPECT_FALSE(Shown(menu.exitPanel)) << "one back closes one thing";
     EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+// Escape leaves every shop screen the way its BACK button does: each skin shop, the roster and
+// the star players back to the kit screen, the kit screen back to the main buttons.
+TEST_F(Menu, EscapeLeavesEveryShopScreen) {
+    const auto shown = [this](const char* path) {
+        const SceneObject* o = session->engine().scenes().Find(path);
+        return o && o->activeInHierarchy();
+    };
+    const auto click = [this](const char* name) {
+        const auto at = session->engine().Service<UiPointerRouter>()->ScreenCentreOf(name);
+        ASSERT_TRUE(at) << name;
+        Play({{MouseButton(SDL_MOUSEBUTTONDOWN, *at)}, {MouseButton(SDL_MOUSEBUTTONUP, *at)}, {}});
+    };
+    click("CustomizeButton");
+    ASSERT_TRUE(shown("MenuCanvas/Customize"));
+    const std::pair<const char*, const char*> shops[] = {{"StyleShopButton", "MenuCanvas/StyleShop"},
+                                                         {"LockerButton", "MenuCanvas/LockerRoom"},
+                                                         {"RosterButton", "MenuCanvas/CharacterSelection"},
+                                                         {"StarsButton", "MenuCanvas/ItemSelector"}};
+    for (const auto& [entrance, panel] : shops) {
+        SCOPED_TRACE(panel);
+        click(entrance);
+        ASSERT_TRUE(shown(panel));
+        Play({{Key(SDLK_ESCAPE)}, {}});
+        EXPECT_FALSE(shown(panel));
+        EXPECT_TRUE(shown("MenuCanvas/Customize")) << "one back: to the kit screen";
+    }
+    Play({{Pad(SDL_CONTROLLER_BUTTON_B)}, {}});
+    EXPECT_FALSE(shown("MenuCanvas/Customize"));
+    EXPECT_TRUE(Shown(CanvasMainMenu::instance->mainMenu));
+    EXPECT_FALSE(Shown(CanvasMainMenu::instance->exitPanel)) << "one back closes one thing";
 }
 
 }  // namespace

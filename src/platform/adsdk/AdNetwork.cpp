@@ -196,9 +196,9 @@ std::vector<AdNetwork::BannerOnScreen> AdNetwork::visibleBanners() const {
 
 std::optional<AdNetwork::FullScreenOnScreen> AdNetwork::fullScreen() const {
     if (!_showing) return std::nullopt;
-    return FullScreenOnScreen{_showing->kind(),           _showing->unitId(), FullScreenTimeLeft(),
-                              FullScreenCloseAvailable(), kCloseRect,         _rewardGranted,
-                              _showing->personalised()};
+    return FullScreenOnScreen{
+        _showing->kind(), _showing->unitId(), FullScreenTimeLeft(), FullScreenCloseAvailable(),
+        kCloseRect,       kCallToActionRect,  _rewardGranted,       _showing->personalised()};
 }
 
 bool AdNetwork::PressClose() {
@@ -209,17 +209,31 @@ bool AdNetwork::PressClose() {
 
 void AdNetwork::ProcessInput() {
     InputState& input = _engine.input();
+    if (_showing) {
+        for (KeyCode key : {KeyCode::Escape, KeyCode::Return, KeyCode::Space})
+            if (input.KeyDown(key) && HandleKey(key)) break;
+        // The ad covers the game: its keys stay with the ad (the window keeps F11 and F12).
+        input.SwallowKeys();
+    }
     if (!input.pointerDown()) return;
     // A key's press has no place to click, but must not throw behind a full-screen ad either.
     if (input.pressHasPosition() ? HandlePointer(input.pointerPosition()) : _showing != nullptr)
         input.SwallowPress();
 }
 
+bool AdNetwork::HandleKey(KeyCode key) {
+    if (!_showing) return false;
+    if (key != KeyCode::Escape && key != KeyCode::Return && key != KeyCode::Space) return false;
+    return PressClose();
+}
+
 bool AdNetwork::HandlePointer(glm::vec2 pos) {
     if (_showing) {
         if (kCloseRect.Contains(pos) && PressClose()) return true;
-        auto self = _showing;
-        _engine.Post([self] { self->OnAdClicked.Invoke(); });
+        if (kCallToActionRect.Contains(pos)) {
+            auto self = _showing;
+            _engine.Post([self] { self->OnAdClicked.Invoke(); });
+        }
         return true;
     }
     for (auto it = _banners.rbegin(); it != _banners.rend(); ++it) {

@@ -14,6 +14,7 @@
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/ConsentAnswer.h"
 #include "platform/adsdk/FullScreenAd.h"
+#include "platform/app/InputState.h"
 #include "platform/engine/EngineService.h"
 
 class Engine;
@@ -28,7 +29,11 @@ class Engine;
 // ad is on screen at a time; showing another meanwhile fails to open.
 //
 // The network also says what it has on screen (visibleBanners, fullScreen) so that a renderer
-// can draw it and the player's presses can reach it (HandlePointer, PressClose).
+// can draw it and the player's presses can reach it (HandlePointer, PressClose). A full-screen ad
+// has two controls: its close control, once shown, and its call to action; only a press on the
+// call to action is a click on the ad. Keys close it too, once its close control is shown: the
+// back key (Escape, a controller's B) and the keys that press a focused control (Return, Space,
+// a controller's A), as the close control is the one thing on it to press.
 //
 // Concrete networks decide the answers: LocalAdNetwork (the built-in test network) and
 // ScriptedAdNetwork (tests).
@@ -50,12 +55,15 @@ public:
         double timeLeft;      // until it closes itself, or until its close control appears
         bool closeAvailable;  // the close control is shown and a press on it closes the ad
         AdRect closeRect;
-        bool rewardEarned;  // rewarded ads: the reward has been reported
-        bool personalised;  // false: the creative was chosen without the player's data
+        AdRect callToActionRect;  // the ad's own button: a press there is a click on the ad
+        bool rewardEarned;        // rewarded ads: the reward has been reported
+        bool personalised;        // false: the creative was chosen without the player's data
     };
 
     // The close control of a full-screen ad: the top-right corner.
     static constexpr AdRect kCloseRect{540.f - 64.f, 16.f, 48.f, 48.f};
+    // The call to action of a full-screen ad: a button low on its card.
+    static constexpr AdRect kCallToActionRect{150.f, 604.f, 240.f, 56.f};
 
     explicit AdNetwork(Engine& engine);
     ~AdNetwork() override;
@@ -85,12 +93,18 @@ public:
     // The player presses the close control; false when no full-screen ad offers one now.
     bool PressClose();
     // A press at pos (reference layout); true when an ad took it. A full-screen ad takes every
-    // press: on its close control it closes the ad, elsewhere it is a click on the ad.
+    // press: on its close control it closes the ad, on its call to action it is a click on the
+    // ad, elsewhere it does nothing.
     bool HandlePointer(glm::vec2 pos);
+    // A key pressed while a full-screen ad is up; true when it closed the ad. Escape, Return and
+    // Space (a controller's B and A come as Escape and Return) close it once its close control
+    // is shown, through PressClose.
+    bool HandleKey(KeyCode key);
 
     // Each frame, before the UI routes the pointer (add the network before the router): a press
     // that an ad takes (HandlePointer) is swallowed, so neither the UI nor the game's global
-    // press sees it. A full-screen ad thus swallows every press while it is shown.
+    // press sees it. A full-screen ad thus swallows every press while it is shown, and every
+    // key but the window's own (F11, F12): none reaches the game behind it.
     void ProcessInput() override;
 
     // Handle side (BannerView, FullScreenAd).

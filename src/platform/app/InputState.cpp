@@ -84,3 +84,8 @@ void InputState::BeginFrame() {
 bool InputState::KeyDown(KeyCode key) const {
     return std::find(_keys.begin(), _keys.end(), key) != _keys.end();
 }
+
+void InputState::SwallowKeys() {
+    std::erase_if(_keys, [](KeyCode k) { return k != KeyCode::F11 && k != KeyCode::F12; });
+    _text.clear();
+}

@@ -47,6 +47,9 @@ public:
     // Something drawn over the game (an ad) took this frame's press: from now until the finger
     // lifts, game code and the UI see neither the press, nor a held pointer, nor its release.
     void SwallowPress() { _down = _held = _up = false; }
+    // Something drawn over the game took this frame's keys and typed text: game code sees none of
+    // them, but the window's own keys (F11, F12) stay.
+    void SwallowKeys();
 
 private:
     struct QueuedEvent {

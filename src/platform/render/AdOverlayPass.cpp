@@ -92,18 +92,37 @@ void AdOverlayPass::Draw(Engine& engine, UiPainter& painter) {
         status = "Closes in " + std::to_string(secondsLeft) + " s";
     else
         status = "Tap X to close";
-    UiPainter::Box pill;
-    pill.rect = {150.f, 560.f, 240.f, 56.f};
-    pill.color = full->rewardEarned ? glm::vec4(0.2f, 0.75f, 0.4f, 1.f) : glm::vec4(0.25f, 0.45f, 0.95f, 1.f);
-    pill.radius = 28.f;
-    painter.DrawBox(pill);
+    // The status is a line of text, not a control: only the call to action and the X take a press.
+    UiPainter::TextStyle statusText = body;
+    statusText.bold = true;
+    statusText.color =
+        full->rewardEarned ? glm::vec4(0.1f, 0.55f, 0.28f, 1.f) : glm::vec4(0.35f, 0.4f, 0.5f, 1.f);
+    statusText.wrap = false;
+    painter.DrawText(status, {50.f, 520.f, 440.f, 48.f}, statusText);
+
+    // The ad's own button: a press here is a click on the ad.
+    UiPainter::Box cta;
+    cta.rect = ToRect(full->callToActionRect);
+    cta.color = {0.25f, 0.45f, 0.95f, 1.f};
+    cta.bottomColor = {0.18f, 0.35f, 0.82f, 1.f};
+    cta.radius = 12.f;
+    painter.DrawBox(cta);
     UiPainter::TextStyle pillText = body;
     pillText.bold = true;
     pillText.color = glm::vec4(1.f);
     pillText.wrap = false;
-    painter.DrawText(status, pill.rect, pillText);
+    painter.DrawText("LEARN MORE", cta.rect, pillText);
 
     if (full->closeAvailable) {
+        // The X is the ad's focused control: Escape, Enter or a controller's A or B press it.
+        UiPainter::Box ring;
+        const glm::vec4 xr = ToRect(full->closeRect);
+        ring.rect = {xr.x - 5.f, xr.y - 5.f, xr.z + 10.f, xr.w + 10.f};
+        ring.color = glm::vec4(0.f);
+        ring.radius = ring.rect.z * 0.5f;
+        ring.borderWidth = 3.f;
+        ring.borderColor = {1.f, 0.8f, 0.2f, 1.f};
+        painter.DrawBox(ring);
         UiPainter::Box close;
         close.rect = ToRect(full->closeRect);
         close.color = {0.f, 0.f, 0.f, 0.55f};

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include "platform/render/Gl.h"
 
 namespace {
@@ -26,9 +28,23 @@ void MapFrameBlocksOnTheirOwn(const std::string& renderer) {
     if (renderer.find("llvmpipe") != std::string::npos) mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
+
+// The display whose bounds hold the point, else the first one.
+int DisplayAt(int x, int y) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0 && x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h)
+            return i;
+    }
+    return 0;
+}
 }  // namespace
 
-std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::string& error) {
+std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& given, std::string& error) {
+    Options options = given;
+    // The class the desktop entry names; a value the player's environment sets wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
@@ -56,8 +72,15 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& options, std::stri
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     // A place remembered on a screen that is gone now would open the window where nobody sees it.
-    std::optional<int> x = options.x, y = options.y;
-    if (x && y && !OnSomeDisplay(*x, *y)) x = y = std::nullopt;
+    if (options.x && options.y && !OnSomeDisplay(*options.x, *options.y))
+        options.x = options.y = std::nullopt;
+    // The window opens whole on its display, its title bar too.
+    if (options.fit && driver != "offscreen" && driver != "dummy") {
+        const int display = options.x && options.y ? DisplayAt(*options.x, *options.y) : 0;
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(display, &r) == 0) options.fit(options, Area{r.x, r.y, r.w, r.h});
+    }
+    const std::optional<int> x = options.x, y = options.y;
 
     std::unique_ptr<SdlGlWindow> w(new SdlGlWindow());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -140,6 +163,15 @@ std::string SdlGlWindow::driver() const {
 std::string SdlGlWindow::glRenderer() const {
     const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return r ? r : "";
+}
+
+void SdlGlWindow::SetIcon(int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
+                                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlGlWindow::Swap() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,7 +14,9 @@ struct SDL_Window;
 // The game's window: an SDL2 window with an OpenGL 3.3 core context (libepoxy loads the
 // functions). Portrait 540x960 unless told otherwise, resizable; vsync is asked for and may be
 // refused (virtual displays). Works on X11, under xvfb-run and with SDL_VIDEODRIVER=offscreen,
-// where there is no display at all and the frame lives only in the context's buffers.
+// where there is no display at all and the frame lives only in the context's buffers. The window
+// carries the desktop entry's name as its class (X11 WM_CLASS, Wayland app id: kAppId), unless
+// the environment names another, so the desktop shows it under the game's entry and icon.
 // Order: Swap presents the frame just drawn and then waits until the GPU has finished it, so
 // the next frame is never recorded while the last is still being drawn: a software renderer
 // keeps each queued frame's binned data until it is drawn (two frames' worth when one may run
@@ -19,6 +24,14 @@ struct SDL_Window;
 // of the 16.7 it has, so the CPU losing that overlap costs nothing a player sees.
 class SdlGlWindow {
 public:
+    // The desktop entry's name (com.qox.hoopshot.desktop), which the window's class matches.
+    static constexpr const char* kAppId = "com.qox.hoopshot";
+
+    // A part of the desktop in window-manager coordinates.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
     struct Options {
         std::string title = "Hoopshot";
         int width = 540;
@@ -27,6 +40,10 @@ public:
         std::optional<int> y;
         bool fullscreen = false;  // the desktop's size, without changing the display mode
         bool vsync = true;
+        // Called before the window opens with the usable area (the desktop less its panels) of
+        // the display it opens on, to fit the size and place into it. Not called on a driver
+        // without a desktop (offscreen, dummy).
+        std::function<void(Options&, const Area& usable)> fit;
     };
 
     // nullptr with a reason when no window or no GL 3.3 context can be made, and when no display
@@ -52,6 +69,9 @@ public:
     [[nodiscard]] std::string driver() const;
     // The GL renderer string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     [[nodiscard]] std::string glRenderer() const;
+
+    // The icon the window manager shows for the window: rgba rows, top first, 8 bits a channel.
+    void SetIcon(int width, int height, const std::vector<uint8_t>& rgba);
 
     // Presents, then waits for the frame's fence (see Order above).
     void Swap();

@@ -94,5 +94,6 @@ BagPanel BagPanel::Build(SceneObject& canvas, CanvasMainMenu& menu, BagAnimation
     Button& close = UiKit::MakeButton(dialog.card, "BagCloseButton", {392, 10, 60, 60}, "", Palette::Clear);
     UiKit::OnClick(close, UiKit::Call(menu, &CanvasMainMenu::CloseBag), UiKit::ClickSound::ByHandler);
     UiKit::PictureFace(close, "BagClose", IconArt::kClose);
+    made.close = close;
     return made;
 }

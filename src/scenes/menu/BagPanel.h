@@ -3,6 +3,7 @@
 #include "platform/engine/Ref.h"
 
 class BagAnimation;
+class Button;
 class CanvasMainMenu;
 class SceneObject;
 
@@ -18,6 +19,7 @@ struct BagPanel {
     Ref<SceneObject> bag;
     Ref<SceneObject> rewardButton;
     Ref<SceneObject> cashButton;
+    Ref<Button> close;  // the back key's
 
     static BagPanel Build(SceneObject& canvas, CanvasMainMenu& menu, BagAnimation& bagAnimation);
 };

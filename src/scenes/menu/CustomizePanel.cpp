@@ -269,6 +269,7 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
         },
         UiKit::ClickSound::ByHandler);
     UiKit::WithIcon(back, IconArt::kHome, 52);
+    refs.back = back;
     Button& next = UiKit::MakeButton(panel, kNextButton, {360, 872, 160, 64}, "NEXT", Palette::Orange, 28);
     UiKit::OnClick(next, UiKit::Call(k, &K::OnNext), UiKit::ClickSound::ByHandler);
     k.NextBtn = next.gameObject();

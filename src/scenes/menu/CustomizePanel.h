@@ -33,6 +33,7 @@ struct CustomizePanel {
     Ref<SceneObject> panel;
     Ref<Character_BallCustomization> screen;
     Ref<Button> styleShop, locker, roster, stars;
+    Ref<Button> back;  // the back key's
 
     static constexpr const char* kNextButton = "ShopNextButton";
     static constexpr const char* kBackButton = "ShopBackButton";

@@ -65,6 +65,7 @@ DailyRewardPanel DailyRewardPanel::Build(SceneObject& canvas, Daily& daily) {
     Button& close =
         UiKit::MakeButton(card, "DailyCloseButton", {150, 560, 200, 72}, "CLOSE", Palette::Orange, 28);
     UiKit::OnClick(close, UiKit::Call(daily, &Daily::ChangeCamera), UiKit::ClickSound::ByHandler);
+    made.close = close;
     panel.SetActive(false);
     return made;
 }

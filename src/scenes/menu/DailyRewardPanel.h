@@ -19,6 +19,7 @@ struct DailyRewardPanel {
     };
 
     Ref<SceneObject> panel;
+    Ref<Button> close;  // the back key's
     std::array<Day, Daily::kDays> days;
 
     static DailyRewardPanel Build(SceneObject& canvas, Daily& daily);

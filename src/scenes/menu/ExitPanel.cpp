@@ -2,6 +2,7 @@
 
 #include "menu/CanvasMainMenu.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 
@@ -12,11 +13,12 @@ ExitPanel ExitPanel::Build(SceneObject& canvas, CanvasMainMenu& menu) {
     const UiKit::Dialog exit =
         UiKit::MakeDialog(canvas, "ExitPanel", {40, 200, 460, 520}, "LEAVING ALREADY?");
     UiKit::Label(exit.card, "ExitQuestion", {0, 70, 460, 44}, "Do you want to exit the game?", 24);
-    UiKit::Row(exit.card, {40, 422, 170, 76}, 40,
-               {
-                   {"ExitYesButton", "YES", Palette::Red, 30, on(&CanvasMainMenu::ExitYesBtn)},
-                   {"ExitNoButton", "NO", Palette::Green, 30, on(&CanvasMainMenu::ExitNoBtn)},
-               });
+    const std::vector<Ref<Button>> answers =
+        UiKit::Row(exit.card, {40, 422, 170, 76}, 40,
+                   {
+                       {"ExitYesButton", "YES", Palette::Red, 30, on(&CanvasMainMenu::ExitYesBtn)},
+                       {"ExitNoButton", "NO", Palette::Green, 30, on(&CanvasMainMenu::ExitNoBtn)},
+                   });
     exit.root.SetActive(false);
-    return {&exit.root};
+    return {&exit.root, answers[1]};
 }

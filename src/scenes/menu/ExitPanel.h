@@ -2,6 +2,7 @@
 
 #include "platform/engine/Ref.h"
 
+class Button;
 class CanvasMainMenu;
 class SceneObject;
 
@@ -9,6 +10,7 @@ class SceneObject;
 // banner CanvasMainMenu asks for, and YES / NO. Starts hidden.
 struct ExitPanel {
     Ref<SceneObject> panel;
+    Ref<Button> no;  // the back key's
 
     static ExitPanel Build(SceneObject& canvas, CanvasMainMenu& menu);
 };

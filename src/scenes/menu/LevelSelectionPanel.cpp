@@ -106,6 +106,7 @@ LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMe
         },
         UiKit::ClickSound::ByHandler);
     UiKit::WithIcon(back, IconArt::kHome, 56);
+    made.back = back;
     panel.SetActive(false);
     return made;
 }

@@ -17,6 +17,7 @@ class SceneObject;
 struct LevelSelectionPanel {
     Ref<SceneObject> panel;
     std::vector<Ref<Button>> cards;
+    Ref<Button> back;  // the back key's
 
     static LevelSelectionPanel Build(SceneObject& canvas, CanvasMainMenu& menu, LevelSelection& levels,
                                      const LevelContent& levelContent);

@@ -42,13 +42,14 @@ MainButtonsPanel MainButtonsPanel::Build(SceneObject& canvas, CanvasMainMenu& me
                    {"SpinWheelButton", "SPIN", Palette::Blue, 22, on(&CanvasMainMenu::SpinWheel)},
                    {"BagButton", "BAG", Palette::Blue, 22, on(&CanvasMainMenu::OpenBag)},
                });
-    UiKit::Row(main, {14, 850, 96, 64}, 9,
-               {
-                   {"SettingsButton", "SETTINGS", Palette::Grey, 16, on(&CanvasMainMenu::settingbtn)},
-                   {"RateUsButton", "RATE", Palette::Grey, 20, on(&CanvasMainMenu::RateUs)},
-                   {"MoreGamesButton", "MORE", Palette::Grey, 20, on(&CanvasMainMenu::MoreGames)},
-                   {"PrivacyButton", "PRIVACY", Palette::Grey, 17, on(&CanvasMainMenu::privacy)},
-                   {"ExitButton", "EXIT", Palette::Red, 20, on(&CanvasMainMenu::ExitPanel)},
-               });
-    return {&main};
+    const std::vector<Ref<Button>> bottom =
+        UiKit::Row(main, {14, 850, 96, 64}, 9,
+                   {
+                       {"SettingsButton", "SETTINGS", Palette::Grey, 16, on(&CanvasMainMenu::settingbtn)},
+                       {"RateUsButton", "RATE", Palette::Grey, 20, on(&CanvasMainMenu::RateUs)},
+                       {"MoreGamesButton", "MORE", Palette::Grey, 20, on(&CanvasMainMenu::MoreGames)},
+                       {"PrivacyButton", "PRIVACY", Palette::Grey, 17, on(&CanvasMainMenu::privacy)},
+                       {"ExitButton", "EXIT", Palette::Red, 20, on(&CanvasMainMenu::ExitPanel)},
+                   });
+    return {&main, bottom.back()};
 }

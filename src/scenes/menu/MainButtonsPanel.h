@@ -2,6 +2,7 @@
 
 #include "platform/engine/Ref.h"
 
+class Button;
 class CanvasMainMenu;
 class SceneObject;
 
@@ -10,6 +11,7 @@ class SceneObject;
 // buttons are bound to CanvasMainMenu (DAILY opens the seven-day reward through Daily's instance).
 struct MainButtonsPanel {
     Ref<SceneObject> panel;
+    Ref<Button> exit;  // the back key's: opens the exit dialog
 
     static MainButtonsPanel Build(SceneObject& canvas, CanvasMainMenu& menu);
 };

@@ -101,5 +101,5 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
         Sound::ByHandler);
     UiKit::WithIcon(back, IconArt::kHome, 52);
     mode.root.SetActive(false);
-    return {&mode.root, &outdoor.gameObject(), &indoor.gameObject()};
+    return {&mode.root, &outdoor.gameObject(), &indoor.gameObject(), back};
 }

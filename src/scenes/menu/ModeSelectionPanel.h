@@ -2,6 +2,7 @@
 
 #include "platform/engine/Ref.h"
 
+class Button;
 class CanvasMainMenu;
 class LevelSelection;
 class SceneObject;
@@ -15,6 +16,7 @@ struct ModeSelectionPanel {
     Ref<SceneObject> panel;
     Ref<SceneObject> outdoor;
     Ref<SceneObject> indoor;
+    Ref<Button> back;  // the back key's
 
     static ModeSelectionPanel Build(SceneObject& canvas, CanvasMainMenu& menu, LevelSelection& levels);
 };

@@ -70,6 +70,7 @@ SettingsPanel SettingsPanel::Build(SceneObject& canvas, CanvasMainMenu& menu, So
     Button& close = UiKit::MakeButton(settings.card, "SettingsCloseButton", {120, 310, 200, 70}, "CLOSE",
                                       Palette::Orange, 28);
     UiKit::OnClick(close, UiKit::Call(menu, &CanvasMainMenu::settingbtnClose), UiKit::ClickSound::ByHandler);
+    made.close = close;
     settings.root.SetActive(false);
     return made;
 }

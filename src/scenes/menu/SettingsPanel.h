@@ -2,6 +2,7 @@
 
 #include "platform/engine/Ref.h"
 
+class Button;
 class CanvasMainMenu;
 class SceneObject;
 class SoundsManager;
@@ -13,6 +14,7 @@ struct SettingsPanel {
     Ref<SceneObject> panel;
     Ref<SceneObject> soundOn, soundOff;
     Ref<SceneObject> clickOn, clickOff;
+    Ref<Button> close;  // the back key's
 
     static SettingsPanel Build(SceneObject& canvas, CanvasMainMenu& menu, SoundsManager& sounds);
 };

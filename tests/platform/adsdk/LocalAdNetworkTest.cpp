@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/adsdk/LocalAdNetwork.h"
+#include "platform/app/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
@@ -49,6 +50,7 @@ struct NetworkFixture : ::testing::Test {
     }
 
     void Watch(FullScreenAd& ad) {
+        ad.OnAdClicked.AddListener([this] { trace.push_back("clicked"); });
         ad.OnAdFullScreenContentOpened.AddListener([this] { trace.push_back("opened"); });
         ad.OnAdFullScreenContentClosed.AddListener([this] { trace.push_back("closed"); });
         ad.OnAdFullScreenContentFailed.AddListener([this](const AdError& e) { trace.push_back("failed"); });
@@ -301,13 +303,67 @@ TEST_F(NetworkFixture, WithoutAutoCloseTheAdWaitsForThePlayersClose) {
     world.Step(5.0);
     ASSERT_TRUE(net->fullScreen()) << "still up long after its time";
     EXPECT_TRUE(net->HandlePointer({270.f, 480.f})) << "the ad takes a press on its creative";
+    world.Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"opened", "pause"})) << "a press off its button is no click";
+    const AdRect cta = net->fullScreen()->callToActionRect;
+    EXPECT_TRUE(net->HandlePointer({cta.x + cta.width / 2, cta.y + cta.height / 2}));
+    world.Frame();
     EXPECT_TRUE(net->fullScreen());
     const AdRect close = net->fullScreen()->closeRect;
     EXPECT_TRUE(net->HandlePointer({close.x + close.width / 2, close.y + close.height / 2}));
     world.Frame();
     EXPECT_FALSE(net->fullScreen());
-    EXPECT_EQ(trace, (std::vector<std::string>{"opened", "pause", "resume", "closed"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"opened", "pause", "clicked", "resume", "closed"}));
     EXPECT_FALSE(net->HandlePointer({270.f, 480.f})) << "nothing on screen takes the press";
+}
+
+// Whether the game behind the ad saw a key this frame.
+class KeyProbe : public Behaviour {
+public:
+    bool sawKey = false;
+    void Update() override {
+        for (KeyCode k : {KeyCode::Escape, KeyCode::Return, KeyCode::Space, KeyCode::Tab})
+            sawKey = sawKey || Input::GetKeyDown(k);
+    }
+};
+
+TEST_F(NetworkFixture, BackAndPressKeysCloseTheAdOnceItsCloseControlIsShownAndNoKeyReachesTheGame) {
+    struct Case {
+        KeyCode key;
+        bool closes;
+    } cases[] = {
+        {KeyCode::Escape, true}, {KeyCode::Return, true}, {KeyCode::Space, true}, {KeyCode::Tab, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        TestWorld w;
+        LocalAdNetworkConfig config = Quick();
+        config.autoClose = false;
+        config.rewardedSeconds = 2.0;  // watched to its end before its close control shows
+        auto& n = w.engine().AddService(std::make_unique<LocalAdNetwork>(w.engine(), config, 1));
+        KeyProbe* probe = nullptr;
+        w.Load([&](Scene& s) { probe = &s.CreateObject("Probe").AddComponent<KeyProbe>(); });
+        n.Initialize({});
+        std::shared_ptr<FullScreenAd> ad;
+        n.LoadRewardedAd("unit", AdRequest{}, [&](std::shared_ptr<FullScreenAd> a, auto) { ad = a; });
+        for (int i = 0; i < 120 && !ad; ++i) w.Frame();
+        ASSERT_TRUE(ad);
+        ad->Show([](const Reward&) {});
+        w.Frames(2);
+        ASSERT_TRUE(n.fullScreen());
+        ASSERT_FALSE(n.fullScreen()->closeAvailable);
+        w.engine().input().QueueKeyDown(c.key);
+        w.Frames(2);
+        EXPECT_TRUE(n.fullScreen()) << "no close before its close control shows";
+        w.Step(2.5);
+        ASSERT_TRUE(n.fullScreen()->closeAvailable);
+        w.engine().input().QueueKeyDown(c.key);
+        w.Frames(2);
+        EXPECT_EQ(!n.fullScreen(), c.closes);
+        EXPECT_FALSE(probe->sawKey) << "the ad kept its keys";
+        w.engine().input().QueueKeyDown(c.key);
+        w.Frames(1);
+        EXPECT_EQ(probe->sawKey, c.closes) << "once it is gone, keys reach the game again";
+    }
 }
 
 TEST_F(NetworkFixture, BannersShowAtTheirAnchorUntilDestroyed) {
