@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/LevelContent.h"
 #include "scenes/MainMenuScene.h"
@@ -71,9 +72,13 @@ LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMe
     // The court the cards lead to, as chosen on the mode selection.
     SceneObject& court = UiKit::Box(panel, "LevelCourt", {120, 242, 300, 44});
     UiKit::Paint(court, Palette::Shade, false);
-    UiKit::Icon(court, "LevelCourtBall", {8, 6, 32, 32}, IconArt::kBall);
-    panel.AddComponent<CourtChoice>().courtName = &UiKit::Label(
-        court, "LevelCourtName", {44, 0, 250, 44}, CourtChoice::kIndoorName, 22, Palette::Gold, UiKit::Bold);
+    auto& choice = panel.AddComponent<CourtChoice>();
+    Image& picture = UiKit::Icon(court, "LevelCourtPicture", {8, 4, 36, 36}, IconArt::kOutdoorCourt);
+    choice.courtPicture = &picture;
+    choice.outdoorSprite = picture.sprite;
+    choice.indoorSprite = Sprite::Generated("LevelCourtPicture", IconArt::kIndoorCourt);
+    choice.courtName = &UiKit::Label(court, "LevelCourtName", {48, 0, 246, 44}, CourtChoice::kOutdoorName, 22,
+                                     Palette::Gold, UiKit::Bold);
 
     // The strip: a viewport as wide as the screen, content wide enough for card i to sit in the
     // middle of the viewport at scroll value i / (n - 1).
