@@ -5,6 +5,7 @@
 #include "core/GameConfiguration.h"
 #include "core/Preferences.h"
 #include "customization/Character_BallCustomization.h"
+#include "menu/LevelSelection.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -47,14 +48,19 @@ void MenuAutoplayer::Swipe(Engine& engine, int cards) {
 void MenuAutoplayer::PlayLevelSelection(Engine& engine) {
     SceneObject* barObject = engine.scenes().Find("MenuCanvas/LevelSelection/LevelScrollbar");
     Scrollbar* bar = barObject ? barObject->GetComponent<Scrollbar>() : nullptr;
-    const int n = MainMenuScene::kLevelCards;
+    // As many cards as the scene made, one per level of its content.
+    const LevelSelection* levels = engine.scenes().FindObjectOfType<LevelSelection>();
+    const int n = levels ? static_cast<int>(levels->Levels.size()) : 0;
+    if (n == 0) return;
     // The card after the one pressed last; a stored level that is no card (a tampered save) was
     // not pressed, so the strip starts again from the first card.
     const int last = Preferences::Instance().Level();
     const bool pressedBefore = _levelsStarted > 0 || Prefs::HasKey("_Level");
     const int target = pressedBefore && last >= 0 && last < n ? (last + 1) % n : 0;
     const int centred = bar ? static_cast<int>(std::lround(bar->value() * (n - 1))) : target;
-    const bool settled = !bar || std::abs(bar->value() - static_cast<float>(centred) / (n - 1)) < 0.01f;
+    const bool settled =
+        !bar || n == 1 ||
+        std::abs(bar->value() - static_cast<float>(centred) / static_cast<float>(n - 1)) < 0.01f;
     if (centred != target) {
         // At most two cards a swipe, as a thumb would.
         const int step = std::clamp(target - centred, -2, 2);

@@ -1,12 +1,23 @@
 #include "menu/CourtChoice.h"
 
+#include "core/GameConfiguration.h"
+#include "menu/CanvasMainMenu.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 bool CourtChoice::IsOutdoor() {
-    return Prefs::GetInt("OutDoor") == 1;
+    return !Prefs::HasKey("OutDoor") || Prefs::GetInt("OutDoor") == 1;
+}
+
+std::string CourtChoice::IndoorFee() {
+    return std::to_string(CanvasMainMenu::kIndoorPrice) + " EACH TIME";
+}
+
+void CourtChoice::OnEnable() {
+    if (CanvasMainMenu* m = menu.Get()) m->checkPrice();
 }
 
 void CourtChoice::Update() {
@@ -17,5 +28,12 @@ void CourtChoice::Update() {
         SetActive(indoorPrice, b->interactable);
         SetActive(indoorShort, !b->interactable);
     }
+    if (Text* cash = balance.Get())
+        cash->text =
+            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
     if (Text* name = courtName.Get()) name->text = outdoor ? kOutdoorName : kIndoorName;
+    if (Image* picture = courtPicture.Get()) {
+        const std::shared_ptr<Sprite>& wanted = outdoor ? outdoorSprite : indoorSprite;
+        if (wanted) picture->sprite = wanted;
+    }
 }

@@ -3,8 +3,8 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
-#include "core/SceneIndex.h"
 #include "core/Preferences.h"
+#include "core/SceneIndex.h"
 #include "core/SoundsManager.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +17,8 @@ void LevelSelection::PressLevel(int levelNo) {
         ads->DestroyBannerAd();
     }
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    // A player who never chose a court plays the free one, as the court choice shows it.
+    if (!Prefs::HasKey("OutDoor")) outDoorenv();
     Preferences::Instance().SetLevel(levelNo);
     // The level scene plays the level stored under "Levels", so the pressed card is what it plays.
     Prefs::SetInt("Levels", levelNo);

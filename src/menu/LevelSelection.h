@@ -11,8 +11,9 @@ class SceneObject;
 // The buttons of the level selection: a level card asks for an interstitial, removes the banner,
 // records the card's level (in the saved Preferences and, for the level scene to play it, in
 // the plain key "Levels"), shows the loading overlay and loads the shooting level 3 s of game
-// time later. The environment buttons store the outdoor or indoor choice. In a development
-// build every level counts as unlocked.
+// time later; a card pressed before any court was chosen stores the free outdoor one. The
+// environment buttons store the outdoor or indoor choice. In a development build every level
+// counts as unlocked.
 class LevelSelection : public Behaviour {
 public:
     static constexpr double kLoadDelaySeconds = 3.0;

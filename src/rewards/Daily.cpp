@@ -91,20 +91,42 @@ void Daily::Start() {
     instance = this;
     for (int n = 1; n <= kDays; ++n) DayState(n) = Prefs::GetInt(DayKey(n));
     LastDate = Prefs::GetInt("LastDate");
+    DropOffersOutOfTurn();
     Reward();
+    // A day on offer stays on offer until it is claimed: nothing more to offer.
+    for (int n = 1; n <= kDays; ++n)
+        if (DayState(n) == 1) return;
     if (!NextDayDue()) return;
     // A new day after the whole week was claimed: the calendar carries on with a new week.
     bool weekClaimed = true;
     for (int n = 1; n <= kDays; ++n) weekClaimed = weekClaimed && DayState(n) == 2;
     if (weekClaimed) ClearWeek();
-    // The newly offered day is not stored: it is offered again on the next start until claimed.
     for (int n = 1; n <= kDays; ++n) {
         if (DayState(n) == 0) {
-            DayState(n) = 1;
+            Offer(n);
             break;
         }
     }
     Reward();
+}
+
+void Daily::Offer(int n) {
+    // Stored, so a start of the menu before the next day is due still shows it claimable.
+    DayState(n) = 1;
+    Prefs::SetInt(DayKey(n), 1);
+}
+
+void Daily::DropOffersOutOfTurn() {
+    // Only the day after the claimed ones can be on offer; another (a tampered save) is locked.
+    const int claimed = Prefs::GetInt("LastDay");
+    for (int n = 1; n <= kDays; ++n) {
+        if (DayState(n) != 1 || n - 1 == claimed) continue;
+        Debug::LogWarning("Seven-day reward: day " + std::to_string(n) +
+                          " is on offer out of turn (days claimed: " + std::to_string(claimed) +
+                          "); locked again");
+        DayState(n) = 0;
+        Prefs::DeleteKey(DayKey(n));
+    }
 }
 
 bool Daily::NextDayDue() {
@@ -166,7 +188,7 @@ void Daily::ClearWeek() {
 
 void Daily::RestartWeek() {
     ClearWeek();
-    DayState(1) = 1;
+    Offer(1);
     Reward();
 }
 

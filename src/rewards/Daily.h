@@ -19,16 +19,16 @@ class SceneObject;
 // A clock set back before the last claim offers nothing (one warning) until it is a whole day
 // past that claim again; an unreadable stored moment counts as a claim made now. A save without
 // the moment (from an older version) offers the next day on another day of the month.
-// The claim button whose index equals the number of days
-// claimed so far ("LastDay") is the only one that can be pressed, and only while its day shows
-// the claimable face. Each day shows one of three faces: locked (0), claimable (1, in memory
-// only: a start of the menu when the next day is due makes the first locked day claimable) or
-// claimed (2, stored under "Day_1" ... "Day_7"). The calendar
-// carries on: a start on a new day after all seven were claimed begins a new week, and
-// RestartWeek (bound by the scene to the daily bonus's restart after missed days) begins one
-// at once with day 1 on offer. It also holds menu objects other screens
-// switch through `instance`: the menu's player model, the reward panel, the particle effect,
-// the menu canvas and cameras.
+// The claim button whose index equals the number of days claimed so far ("LastDay") is the only
+// one that can be pressed, and only while its day shows the claimable face. Each day shows one
+// of three faces, its state stored under "Day_1" ... "Day_7": locked (0, or no key), claimable
+// (1: offered, kept until claimed, so every start of the menu shows it claimable until then)
+// or claimed (2). An offer on another day than the one after the claimed days (a tampered
+// save) is locked again with a warning. The calendar carries on: a start on a new day after
+// all seven were claimed begins a new week, and RestartWeek (bound by the scene to the daily
+// bonus's restart after missed days) begins one at once with day 1 on offer. It also holds
+// menu objects other screens switch through `instance`: the menu's player model, the reward
+// panel, the particle effect, the menu canvas and cameras.
 class Daily : public Behaviour {
 public:
     static constexpr int kDays = 7;
@@ -81,7 +81,7 @@ public:
     // The panel's close button: shows the menu player again and closes the reward panel.
     void ChangeCamera();
     void SetBonus(int currentBonus);
-    // Clears the seven days and the count and offers day 1 now (memory only, as any offer).
+    // Clears the seven days and the count and offers day 1 now.
     void RestartWeek();
 
     // The state of day n (1..7).
@@ -100,6 +100,9 @@ private:
     // Whether a whole day has passed since the last claim (see the class comment).
     bool NextDayDue();
     void Claim(int n);
+    // Day n becomes claimable, in memory and in the save.
+    void Offer(int n);
+    void DropOffersOutOfTurn();
     // Every day back to locked, the claimed count to 0.
     void ClearWeek();
 };

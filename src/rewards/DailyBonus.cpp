@@ -24,6 +24,9 @@ void DailyBonus::Start() {
         Constants::SetDailyBonusDontShowAgain(1);
         sequenceRestarted.Invoke();
     }
+    // The keeper's difference is only as fresh as its last computation: a bonus that fell due
+    // while the player was away from the menu (overnight on the wheel) is due now.
+    if (TimeManagement* keeper = TimeManagement::instance.Get()) keeper->GetTheTimeDifference();
     // At most two rounds: a restart deletes the stored moment, so the second round opens bonus 0.
     for (int round = 0; round < 2; ++round) {
         if (Constants::GetDailyBonusDontShowAgain() != 1) return;

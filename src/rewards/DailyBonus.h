@@ -20,8 +20,9 @@ class ValueTween;
 // After the last bonus of the list, with carryOnAfterLast (the default), the moment is stored
 // and the next bonus is bonus 0 again, so the calendar goes on a day later; without it the
 // sequence ends there (no moment stored, the panel no longer opens by itself).
-// Time: the time keeper's difference (TimeManagement.instance) as last computed; the pulse is
-// a game-time tween. Wiring: `dailyBonuses` are set by the scene; Daily.instance and the time
+// Time: the time keeper's difference (TimeManagement.instance), recomputed when Start runs, so
+// a bonus that fell due while the player was on another scene opens at once; the pulse is a
+// game-time tween. Wiring: `dailyBonuses` are set by the scene; Daily.instance and the time
 // keeper must be established before Start.
 // A stored moment that is not a date-time (a tampered value) starts the sequence again, as
 // missed days do, with a warning.

@@ -10,7 +10,6 @@ class Scene;
 // over everything. UI object names are unique, so scripts and the autoplayer click by name.
 class MainMenuScene {
 public:
-    static constexpr int kLevelCards = 6;
     // Width of a level card and the distance between the centres of neighbouring cards.
     static constexpr float kCardWidth = 200.f;
     static constexpr float kCardSpacing = 220.f;

@@ -186,6 +186,27 @@ TEST_F(TimedRewardsRun, TheDailyBonusSequenceOverFourVisits) {
     EXPECT_EQ(CashOf(saved), 700);
 }
 
+// The bonus sequence starting again on the day of a claim (its stored time tampered with): the
+// calendar offers day 1, the panel is closed without claiming, and the menu opened again that
+// day still offers it, with the button that pulses live.
+TEST_F(TimedRewardsRun, ARestartedWeekKeepsItsOfferAcrossVisits) {
+    KnownPlayer();
+    ASSERT_EQ(Visit("2026-03-02T09:00:00", "1.0 click Day1\n", 2.0).exitCode, 0);
+    ASSERT_EQ(RunHoopshot({"prefs", "set", "--data-dir", data(), "DAILY_BONUS_LAST_TIME_", "yesterday",
+                           "--type", "text"})
+                  .exitCode,
+              0);
+    RunResult run = Visit("2026-03-02T10:00:00", "1.0 click DailyCloseButton\n", 2.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Saved()["Day_1"], "1") << "day 1 on offer";
+    run = Visit("2026-03-02T11:00:00", "1.0 click Day1\n", 2.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto saved = Saved();
+    EXPECT_EQ(saved["Day_1"], "2");
+    EXPECT_EQ(saved["LastDay"], "1");
+    EXPECT_EQ(CashOf(saved), 400);
+}
+
 // The chest on the menu: ready on a fresh start and paying when opened, locked two hours later,
 // unlocked at once by a watched rewarded ad, and opened again.
 TEST_F(TimedRewardsRun, TheChestOpensWaitsAndIsUnlockedByAnAd) {

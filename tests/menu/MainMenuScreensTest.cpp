@@ -16,6 +16,7 @@
 #include "scenes/AvatarPictures.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/art/IconArt.h"
 #include "support/GamePlayWorld.h"
 
 namespace {
@@ -168,40 +169,81 @@ TEST(MainMenuScreens, TheBagPaysOnlyAfterAWatchedAd) {
 
 // The mode selection marks the court the level will show and says what the indoor court takes
 // while the balance is short; the level selection names the same court.
-TEST(MainMenuScreens, TheChosenCourtIsMarkedAndNamedAndTheShortIndoorButtonSaysWhy) {
+// The court choice: the free court is the chosen one until the indoor one is paid for, every
+// paid press takes the fee the button names, the balance follows at once, and the level is
+// played on the court marked.
+TEST(MainMenuScreens, TheChosenCourtIsTheOneThePlayerPaidForAndTheLevelPlaysIt) {
     struct Case {
         const char* name;
-        int cash;                   // at the menu's start
-        const char* press;          // a court button, or none
-        bool outdoor, indoorShort;  // afterwards
+        int cash;                          // at the menu's start
+        int earned;                        // added after the start, before the court choice opens
+        std::vector<const char*> presses;  // court buttons
+        int storedOutDoor;                 // "OutDoor" from an earlier visit, -1 for none
+        bool outdoor, indoorShort;         // afterwards
+        int cashAfter;
+        int inDoorBtn;  // -1: never written
     };
     const Case cases[] = {
-        {"nothing chosen yet: the level shows the indoor court", 0, nullptr, false, true},
-        {"outdoor pressed", 0, "OutdoorButton", true, true},
-        {"indoor bought, the next visit covered", 250, "IndoorButton", false, false},
-        {"indoor bought with the last of the cash", 150, "IndoorButton", false, true},
-        {"indoor with too little cash cannot be pressed", 99, "IndoorButton", false, true},
+        {"nothing chosen yet: the free court", 0, 0, {}, -1, true, true, 0, -1},
+        {"outdoor pressed", 0, 0, {"OutdoorButton"}, -1, true, true, 0, -1},
+        {"indoor paid, the next press covered", 250, 0, {"IndoorButton"}, -1, false, false, 150, 1},
+        {"indoor paid with the last of the cash", 150, 0, {"IndoorButton"}, -1, false, true, 50, 1},
+        {"too little cash: the press is refused, nothing chosen",
+         99,
+         0,
+         {"IndoorButton"},
+         -1,
+         true,
+         true,
+         99,
+         -1},
+        {"cash earned since the start covers it", 0, 200, {"IndoorButton"}, -1, false, false, 100, 1},
+        {"every paid press pays", 250, 0, {"IndoorButton", "IndoorButton"}, -1, false, true, 50, 1},
+        {"back to the free court", 250, 0, {"IndoorButton", "OutdoorButton"}, -1, true, false, 150, 1},
+        {"paid for on an earlier visit", 0, 0, {}, 0, false, true, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MenuRun m;
         MenuRun::Store(1, 1, 1);
         GameConfiguration::SetIntegerGameKeyValue("Cash", c.cash);
+        if (c.storedOutDoor >= 0) Prefs::SetInt("OutDoor", c.storedOutDoor);
         m.StartMenu();
+        GameConfiguration::SetVariableIntegerGameKeyValue("Cash", c.earned);
         m.g.Click("PlayButton");
         if (m.ads->adOnScreen()) m.ads->Close();  // the interstitial PLAY asks for
         m.g.world().Frames(2);
-        if (c.press) m.g.Click(c.press);
+        for (const char* press : c.presses) m.g.Click(press);
         EXPECT_EQ(m.Shown("OutdoorChosen"), c.outdoor);
         EXPECT_EQ(m.Shown("IndoorChosen"), !c.outdoor);
         EXPECT_EQ(m.Shown("IndoorShortTag"), c.indoorShort);
         EXPECT_EQ(m.Shown("IndoorPriceTag"), !c.indoorShort);
+        EXPECT_EQ(MenuRun::Cash(), c.cashAfter);
+        EXPECT_EQ(m.Find("ModeCashText")->GetComponent<Text>()->text, std::to_string(c.cashAfter));
+        EXPECT_EQ(m.Find("CashText")->GetComponent<Text>()->text, std::to_string(c.cashAfter));
+        EXPECT_EQ(Prefs::GetInt("InDoorBtn", -1), c.inDoorBtn);
         m.g.Click("CareerButton");
         if (m.ads->adOnScreen()) m.ads->Close();
         m.g.world().Frames(2);
         EXPECT_EQ(m.Find("LevelCourtName")->GetComponent<Text>()->text,
                   c.outdoor ? "OUTDOOR COURT" : "INDOOR COURT");
+        EXPECT_EQ(m.Find("LevelCourtPicture")->GetComponent<Image>()->sprite->generator,
+                  c.outdoor ? IconArt::kOutdoorCourt : IconArt::kIndoorCourt);
+        m.g.Click("LevelCard1");
+        EXPECT_EQ(Prefs::GetInt("OutDoor", -1), c.outdoor ? 1 : 0) << "the level reads the court marked";
     }
+}
+
+// What the court buttons say: each court its own picture, the indoor one what a press takes
+// whether or not the balance covers it.
+TEST(MainMenuScreens, TheCourtButtonsShowTheirCourtAndTheIndoorFee) {
+    MenuRun m;
+    MenuRun::Store(1, 1, 1);
+    m.StartMenu();
+    EXPECT_EQ(m.Find("OutdoorPicture")->GetComponent<Image>()->sprite->generator, IconArt::kOutdoorCourt);
+    EXPECT_EQ(m.Find("IndoorPicture")->GetComponent<Image>()->sprite->generator, IconArt::kIndoorCourt);
+    for (const char* fee : {"IndoorPrice", "IndoorShort"})
+        EXPECT_EQ(m.Find(fee)->GetComponent<Text>()->text, "100 EACH TIME") << fee;
 }
 
 }  // namespace

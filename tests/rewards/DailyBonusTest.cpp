@@ -22,13 +22,13 @@ struct Menu {
     Ref<DailyBonus> bonus;
     Ref<SceneObject> player, panel;
     std::vector<Ref<Button>> buttons;
-    int restarts = 0;
 };
 
 class DailyBonusTest : public ::testing::Test {
 protected:
     TestWorld world;
     FakeClock* clock = nullptr;
+    int restarts = 0;  // sequence restarts raised by every menu opened so far
 
     void SetUp() override {
         auto c = std::make_unique<FakeClock>(DateTime::FromLocal(2024, 3, 5, 10));
@@ -51,6 +51,7 @@ protected:
             daily.dailyBonusUIObject = m.panel;
             auto& bonus = s.CreateObject("DailyBonus").AddComponent<DailyBonus>();
             bonus.carryOnAfterLast = carryOn;
+            bonus.sequenceRestarted.AddListener([this] { ++restarts; });
             for (int i = 0; i < 7; ++i) {
                 auto& b = s.CreateObject("Bonus" + std::to_string(i)).AddComponent<Button>();
                 m.buttons.push_back(&b);
@@ -60,6 +61,14 @@ protected:
         });
         world.Frame();
         return m;
+    }
+
+    // Spends `hours` away from the menu (on the wheel): the menu's refresh does not run.
+    void Away(double hours) {
+        world.Load([](Scene& s) { s.CreateObject("Wheel"); });
+        world.Frame();
+        clock->Advance(TimeSpan::FromHours(hours));
+        world.Frame();
     }
 
     // The index of the pulsing button after a second of pulse, -1 when none.
@@ -85,29 +94,37 @@ TEST_F(DailyBonusTest, FirstStartOpensThePanelWithBonusZeroPulsing) {
 TEST_F(DailyBonusTest, ComingBackLaterOpensTheDueBonusOrStartsAgain) {
     struct Case {
         double hoursLater;
+        bool away;  // spent on another scene, where nothing keeps the time keeper current
         bool opens;
         int highlighted;
         int storedNumber;
     };
     const Case cases[] = {
-        {20.0, false, -1, 3},  // within the day: nothing
-        {30.0, true, 3, 3},    // due: the next bonus
-        {50.0, true, 0, 0},    // two days missed: the sequence starts again
+        {20.0, false, false, -1, 3},  // within the day: nothing
+        {30.0, false, true, 3, 3},    // due: the next bonus
+        {50.0, false, true, 0, 0},    // two days missed: the sequence starts again
+        {30.0, true, true, 3, 3},     // fell due overnight on the wheel: due at once
+        {50.0, true, true, 0, 0},
     };
     for (const char* zone : {kNewYork, kKolkata}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(zone) + ", " + std::to_string(c.hoursLater) + " h later");
+            SCOPED_TRACE(std::string(zone) + ", " + std::to_string(c.hoursLater) + " h later" +
+                         (c.away ? ", away" : ""));
             LocalTimeZone tz(zone);
             Prefs::DeleteAll();
             clock->Set(DateTime::FromLocal(2024, 6, 5, 10));
             Menu first = Open();
             first.bonus->GiveBonus(2);  // bonus 2 of seven taken
             EXPECT_EQ(Constants::GetDailyBonusDontShowAgain(), 0);
-            clock->Advance(TimeSpan::FromHours(c.hoursLater));
-            world.Frame();  // the menu was left open meanwhile: its refresh keeps the keeper current
+            if (c.away) {
+                Away(c.hoursLater);
+            } else {
+                clock->Advance(TimeSpan::FromHours(c.hoursLater));
+                world.Frame();  // the menu was left open meanwhile: its refresh keeps the keeper current
+            }
+            restarts = 0;
             Menu later = Open();
-            int restarts = 0;
-            later.bonus->sequenceRestarted.AddListener([&] { ++restarts; });
+            EXPECT_EQ(restarts, c.hoursLater >= 48.0 ? 1 : 0) << "missed days restart the calendar once";
             EXPECT_EQ(later.panel->activeSelf(), c.opens);
             EXPECT_EQ(Pulsing(later), c.highlighted);
             EXPECT_EQ(Constants::GetDailyBonusNumber(), c.storedNumber);
@@ -179,7 +196,9 @@ TEST_F(DailyBonusTest, ATamperedTimeKeepsTheDifferenceAndTheBonusStartsAgain) {
     TimeManagement::instance->GetTheTimeDifference();
     EXPECT_EQ(TimeManagement::instance->bonusTimeDifference, TimeSpan()) << "kept, not recomputed";
     EXPECT_EQ(Constants::GetDailyBonusDontShowAgain(), 0) << "flag untouched";
+    restarts = 0;
     Menu later = Open();
+    EXPECT_EQ(restarts, 1) << "the calendar starts again with the sequence";
     EXPECT_TRUE(later.panel->activeSelf());
     EXPECT_EQ(later.bonus->current(), 0);
     EXPECT_TRUE(world.log().ContainsSubstring("is not a moment"));

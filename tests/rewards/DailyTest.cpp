@@ -77,7 +77,7 @@ TEST(DailyTest, FreshInstallOffersDayOne) {
     EXPECT_EQ(Faces(c), "CLLLLLL");
     EXPECT_EQ(Pressable(c), 0);
     EXPECT_TRUE(world.log().Contains("rewardINDEX0"));
-    EXPECT_FALSE(Prefs::HasKey("Day_1"));
+    EXPECT_EQ(Prefs::GetInt("Day_1"), 1) << "the offer is kept";
 }
 
 TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
@@ -143,13 +143,48 @@ TEST(DailyTest, TheCalendarCarriesOnWithANewWeek) {
     EXPECT_EQ(Prefs::GetInt("LastDay"), 0);
     EXPECT_FALSE(Prefs::HasKey("Day_7"));
     c.daily->GetReward_1();
-    c.daily
-        ->GetReward_2();  // a press on a button that is not live cannot reach here; a direct call still pays
+    // A press on a button that is not live cannot reach here; a direct call still claims day 2.
+    c.daily->GetReward_2();
+    EXPECT_EQ(Cash(), 200 + 300);
+    EXPECT_EQ(Faces(c), "DDLLLLL");
+    EXPECT_EQ(Prefs::GetInt("LastDay"), 2);
+    EXPECT_EQ(Prefs::GetInt("Day_2"), 2);
+    EXPECT_EQ(Pressable(c), -1);
+
     Prefs::SetInt("LastDate", 3);
     c = Build(world, 5);
     c.daily->RestartWeek();
     EXPECT_EQ(Faces(c), "CLLLLLL");
     EXPECT_EQ(Pressable(c), 0);
+    EXPECT_EQ(Prefs::GetInt("LastDay"), 0);
+    EXPECT_EQ(Prefs::GetInt("Day_1"), 1);
+    EXPECT_FALSE(Prefs::HasKey("Day_2")) << "the claimed days are cleared in the save too";
+}
+
+// A restart of the week on the day of a claim (the bonus's restart seen on a moved clock or a
+// tampered bonus time): the panel is closed without claiming, and the menu opened again that
+// day still offers day 1, with its button live. An offer stands until claimed: a later start
+// offers no second day beside it.
+TEST(DailyTest, AnOfferStandsUntilItIsClaimed) {
+    TestWorld world;
+    Calendar c = Build(world, 15, 12);
+    c.daily->GetReward_1();
+    c = Build(world, 15, 13);
+    c.daily->RestartWeek();
+    c = Build(world, 15, 14);
+    EXPECT_EQ(Faces(c), "CLLLLLL");
+    EXPECT_EQ(Pressable(c), 0);
+    c.daily->GetReward_1();
+    EXPECT_EQ(Cash(), 400);
+
+    c = Build(world, 16, 15);  // day 2 is offered, not claimed
+    EXPECT_EQ(Faces(c), "DCLLLLL");
+    c = Build(world, 16, 16);
+    EXPECT_EQ(Faces(c), "DCLLLLL");
+    EXPECT_EQ(Pressable(c), 1);
+    c = Build(world, 18, 16);  // days later, still the one day on offer
+    EXPECT_EQ(Faces(c), "DCLLLLL");
+    EXPECT_EQ(Pressable(c), 1);
 }
 
 // A clock set back before the last claim offers nothing, says so once a start, and the next day
@@ -173,10 +208,11 @@ TEST(DailyTest, AClockSetBackBeforeTheLastClaimOffersNothing) {
     }
     c = Build(world, 17);
     EXPECT_EQ(Faces(c), "DCLLLLL");
+    c.daily->GetReward_2();
 
     Prefs::SetString("LastDayTime", "noon");
     c = Build(world, 20);
-    EXPECT_EQ(Faces(c), "DLLLLLL");
+    EXPECT_EQ(Faces(c), "DDLLLLL");
     EXPECT_TRUE(world.log().ContainsSubstring("\"noon\" is not a moment"));
     EXPECT_TRUE(DateTime::TryParseBinaryText(Prefs::GetString("LastDayTime")));
 }
@@ -187,25 +223,41 @@ TEST(DailyTest, StartUpOffersTheFirstLockedDay) {
         std::vector<std::pair<int, int>> stored;  // day, state
         int lastDate;
         std::string faces;
+        int pressable;
+        bool warns = false;
     };
     const Case cases[] = {
-        {"day 1 claimed, day 2 missing", {{1, 2}}, 0, "DCLLLLL"},
-        {"all seven claimed today", {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}, 15, "DDDDDDD"},
+        {"day 1 claimed, day 2 missing", {{1, 2}}, 0, "DCLLLLL", 1},
+        {"all seven claimed today",
+         {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}},
+         15,
+         "DDDDDDD",
+         -1},
         {"all seven claimed, a new day",
          {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}},
          14,
-         "CLLLLLL"},
-        {"a state the game never stores", {{1, 2}, {2, 5}}, 0, "D?CLLLL"},
-        {"last date is today", {{1, 2}}, 15, "DLLLLLL"},
+         "CLLLLLL",
+         0},
+        {"a state the game never stores", {{1, 2}, {2, 5}}, 0, "D?CLLLL", -1},
+        {"last date is today", {{1, 2}}, 15, "DLLLLLL", -1},
+        {"an offer kept from an earlier start, today", {{1, 2}, {2, 1}}, 15, "DCLLLLL", 1},
+        {"an offer kept, a new day: no second offer", {{1, 2}, {2, 1}}, 14, "DCLLLLL", 1},
+        {"an offer out of turn is locked again", {{1, 2}, {5, 1}}, 14, "DCLLLLL", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestWorld world;
-        for (auto [day, state] : c.stored) Prefs::SetInt("Day_" + std::to_string(day), state);
-        Prefs::SetInt("LastDay", static_cast<int>(c.stored.size()));
+        int claimed = 0;
+        for (auto [day, state] : c.stored) {
+            Prefs::SetInt("Day_" + std::to_string(day), state);
+            claimed += state == 2 ? 1 : 0;
+        }
+        Prefs::SetInt("LastDay", claimed);
         Prefs::SetInt("LastDate", c.lastDate);
         Calendar cal = Build(world, 15);
         EXPECT_EQ(Faces(cal), c.faces);
+        EXPECT_EQ(Pressable(cal), c.pressable);
+        EXPECT_EQ(world.log().ContainsSubstring("day 5 is on offer out of turn (days claimed: 1)"), c.warns);
     }
 }
 

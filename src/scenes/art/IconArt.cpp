@@ -251,6 +251,70 @@ std::shared_ptr<Texture> LockIcon(const std::string& name) {
           rim, rim}});
 }
 
+// A court in a round frame: the hoop on its post over the floor, under the open sky and its sun
+// outdoors, under the hall's roof and two lamps with their beams indoors.
+std::shared_ptr<Texture> CourtIcon(const std::string& name, bool indoor) {
+    const Rgb rim = indoor ? ArtNoise::Rgb(70, 45, 110) : ArtNoise::Rgb(30, 95, 160);
+    const Rgb skyTop = indoor ? ArtNoise::Rgb(36, 28, 64) : ArtNoise::Rgb(95, 180, 250);
+    const Rgb skyBottom = indoor ? ArtNoise::Rgb(92, 62, 128) : ArtNoise::Rgb(190, 230, 255);
+    const Rgb floorTop = indoor ? ArtNoise::Rgb(236, 178, 96) : ArtNoise::Rgb(96, 186, 84);
+    const Rgb floorBottom = indoor ? ArtNoise::Rgb(186, 116, 48) : ArtNoise::Rgb(52, 132, 58);
+    const Rgb lamp = ArtNoise::Rgb(255, 236, 150), beam(1.f, 0.95f, 0.7f, 0.22f);
+    const Rgb steel = ArtNoise::Rgb(150, 156, 170), orange = ArtNoise::Rgb(240, 110, 30);
+    auto inFrame = [](float d, glm::vec2 p) { return std::max(d, Circle(p, kCentre, 52.f)); };
+    std::vector<Layer> layers{
+        {[](glm::vec2 p) { return Circle(p, kCentre + glm::vec2(0.f, 4.f), 58.f); }, kShade, kShade},
+        {[](glm::vec2 p) { return Circle(p, kCentre, 58.f); }, rim, rim},
+        {[](glm::vec2 p) { return Circle(p, kCentre, 52.f); }, skyTop, skyBottom},
+    };
+    if (indoor) {
+        // The roof's beam across the top, the lamps hanging from it and their light.
+        layers.push_back({[=](glm::vec2 p) {
+                              return inFrame(RoundBox(p, {64.f, 22.f}, {60.f, 4.f}, 1.f), p);
+                          },
+                          steel, steel});
+        for (const float x : {36.f, 92.f}) {
+            layers.push_back(
+                {[=](glm::vec2 p) {
+                     return inFrame(
+                         Polygon(p, {{x - 5.f, 30.f}, {x + 5.f, 30.f}, {x + 22.f, 96.f}, {x - 22.f, 96.f}}),
+                         p);
+                 },
+                 beam, beam});
+            layers.push_back({[=](glm::vec2 p) { return Circle(p, {x, 29.f}, 6.f); }, lamp, lamp});
+        }
+    } else {
+        layers.push_back({[](glm::vec2 p) {
+                              return Circle(p, {36.f, 36.f}, 11.f);
+                          },
+                          ArtNoise::Rgb(255, 226, 90), ArtNoise::Rgb(255, 190, 60)});
+    }
+    // The floor with a white line across it, the post, the board with its square, rim and net.
+    layers.push_back({[=](glm::vec2 p) { return inFrame(88.f - p.y, p); }, floorTop, floorBottom});
+    layers.push_back({[=](glm::vec2 p) { return inFrame(std::abs(p.y - 102.f) - 1.5f, p); }, kWhite, kWhite});
+    layers.push_back({[](glm::vec2 p) { return Segment(p, {64.f, 52.f}, {64.f, 96.f}, 3.f); }, steel, steel});
+    layers.push_back({[](glm::vec2 p) {
+                          return RoundBox(p, {64.f, 46.f}, {22.f, 14.f}, 2.f);
+                      },
+                      kWhite, Rgb(0.86f, 0.88f, 0.92f, 1.f)});
+    layers.push_back({[](glm::vec2 p) {
+                          return std::abs(RoundBox(p, {64.f, 50.f}, {8.f, 6.f}, 1.f)) - 1.2f;
+                      },
+                      orange, orange});
+    layers.push_back({[](glm::vec2 p) {
+                          float d = Segment(p, {57.f, 61.f}, {60.f, 74.f}, 1.f);
+                          d = Union(d, Segment(p, {71.f, 61.f}, {68.f, 74.f}, 1.f));
+                          d = Union(d, Segment(p, {64.f, 61.f}, {64.f, 74.f}, 1.f));
+                          return Union(d, Segment(p, {58.f, 68.f}, {70.f, 68.f}, 0.8f));
+                      },
+                      kWhite, kWhite});
+    layers.push_back({[](glm::vec2 p) {
+                          return Segment(p, {54.f, 60.f}, {74.f, 60.f}, 2.2f);
+                      },
+                      orange, orange});
+    return Paint(name, kSize, kSize, std::move(layers));
+}
+
 std::shared_ptr<Texture> AvatarIcon(const std::string& name, int i) {
     static const Rgb backs[IconArt::kAvatarCount] = {
         ArtNoise::Rgb(80, 150, 240),  ArtNoise::Rgb(240, 110, 90), ArtNoise::Rgb(90, 200, 130),
@@ -449,6 +513,8 @@ std::vector<Entry> Entries() {
         {IconArt::kStarEmpty, [] { return StarIcon(IconArt::kStarEmpty, false); }},
         {IconArt::kMeterTrack, [] { return MeterTrack(IconArt::kMeterTrack); }},
         {IconArt::kMeterHandle, [] { return MeterHandle(IconArt::kMeterHandle); }},
+        {IconArt::kOutdoorCourt, [] { return CourtIcon(IconArt::kOutdoorCourt, false); }},
+        {IconArt::kIndoorCourt, [] { return CourtIcon(IconArt::kIndoorCourt, true); }},
     };
     for (int i = 0; i < IconArt::kAvatarCount; ++i) {
         const std::string name = IconArt::Avatar(i);

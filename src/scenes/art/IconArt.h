@@ -27,6 +27,9 @@ public:
     static constexpr const char* kLock = "icon/lock";
     static constexpr const char* kStar = "icon/star";
     static constexpr const char* kStarEmpty = "icon/star-empty";
+    // The two courts in round frames: the hoop under the open sky, and in the lit hall.
+    static constexpr const char* kOutdoorCourt = "icon/court-outdoor";
+    static constexpr const char* kIndoorCourt = "icon/court-indoor";
     static constexpr const char* kMeterTrack = "meter/track";
     static constexpr const char* kMeterHandle = "meter/handle";
     static constexpr int kAvatarCount = 6;

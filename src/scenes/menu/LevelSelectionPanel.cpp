@@ -1,5 +1,6 @@
 #include "scenes/menu/LevelSelectionPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "menu/CanvasMainMenu.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/LevelContent.h"
 #include "scenes/MainMenuScene.h"
@@ -27,8 +29,8 @@ int DifficultyStars(const LevelContent::Level& level) {
     return share <= 0.55f ? 1 : share <= 0.7f ? 2 : 3;
 }
 
-// Card i (0-based): its number, and the stars and goal of its level when the content has one.
-Button& LevelCard(SceneObject& strip, int i, LevelSelection& levels, const LevelContent& levelContent) {
+// Card i (0-based): its number, and the stars and goal of level i of the content.
+Button& LevelCard(SceneObject& strip, int i, LevelSelection& levels, const LevelContent::Level& level) {
     const float w = MainMenuScene::kCardWidth;
     const float centre = 270.f + i * MainMenuScene::kCardSpacing;
     Button& card = UiKit::MakeButton(strip, "LevelCard" + std::to_string(i + 1), {centre - w / 2, 10, w, 300},
@@ -42,16 +44,13 @@ Button& LevelCard(SceneObject& strip, int i, LevelSelection& levels, const Level
     UiKit::Label(card.gameObject(), "LevelWord", {0, 22, w, 40}, "LEVEL", 28, Palette::White, UiKit::Bold);
     UiKit::Label(card.gameObject(), "LevelNumber", {0, 62, w, 110}, std::to_string(i + 1), 96, Palette::White,
                  UiKit::Bold);
-    if (i < static_cast<int>(levelContent.levels.size())) {
-        const LevelContent::Level& level = levelContent.levels[i];
-        const int stars = DifficultyStars(level);
-        for (int k = 0; k < 3; ++k)
-            UiKit::Icon(card.gameObject(), "Star" + std::to_string(k + 1), {w / 2 - 66 + k * 44, 180, 44, 44},
-                        k < stars ? IconArt::kStar : IconArt::kStarEmpty);
-        UiKit::Label(card.gameObject(), "LevelGoal", {0, 234, w, 40},
-                     "SCORE " + std::to_string(level.target) + " OF " + std::to_string(level.balls), 20,
-                     Palette::White, UiKit::Bold);
-    }
+    const int stars = DifficultyStars(level);
+    for (int k = 0; k < 3; ++k)
+        UiKit::Icon(card.gameObject(), "Star" + std::to_string(k + 1), {w / 2 - 66 + k * 44, 180, 44, 44},
+                    k < stars ? IconArt::kStar : IconArt::kStarEmpty);
+    UiKit::Label(card.gameObject(), "LevelGoal", {0, 234, w, 40},
+                 "SCORE " + std::to_string(level.target) + " OF " + std::to_string(level.balls), 20,
+                 Palette::White, UiKit::Bold);
     const float scale = i == 0 ? 1.f : SwipeLevelCards::kOtherCardScale;
     card.transform().localScale = {scale, scale, 0.f};
     return card;
@@ -71,9 +70,13 @@ LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMe
     // The court the cards lead to, as chosen on the mode selection.
     SceneObject& court = UiKit::Box(panel, "LevelCourt", {120, 242, 300, 44});
     UiKit::Paint(court, Palette::Shade, false);
-    UiKit::Icon(court, "LevelCourtBall", {8, 6, 32, 32}, IconArt::kBall);
-    panel.AddComponent<CourtChoice>().courtName = &UiKit::Label(
-        court, "LevelCourtName", {44, 0, 250, 44}, CourtChoice::kIndoorName, 22, Palette::Gold, UiKit::Bold);
+    auto& choice = panel.AddComponent<CourtChoice>();
+    Image& picture = UiKit::Icon(court, "LevelCourtPicture", {8, 4, 36, 36}, IconArt::kOutdoorCourt);
+    choice.courtPicture = &picture;
+    choice.outdoorSprite = picture.sprite;
+    choice.indoorSprite = Sprite::Generated("LevelCourtPicture", IconArt::kIndoorCourt);
+    choice.courtName = &UiKit::Label(court, "LevelCourtName", {48, 0, 246, 44}, CourtChoice::kOutdoorName, 22,
+                                     Palette::Gold, UiKit::Bold);
 
     // The strip: a viewport as wide as the screen, content wide enough for card i to sit in the
     // middle of the viewport at scroll value i / (n - 1).
@@ -81,16 +84,20 @@ LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMe
     viewport.AddComponent<RectMask2D>();
     UiKit::Paint(viewport, Palette::Clear);
     auto& scroll = viewport.AddComponent<ScrollRect>();
-    const int n = MainMenuScene::kLevelCards;
-    SceneObject& content =
-        UiKit::Box(viewport, "LevelCards", {0, 0, 540 + (n - 1) * MainMenuScene::kCardSpacing, 320});
+    // One card per level of the content.
+    const int n = static_cast<int>(levelContent.levels.size());
+    SceneObject& content = UiKit::Box(viewport, "LevelCards",
+                                      {0, 0, 540 + std::max(n - 1, 0) * MainMenuScene::kCardSpacing, 320});
     scroll.content = &RectTransform::Of(content);
-    for (int i = 0; i < n; ++i) made.cards.emplace_back(LevelCard(content, i, levels, levelContent));
+    for (int i = 0; i < n; ++i)
+        made.cards.emplace_back(LevelCard(content, i, levels, levelContent.levels[static_cast<size_t>(i)]));
 
     SceneObject& barObject = UiKit::Box(panel, "LevelScrollbar", {70, 650, 400, 22});
     UiKit::Paint(barObject, Palette::Track);
     auto& bar = barObject.AddComponent<Scrollbar>();
-    SceneObject& handle = UiKit::Box(barObject, "LevelScrollbarHandle", {0, 0, 80, 22});
+    // The scrollbar spans the handle between its anchors: no width of its own on top, so it
+    // stays on the track at either end.
+    SceneObject& handle = UiKit::Box(barObject, "LevelScrollbarHandle", {0, 0, 0, 22});
     bar.targetGraphic = &UiKit::Paint(handle, Palette::Gold);
     bar.handleRect = &RectTransform::Of(handle);
     scroll.horizontalScrollbar = &bar;

@@ -10,10 +10,11 @@ class LevelContent;
 class LevelSelection;
 class SceneObject;
 
-// The level selection (behind CAREER): a strip of MainMenuScene::kLevelCards cards that swipes
-// one card at a time (SwipeLevelCards), each with its number, one to three stars for how hard it
-// is and its goal; over the strip the court the cards lead to (CourtChoice names it); a
-// scrollbar under the strip; BACK. A card press goes to LevelSelection. Starts hidden.
+// The level selection (behind CAREER): a strip of one card per level of the content
+// ("LevelCard1" ... "LevelCard<n>") that swipes one card at a time (SwipeLevelCards), each with
+// its number, one to three stars for how hard it is and its goal; over the strip the court the
+// cards lead to, with its picture (CourtChoice names it); a scrollbar under the strip; BACK. A
+// card press goes to LevelSelection. Starts hidden.
 struct LevelSelectionPanel {
     Ref<SceneObject> panel;
     std::vector<Ref<Button>> cards;

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "rewards/Daily.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
@@ -25,11 +26,11 @@ SceneObject& ChosenMark(SceneObject& card, const std::string& court, float x) {
     return mark;
 }
 
-// A court's big button: the ball picture over the court's name.
+// A court's big button: the court's picture over its name.
 Button& CourtButton(SceneObject& card, const std::string& court, const std::string& caption, float x,
-                    glm::vec4 colour) {
+                    glm::vec4 colour, const char* picture) {
     Button& b = UiKit::MakeButton(card, court + "Button", {x, 90, 208, 250}, "", colour);
-    UiKit::Icon(b.gameObject(), court + "Ball", {44, 30, 120, 120}, IconArt::kBall);
+    UiKit::Icon(b.gameObject(), court + "Picture", {44, 30, 120, 120}, picture);
     UiKit::Label(b.gameObject(), court + "Name", {0, 164, 208, 40}, caption, 28, Palette::White, UiKit::Bold);
     return b;
 }
@@ -46,7 +47,9 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
     auto& choice = mode.root.AddComponent<CourtChoice>();
     choice.outdoorMark = &ChosenMark(mode.card, "Outdoor", 24);
     choice.indoorMark = &ChosenMark(mode.card, "Indoor", 248);
-    Button& outdoor = CourtButton(mode.card, "Outdoor", "OUTDOOR", 24, Palette::Green);
+    choice.menu = &menu;
+    Button& outdoor =
+        CourtButton(mode.card, "Outdoor", "OUTDOOR", 24, Palette::Green, IconArt::kOutdoorCourt);
     UiKit::OnClick(
         outdoor,
         [l] {
@@ -56,8 +59,9 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
     UiKit::Label(outdoor.gameObject(), "OutdoorPrice", {0, 204, 208, 34}, "FREE", 24, Palette::White,
                  UiKit::Bold);
 
-    // The indoor court costs 100 cash a visit; the button can be pressed while the balance covers it.
-    Button& indoor = CourtButton(mode.card, "Indoor", "INDOOR", 248, Palette::Blue);
+    // The indoor court takes its fee on every paid press; the button can be pressed while the
+    // balance covers it. A press stores the choice only once it is paid.
+    Button& indoor = CourtButton(mode.card, "Indoor", "INDOOR", 248, Palette::Blue, IconArt::kIndoorCourt);
     UiKit::OnClick(
         indoor,
         [l, m] {
@@ -67,25 +71,31 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
             m->checkPrice();
         },
         Sound::First);
-    // Its price while the balance covers it, else the lock and what it takes.
-    const std::string price = std::to_string(CanvasMainMenu::kIndoorPrice);
+    // What a press takes: under the cash note while the balance covers it, else under a lock.
+    const std::string fee = CourtChoice::IndoorFee();
     SceneObject& priceTag = UiKit::Box(indoor.gameObject(), "IndoorPriceTag", {0, 200, 208, 42});
-    UiKit::Icon(priceTag, "IndoorPriceIcon", {54, 2, 38, 38}, IconArt::kCash);
-    UiKit::Label(priceTag, "IndoorPrice", {96, 4, 80, 34}, price, 24, Palette::Gold, UiKit::Bold,
+    UiKit::Icon(priceTag, "IndoorPriceIcon", {8, 7, 30, 30}, IconArt::kCash);
+    UiKit::Label(priceTag, "IndoorPrice", {42, 4, 164, 34}, fee, 18, Palette::Gold, UiKit::Bold,
                  TextAnchor::MiddleLeft);
     SceneObject& shortTag = UiKit::Box(indoor.gameObject(), "IndoorShortTag", {0, 200, 208, 42});
     UiKit::Icon(shortTag, "IndoorLock", {140, -176, 48, 48}, IconArt::kLock);
     UiKit::Icon(shortTag, "IndoorShortIcon", {8, 7, 30, 30}, IconArt::kCash);
-    UiKit::Label(shortTag, "IndoorShort", {42, 4, 164, 34}, price + " TO UNLOCK", 17, Palette::Gold,
-                 UiKit::Bold, TextAnchor::MiddleLeft);
+    UiKit::Label(shortTag, "IndoorShort", {42, 4, 164, 34}, fee, 18, Palette::Gold, UiKit::Bold,
+                 TextAnchor::MiddleLeft);
+    // The balance a press pays from, on the card itself (the top bar is dimmed behind it).
+    SceneObject& wallet = UiKit::Box(mode.card, "ModeCash", {150, 354, 180, 32});
+    UiKit::Paint(wallet, Palette::Shade, false);
+    UiKit::Icon(wallet, "ModeCashIcon", {10, 1, 30, 30}, IconArt::kCash);
+    choice.balance = &UiKit::Label(wallet, "ModeCashText", {46, 0, 126, 32}, "0", 22, Palette::White,
+                                   UiKit::Bold, TextAnchor::MiddleLeft);
     choice.indoor = &indoor;
     choice.indoorPrice = &priceTag;
     choice.indoorShort = &shortTag;
 
     Button& career =
-        UiKit::MakeButton(mode.card, "CareerButton", {90, 370, 300, 90}, "CAREER", Palette::Orange, 36);
+        UiKit::MakeButton(mode.card, "CareerButton", {90, 394, 300, 80}, "CAREER", Palette::Orange, 36);
     UiKit::OnClick(career, UiKit::Call(menu, &CanvasMainMenu::CarrerBtn), Sound::ByHandler);
-    Button& customize = UiKit::MakeButton(mode.card, "ModeCustomizeButton", {90, 480, 300, 64}, "CUSTOMIZE",
+    Button& customize = UiKit::MakeButton(mode.card, "ModeCustomizeButton", {90, 486, 300, 64}, "CUSTOMIZE",
                                           Palette::Blue, 24);
     UiKit::OnClick(customize, UiKit::Call(menu, &CanvasMainMenu::ModeSelctionToCustomize), Sound::ByHandler);
     Button& back =

@@ -7,11 +7,13 @@ class CanvasMainMenu;
 class LevelSelection;
 class SceneObject;
 
-// The court choice ("ModeSelection", behind PLAY): the free outdoor court, the indoor court at
-// CanvasMainMenu::kIndoorPrice cash a visit (pressable while the balance covers it; else it shows
-// a lock and "100 TO UNLOCK" in place of its price), CAREER on to the level selection, CUSTOMIZE
-// and BACK. The court the level will show wears a gold frame and a "CHOSEN" tag; the panel's
-// CourtChoice keeps the frame and the price line current. Starts hidden.
+// The court choice ("ModeSelection", behind PLAY): the free outdoor court and the indoor court,
+// each with its own picture; the indoor one takes CanvasMainMenu::kIndoorPrice cash on every
+// paid press and says so ("100 EACH TIME"; pressable while the balance covers it, else under a
+// lock), with the balance on the card; CAREER on to the level selection, CUSTOMIZE and BACK.
+// The court the level will show wears a gold frame and a "CHOSEN" tag: the free one until a
+// paid press of the indoor one. The panel's CourtChoice keeps the frame, the fee line and the
+// balance current. Starts hidden.
 struct ModeSelectionPanel {
     Ref<SceneObject> panel;
     Ref<SceneObject> outdoor;
