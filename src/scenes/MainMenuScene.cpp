@@ -190,5 +190,6 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     // Escape: the open dialog's close or back button, else the exit dialog.
     BackKey::Place(
         s, {exit.no, settings.close, bagPanel.close, dailyReward.close, levelSelection.back, mode.back,
-            stars.back, roster.back, locker.back, styleShop.back, customize.back, mainButtons.exit});
+            stars.cashOk, roster.cashOk, locker.cashOk, styleShop.cashOk, customize.cashOk, stars.back,
+            roster.back, locker.back, styleShop.back, customize.back, mainButtons.exit});
 }

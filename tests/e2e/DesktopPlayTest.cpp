@@ -272,6 +272,13 @@ TEST_F(Menu, EscapeLeavesEveryShopScreen) {
         EXPECT_FALSE(shown(panel));
         EXPECT_TRUE(shown("MenuCanvas/Customize")) << "one back: to the kit screen";
     }
+    // A refused purchase's dialogue is the first thing a back closes; the shop stays.
+    click("CharacterItem2");
+    click("BuyCharacterButton");
+    ASSERT_TRUE(shown("MenuCanvas/Customize/NotEnoughCashDialog"));
+    Play({{Key(SDLK_ESCAPE)}, {}});
+    EXPECT_FALSE(shown("MenuCanvas/Customize/NotEnoughCashDialog"));
+    EXPECT_TRUE(shown("MenuCanvas/Customize"));
     Play({{Pad(SDL_CONTROLLER_BUTTON_B)}, {}});
     EXPECT_FALSE(shown("MenuCanvas/Customize"));
     EXPECT_TRUE(Shown(CanvasMainMenu::instance->mainMenu));

@@ -278,6 +278,7 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
         panel, "NotEnoughCashDialog", kNotEnoughCashOkButton, "Win a few more rounds to afford it");
     SceneObject& dialogue = dialog.root;
     Button& ok = dialog.ok;
+    refs.cashOk = ok;
     // The screen hid the character display with the dialogue; closing it brings both back.
     UiKit::OnClick(
         ok,

@@ -33,7 +33,8 @@ struct CustomizePanel {
     Ref<SceneObject> panel;
     Ref<Character_BallCustomization> screen;
     Ref<Button> styleShop, locker, roster, stars;
-    Ref<Button> back;  // the back key's
+    Ref<Button> back;    // the back key's
+    Ref<Button> cashOk;  // the back key's while the not-enough-cash dialogue is up
 
     static constexpr const char* kNextButton = "ShopNextButton";
     static constexpr const char* kBackButton = "ShopBackButton";

@@ -66,5 +66,6 @@ RosterPanel RosterPanel::Build(SceneObject& canvas, const ShopContent& shop, con
         },
         UiKit::ClickSound::First);
     c.ENOUGHCASHPANEL = dialog.root;
+    refs.cashOk = dialog.ok;
     return refs;
 }

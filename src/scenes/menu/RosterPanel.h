@@ -17,6 +17,7 @@ struct RosterPanel {
     Ref<SceneObject> panel;
     Ref<CharacterSelection> carousel;
     Ref<Button> back, next;  // the wiring step adds the way out
+    Ref<Button> cashOk;      // the back key's while the not-enough-cash dialogue is up
 
     static RosterPanel Build(SceneObject& canvas, const ShopContent& shop, const ShopStage& models);
 };

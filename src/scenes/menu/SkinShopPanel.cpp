@@ -257,6 +257,7 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
         UiKit::ClickSound::ByHandler);
     shop.enoughCashPanel = dialogue;
     shop.ENOUGHCASHPANEL = dialogue;
+    refs.cashOk = dialog.ok;
 
     Button& back = UiKit::MakeButton(panel, p + "Back", {20, 872, 160, 64}, "BACK", Palette::Grey, 24);
     UiKit::OnClick(back, UiKit::Call(shop, &SkinShop::BackToMenu), UiKit::ClickSound::First);

@@ -24,6 +24,7 @@ struct SkinShopPanel {
     Ref<SceneObject> panel;
     Ref<SkinShop> shop;
     Ref<Button> back, next;  // the wiring step adds the way out after the shop's own handlers
+    Ref<Button> cashOk;      // the back key's while the not-enough-cash dialogue is up
 
     // Draws the faces of all four lists for the character the carousel shows.
     static void RefreshLists(SkinShop& shop);

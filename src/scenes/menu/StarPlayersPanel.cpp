@@ -99,6 +99,7 @@ StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent&
         panel, "StarNotEnoughCash", "StarCashOkButton", "Win rounds, or watch ads to unlock");
     UiKit::OnClick(dialog.ok, UiKit::Call(m, &MainMenuManager::CloseCashPanel), UiKit::ClickSound::ByHandler);
     m.NotEnoughCashPanel = dialog.root;
+    refs.cashOk = dialog.ok;
 
     Button& back = UiKit::MakeButton(panel, "StarBack", {20, 872, 160, 64}, "BACK", Palette::Grey, 24);
     UiKit::OnClick(back, {}, UiKit::ClickSound::First);

@@ -19,6 +19,7 @@ struct StarPlayersPanel {
     Ref<SceneObject> panel;
     Ref<MainMenuManager> selector;
     Ref<Button> back, start;  // the wiring step adds the way out
+    Ref<Button> cashOk;       // the back key's while the not-enough-cash dialogue is up
 
     static StarPlayersPanel Build(SceneObject& canvas, const ShopContent& shop, const ShopStage& models);
 };
