@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "core/GameConstant.h"
 #include "gameplay/ChanceCounter.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/ShotBall.h"
+#include "gameplay/WornKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Debug.h"
 #include "platform/app/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/ui/Slider.h"
 
 BallLauncher::Grade BallLauncher::GradeOf(float v) {
@@ -39,13 +38,17 @@ float BallLauncher::SpeedOf(Grade grade, float previousSpeed) {
 void BallLauncher::Start() {
     Instance = this;
     InstantiateBall();
-    playerIndex = Prefs::GetInt(GameConstant::PlayerNo);
-    if (playerIndex >= 0 && playerIndex < static_cast<int>(playerMesh.size()) && playerMesh[playerIndex]) {
-        playerMesh[playerIndex]->SetActive(true);
-        player = playerMesh[playerIndex];
-    } else {
-        Debug::LogWarning("No player model for PlayerNo " + std::to_string(playerIndex));
+    playerIndex = WornKit::Of(WornKit::Category::Character, static_cast<int>(playerMesh.size()));
+    if (playerIndex < static_cast<int>(playerMesh.size())) {
+        Ref<SceneObject>& model = playerMesh[static_cast<size_t>(playerIndex)];
+        if (!model && PlayerPrefab) model = PlayerPrefab(playerIndex);
+        if (model) {
+            model->SetActive(true);
+            player = model;
+            return;
+        }
     }
+    Debug::LogWarning("No player model for PlayerNo " + std::to_string(playerIndex));
 }
 
 void BallLauncher::SetThrowParameters(bool value) {

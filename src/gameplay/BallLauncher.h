@@ -17,7 +17,8 @@ class SceneObject;
 // time later; after the last one the HUD is told (GameOver) that the last ball has left the
 // hand. The launcher judges nothing: the HUD waits out the ball's flight and decides the round.
 // Time: the reload counts game time, so it stops while paused; the press is read every frame.
-// Wiring: every field but `instance` is set by the scene builder; the counter and the HUD are
+// Wiring: every field but `instance` is set by the scene builder (playerMesh may hold only the
+// worn character, with PlayerPrefab making the others if asked for); the counter and the HUD are
 // reached through their class-wide instances, and a step that needs a missing one is skipped.
 class BallLauncher : public Behaviour {
 public:
@@ -43,8 +44,11 @@ public:
     // The meter's object: it carries the Slider whose value the meter animation sweeps.
     Ref<SceneObject> Slider;
     bool spawnBall = false;
+    // The player who throws: at Start the worn character (WornKit) of playerMesh, one entry per
+    // character; an entry left empty is made with PlayerPrefab when it is the worn one.
     Ref<SceneObject> player;
     std::vector<Ref<SceneObject>> playerMesh;
+    std::function<SceneObject&(int character)> PlayerPrefab;
     Ref<SceneObject> early;
     Ref<SceneObject> late;
     Ref<SceneObject> perfect;
@@ -54,7 +58,6 @@ public:
         need("ballshootPoint", ballshootPoint);
         need("Slider", Slider);
         need("player", player);
-        need("playerMesh", playerMesh);
         need("early", early);
         need("late", late);
         need("perfect", perfect);

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "core/GameConstant.h"
 #include "gameplay/LevelManager.h"
-#include "platform/app/Debug.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -36,14 +33,9 @@ Routine ChanceCounter::OpeningCutScene() {
     SetActive(shooterPrefab, false);
     SetActive(Canvas, false);
     SetActive(StartCutscne, true);
-    if (LevelManager::instance) {
-        const auto& players = LevelManager::instance->StartAnimPlayers;
-        const int player = Prefs::GetInt(GameConstant::PlayerNo);
-        if (player >= 0 && player < static_cast<int>(players.size()))
-            SetActive(players[player], true);
-        else
-            Debug::LogWarning("No opening cut-scene character for PlayerNo " + std::to_string(player));
-    }
+    if (LevelManager::instance)
+        if (SceneObject* player = LevelManager::instance->CutScenePlayer(LevelManager::Cut::Start))
+            player->SetActive(true);
     co_await WaitForSecondsRealtime(kOpeningCutSceneSeconds);
     SetActive(StartCutscne, false);
     SetActive(shooterPrefab, true);

@@ -6,7 +6,6 @@
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
 #include "core/GameConfiguration.h"
-#include "core/GameConstant.h"
 #include "core/SceneIndex.h"
 #include "core/SoundsManager.h"
 #include "gameplay/BallLauncher.h"
@@ -31,12 +30,9 @@ AdsManager* ads() {
     return AdsManager::Instance.Get();
 }
 
-// The cut-scene character of the chosen player, or an empty reference when there is none.
-Ref<SceneObject> playerOf(const std::vector<Ref<SceneObject>>& players) {
-    const int index = Prefs::GetInt(GameConstant::PlayerNo);
-    if (index >= 0 && index < static_cast<int>(players.size())) return players[index];
-    Debug::LogWarning("No cut-scene character for PlayerNo " + std::to_string(index));
-    return {};
+// The worn character of a cut-scene (made when first shown), or an empty reference.
+Ref<SceneObject> playerOf(LevelManager::Cut cut) {
+    return LevelManager::instance ? LevelManager::instance->CutScenePlayer(cut) : nullptr;
 }
 }  // namespace
 
@@ -71,7 +67,7 @@ void GameUI::Start() {
         _level = 0;
     }
     if (levelCount > 0) {
-        const Ref<SceneObject>& played = LevelManager::instance->Levels[_level];
+        const Ref<SceneObject> played = LevelManager::instance->Level(_level);
         SetActive(played, true);
         if (played) _played = played->GetComponent<ChanceCounter>();
     }
@@ -99,7 +95,7 @@ Routine GameUI::LevelComplete() {
     co_await WaitForSecondsRealtime(0.2);
     if (ChanceCounter* counter = PlayedCounter()) {
         SetActive(counter->shooterPrefab, false);
-        if (LevelManager::instance) SetActive(playerOf(LevelManager::instance->CompleteAnimPlayers), true);
+        SetActive(playerOf(LevelManager::Cut::Complete), true);
         SetActive(counter->Canvas, false);
         SetActive(counter->CompleteCutscne, true);
     }
@@ -153,7 +149,7 @@ void GameUI::Failed() {
 }
 
 Routine GameUI::LevelFailed() {
-    if (LevelManager::instance) SetActive(playerOf(LevelManager::instance->FailAnimPlayers), true);
+    SetActive(playerOf(LevelManager::Cut::Fail), true);
     co_await WaitForSecondsRealtime(1.2);
     if (ChanceCounter* counter = PlayedCounter()) {
         SetActive(counter->shooterPrefab, false);

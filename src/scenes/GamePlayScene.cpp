@@ -1,5 +1,6 @@
 #include "scenes/GamePlayScene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "gameplay/ScorePop.h"
 #include "gameplay/Shooter.h"
 #include "gameplay/ThrowTally.h"
+#include "gameplay/WornKit.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ImpactSynth.h"
@@ -168,15 +170,37 @@ GoalArea& PlaceHoop(Scene& scene) {
     return area;
 }
 
-// A cut-scene: its own camera and, on a stand, one character per player character (all hidden;
-// the round shows the chosen one).
+// A character of a cut-scene on its stand, hidden until the round shows it.
+SceneObject& PlaceCutSceneCharacter(SceneObject& stand, const ShopContent& shop, int character,
+                                    PlayerModel::Mood mood) {
+    SceneObject& model =
+        PlayerModel::Build(stand, "Character" + std::to_string(character), shop, character, mood);
+    model.SetActive(false);
+    return model;
+}
+
+PlayerModel::Mood MoodOf(LevelManager::Cut cut) {
+    switch (cut) {
+        case LevelManager::Cut::Start:
+            return PlayerModel::Mood::Play;
+        case LevelManager::Cut::Complete:
+            return PlayerModel::Mood::Cheer;
+        case LevelManager::Cut::Fail:
+            break;
+    }
+    return PlayerModel::Mood::Sad;
+}
+
+// A cut-scene: its own camera and a stand with one place per player character, of which only
+// the worn one is built here (hidden; the round shows it). The others are made if asked for.
 struct CutSceneParts {
     std::vector<Ref<SceneObject>> characters;
     Ref<SceneObject> camera, stand;
 };
 
-CutSceneParts PlaceCutScene(SceneObject& cut, const ShopContent& shop, PlayerModel::Mood mood) {
+CutSceneParts PlaceCutScene(SceneObject& cut, const ShopContent& shop, LevelManager::Cut which, int worn) {
     CutSceneParts parts;
+    const PlayerModel::Mood mood = MoodOf(which);
     // The opening from behind the free-throw line, the hoop above the character (its flight
     // moves it); the win and the loss closer, the player facing the camera with the hoop behind.
     const bool opening = mood == PlayerModel::Mood::Play;
@@ -188,11 +212,9 @@ CutSceneParts PlaceCutScene(SceneObject& cut, const ShopContent& shop, PlayerMod
     stand.transform().localPosition = {-0.6f, 0.f, CourtArt::kFreeThrowZ - 2.5f};
     stand.transform().SetLocalEulerAngles({0.f, mood == PlayerModel::Mood::Play ? 0.f : 180.f, 0.f});
     parts.stand = stand;
-    for (int c = 0; c < PlayerModel::CharacterCount(shop); ++c) {
-        SceneObject& model = PlayerModel::Build(stand, "Character" + std::to_string(c), shop, c, mood);
-        model.SetActive(false);
-        parts.characters.emplace_back(model);
-    }
+    parts.characters.resize(static_cast<size_t>(PlayerModel::CharacterCount(shop)));
+    if (worn < static_cast<int>(parts.characters.size()))
+        parts.characters[static_cast<size_t>(worn)] = PlaceCutSceneCharacter(stand, shop, worn, mood);
     if (mood == PlayerModel::Mood::Play) {
         // The ball the shooter holds, as he will hold it when the round begins.
         SceneObject& ball = stand.CreateChild("HeldBall");
@@ -203,22 +225,26 @@ CutSceneParts PlaceCutScene(SceneObject& cut, const ShopContent& shop, PlayerMod
     return parts;
 }
 
-// The shooter of one level: characters, the launcher at the release point, the point where the
-// next ball waits (pitched so a perfect throw drops through the ring), the hands that hold it,
-// and the camera behind the shooter.
+// One of the shooter's characters under the rig's "Players", hidden until the launcher shows it.
+SceneObject& PlaceShooterPlayer(SceneObject& players, const ShopContent& shop, int character) {
+    SceneObject& model = PlayerModel::Build(players, "Player" + std::to_string(character), shop, character,
+                                            PlayerModel::Mood::Play);
+    model.AddComponent<PlayerAnimationController>();
+    model.SetActive(false);
+    return model;
+}
+
+// The shooter of one level: the worn character (the others are made if asked for), the launcher
+// at the release point, the point where the next ball waits (pitched so a perfect throw drops
+// through the ring), the hands that hold it, and the camera behind the shooter.
 SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content, const ShopContent& shop,
-                          const GamePlayHud& hud) {
+                          const GamePlayHud& hud, int worn) {
     SceneObject& rig = level.CreateChild("Shooter");
     SceneObject& players = rig.CreateChild("Players");
     players.transform().SetLocalEulerAngles({0.f, CourtLayout::kShooterTurn, 0.f});
-    std::vector<Ref<SceneObject>> models;
-    for (int c = 0; c < PlayerModel::CharacterCount(shop); ++c) {
-        SceneObject& model =
-            PlayerModel::Build(players, "Player" + std::to_string(c), shop, c, PlayerModel::Mood::Play);
-        model.AddComponent<PlayerAnimationController>();
-        model.SetActive(false);
-        models.emplace_back(model);
-    }
+    std::vector<Ref<SceneObject>> models(static_cast<size_t>(PlayerModel::CharacterCount(shop)));
+    if (worn < static_cast<int>(models.size()))
+        models[static_cast<size_t>(worn)] = PlaceShooterPlayer(players, shop, worn);
 
     const float pitch = CourtLayout::LaunchPitch(CourtLayout::ReleasePoint(content.shootPoint),
                                                  CourtLayout::RingCentre(), BallLauncher::kPerfectSpeed)
@@ -239,7 +265,11 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
     launcher.ballshootPoint = hold;
     launcher.Slider = hud.meter;
     launcher.playerMesh = models;
-    launcher.player = models.front();
+    launcher.PlayerPrefab = [players = Ref<SceneObject>(players), &shop](int c) -> SceneObject& {
+        return PlaceShooterPlayer(*players, shop, c);
+    };
+    for (const Ref<SceneObject>& model : models)
+        if (model) launcher.player = model;
     launcher.early = hud.early;
     launcher.perfect = hud.perfect;
     launcher.late = hud.late;
@@ -248,6 +278,37 @@ SceneObject& PlaceShooter(SceneObject& level, const LevelContent::Level& content
                 CourtLayout::kCameraFieldOfView);
     rig.SetActive(false);
     return rig;
+}
+
+// The objects every level object points at.
+struct LevelShared {
+    GamePlayHud hud;
+    Ref<SceneObject> start, complete, fail;
+};
+
+// Level i: its shoot point, chance counter and shooter rig, inactive until the HUD plays it.
+SceneObject& PlaceLevel(SceneObject& manager, int i, const LevelContent::Level& level,
+                        const ShopContent& shop, const LevelShared& shared, int worn) {
+    const GamePlayHud& hud = shared.hud;
+    SceneObject& object = manager.CreateChild("Level" + std::to_string(i));
+    SceneObject& shootPoint = object.CreateChild("ShootPoint");
+    shootPoint.transform().localPosition = {level.shootPoint.x, 0.f, level.shootPoint.y};
+    shootPoint.transform().SetLocalEulerAngles({0.f, CourtLayout::FacingYaw(level.shootPoint), 0.f});
+    auto& counter = object.AddComponent<ChanceCounter>();
+    counter.ChanceText = hud.chanceText;
+    counter.fixedText = hud.fixedText;
+    counter.fixedNum = level.balls;
+    counter.Chance = level.balls;
+    counter.Ballpng = hud.ballIcons;
+    counter.toPot = level.target;
+    counter.shootPoint = shootPoint;
+    counter.shooterPrefab = PlaceShooter(object, level, shop, hud, worn);
+    counter.Canvas = hud.canvas;
+    counter.StartCutscne = shared.start;
+    counter.CompleteCutscne = shared.complete;
+    counter.FailCutscne = shared.fail;
+    object.SetActive(false);
+    return object;
 }
 }  // namespace
 
@@ -294,41 +355,33 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopC
 
     const GamePlayHud hud = GamePlayHud::Build(scene, LevelContent::kMaxBalls);
 
+    // Only what is played is built: the worn character, and the level the HUD will play (the
+    // stored "Levels", or level 0 for an index beyond them); the rest is made if asked for.
+    const int worn = WornKit::Of(WornKit::Category::Character, PlayerModel::CharacterCount(shop));
     SceneObject& managerObject = scene.CreateObject("LevelManager");
     auto& manager = managerObject.AddComponent<LevelManager>();
-    const CutSceneParts opening = PlaceCutScene(start, shop, PlayerModel::Mood::Play);
-    const CutSceneParts won = PlaceCutScene(complete, shop, PlayerModel::Mood::Cheer);
-    const CutSceneParts lost = PlaceCutScene(fail, shop, PlayerModel::Mood::Sad);
+    const CutSceneParts opening = PlaceCutScene(start, shop, LevelManager::Cut::Start, worn);
+    const CutSceneParts won = PlaceCutScene(complete, shop, LevelManager::Cut::Complete, worn);
+    const CutSceneParts lost = PlaceCutScene(fail, shop, LevelManager::Cut::Fail, worn);
     manager.StartAnimPlayers = opening.characters;
     manager.CompleteAnimPlayers = won.characters;
     manager.FailAnimPlayers = lost.characters;
+    manager.makePlayer = [stands = std::array{opening.stand, won.stand, lost.stand}, &shop](
+                             LevelManager::Cut cut, int c) -> SceneObject& {
+        return PlaceCutSceneCharacter(*stands[static_cast<size_t>(cut)], shop, c, MoodOf(cut));
+    };
     CutSceneStage::DressOpening(start, *opening.camera->GetComponent<Camera>(), *opening.stand);
     CutSceneStage::DressWin(complete, *won.camera);
     CutSceneStage::DressLoss(fail, *lost.camera, *hud.levelFailPanel);
     for (SceneObject* cut : {&start, &complete, &fail}) cut->SetActive(false);
 
-    for (size_t i = 0; i < content.levels.size(); ++i) {
-        const LevelContent::Level& level = content.levels[i];
-        SceneObject& object = managerObject.CreateChild("Level" + std::to_string(i));
-        SceneObject& shootPoint = object.CreateChild("ShootPoint");
-        shootPoint.transform().localPosition = {level.shootPoint.x, 0.f, level.shootPoint.y};
-        shootPoint.transform().SetLocalEulerAngles({0.f, CourtLayout::FacingYaw(level.shootPoint), 0.f});
-        auto& counter = object.AddComponent<ChanceCounter>();
-        counter.ChanceText = hud.chanceText;
-        counter.fixedText = hud.fixedText;
-        counter.fixedNum = level.balls;
-        counter.Chance = level.balls;
-        counter.Ballpng = hud.ballIcons;
-        counter.toPot = level.target;
-        counter.shootPoint = shootPoint;
-        counter.shooterPrefab = PlaceShooter(object, level, shop, hud);
-        counter.Canvas = hud.canvas;
-        counter.StartCutscne = start;
-        counter.CompleteCutscne = complete;
-        counter.FailCutscne = fail;
-        object.SetActive(false);
-        manager.Levels.emplace_back(object);
-    }
+    manager.Levels.resize(content.levels.size());
+    manager.makeLevel = [managerRef = Ref<SceneObject>(managerObject), &content, &shop,
+                         shared = LevelShared{hud, start, complete, fail}, worn](int i) -> SceneObject& {
+        return PlaceLevel(*managerRef, i, content.levels[static_cast<size_t>(i)], shop, shared, worn);
+    };
+    const int stored = Prefs::GetInt("Levels");
+    manager.Level(stored >= 0 && stored < static_cast<int>(content.levels.size()) ? stored : 0);
 
     SceneObject& uiObject = scene.CreateObject("GameUI");
     auto& ui = uiObject.AddComponent<GameUI>();

@@ -26,7 +26,7 @@ public:
     static constexpr int kMaxBalls = 10;
     // The main menu plays index 0 and Next goes up to index 4, so those must exist.
     static constexpr int kMinLevels = 5;
-    // The shooting level builds every level's objects on each load.
+    // A load of the shooting level builds only the level played, so this bounds the content only.
     static constexpr int kMaxLevels = 100;
     // Inside the side walls and in front of the far end of the floor.
     static constexpr float kMaxShootX = 9.f;

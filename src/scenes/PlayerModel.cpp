@@ -1,11 +1,12 @@
 #include "scenes/PlayerModel.h"
 
-#include "customization/ShoeSelect.h"
+#include "gameplay/WornShoe.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Material.h"
 #include "scenes/ShopLook.h"
 #include "scenes/art/CharacterArt.h"
 #include "scenes/art/KitArt.h"
+#include "scenes/art/ShoePairs.h"
 
 glm::vec4 PlayerModel::ShirtColour(int character) {
     static const glm::vec4 kColours[] = {{0.85f, 0.2f, 0.2f, 1.f},
@@ -21,11 +22,14 @@ int PlayerModel::CharacterCount(const ShopContent& shop) {
 
 SceneObject& PlayerModel::Build(SceneObject& parent, const std::string& name, const ShopContent& shop,
                                 int character, Mood mood) {
-    // The shop's players from primitives, in the kit the shop put on their shared materials, with
-    // the animator the launcher's "jump" and "shoot" (or the cut-scene's mood) drive.
+    // The shop's players from primitives, in the kit the shop put on their shared materials and
+    // the worn shoe, with the animator the launcher's "jump" and "shoot" (or the cut-scene's mood) drive.
     const CharacterArt::Parts parts =
         CharacterArt::Build(parent, ShopLook::LookOf(shop, character), name.c_str());
-    parts.root->AddComponent<ShoeSelect>().shoe = parts.shoes;
+    auto& shoes = parts.root->AddComponent<WornShoe>();
+    shoes.shoe = parts.shoes;
+    if (const auto* pairs = parts.root->GetComponent<ShoePairs>())
+        for (const auto& [left, right] : pairs->pairs) shoes.pairedShoe.push_back(right);
     const auto performance = mood == Mood::Cheer ? CharacterArt::Performance::Celebrate
                              : mood == Mood::Sad ? CharacterArt::Performance::Disappointed
                                                  : CharacterArt::Performance::Shooter;

@@ -10,7 +10,7 @@ class ShopContent;
 // A low-poly basketball player built from primitives, with an animator whose bool parameters
 // "jump" and "shoot" make it hop and raise its arms. The cut-scene variants cheer or hang their
 // heads. Each character wears the shop's look for it and its shared kit materials, and carries
-// ShoeSelect, so it shows the equipped shirt, shorts and shoes.
+// WornShoe, so it shows the worn shirt, shorts and shoes (what the player owns, WornKit).
 class PlayerModel {
 public:
     enum class Mood { Play, Cheer, Sad };
@@ -21,6 +21,6 @@ public:
     // Builds the model under `parent`, standing on the parent's origin and facing +z.
     static SceneObject& Build(SceneObject& parent, const std::string& name, const ShopContent& shop,
                               int character, Mood mood);
-    // How many characters a level builds: the shop's, or the roster's when the shop is empty.
+    // How many characters the level offers: the shop's, or the roster's when the shop is empty.
     [[nodiscard]] static int CharacterCount(const ShopContent& shop);
 };

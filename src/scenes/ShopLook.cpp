@@ -3,9 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/GameConstant.h"
-#include "platform/app/Debug.h"
-#include "platform/prefs/Prefs.h"
+#include "gameplay/WornKit.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/KitArt.h"
 
@@ -33,13 +31,6 @@ Wardrobe& Shared() {
     }();
     return w;
 }
-
-int Stored(const std::string& key, int count) {
-    const int id = Prefs::GetInt(key);
-    if (id >= 0 && id < count) return id;
-    Debug::LogWarning("Stored " + key + " " + std::to_string(id) + " is not on sale; wearing item 0");
-    return 0;
-}
 }  // namespace
 
 std::shared_ptr<Material> ShopLook::ShirtMaterial(int c) {
@@ -63,14 +54,15 @@ CharacterArt::Look ShopLook::LookOf(const ShopContent& shop, int c) {
 
 void ShopLook::WearStored(const ShopContent& shop) {
     if (shop.empty()) return;
+    using Category = WornKit::Category;
     for (size_t c = 0; c < shop.characters.size(); ++c) {
         const auto& character = shop.characters[c];
         const int i = static_cast<int>(c);
         ShirtMaterial(i)->mainTexture =
-            KitArt::Shirt(Stored(GameConstant::ShirtNo, static_cast<int>(character.shirts.size())));
+            KitArt::Shirt(WornKit::Of(Category::Shirt, static_cast<int>(character.shirts.size())));
         ShortsMaterial(i)->mainTexture =
-            KitArt::Shorts(Stored(GameConstant::ShortNo, static_cast<int>(character.shorts.size())));
+            KitArt::Shorts(WornKit::Of(Category::Short, static_cast<int>(character.shorts.size())));
     }
     BallMaterial()->mainTexture =
-        BallArt::Skin(Stored(GameConstant::BallNo, static_cast<int>(shop.balls.size())));
+        BallArt::Skin(WornKit::Of(Category::Ball, static_cast<int>(shop.balls.size())));
 }

@@ -20,7 +20,8 @@ public:
     // The look of character c of the shop wearing its shared materials; an index outside the
     // shop (or an empty shop) gives the roster's look for it.
     [[nodiscard]] static CharacterArt::Look LookOf(const ShopContent& shop, int c);
-    // Puts the equipped shirt, shorts and ball ("ShirtNo", "ShortNo", "BallNo") on the shared
-    // materials of every character; a stored id the shop does not sell shows item 0, with a warning.
+    // Puts the worn shirt, shorts and ball (WornKit: the equipped "ShirtNo", "ShortNo", "BallNo"
+    // when on sale and owned, else item 0, with a warning) on the shared materials of every
+    // character.
     static void WearStored(const ShopContent& shop);
 };

@@ -37,6 +37,7 @@ TEST(ChanceCounter, ARevivePastTheIconsDoesNotReachBeyondThem) {
 TEST(ChanceCounter, OpeningCutSceneRunsTenSecondsOfRealTimeWithTheChosenCharacter) {
     RoundFixture round(5, 3, 1);
     Prefs::SetInt("PlayerNo", 2);
+    Prefs::SetInt("PlayerNo2", 1);  // owned
     round.Reload(5, 3, 1);
     round.Played();
     EXPECT_TRUE(round.start->activeSelf());

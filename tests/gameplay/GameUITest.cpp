@@ -64,6 +64,7 @@ TEST(GameUIOutcome, LateGoalsAgainstTheGraceCheck) {
 TEST(GameUIOutcome, DeclinedOfferRunsTheLossSequenceAndStopsTheGame) {
     RoundFixture round;
     Prefs::SetInt("PlayerNo", 2);
+    Prefs::SetInt("PlayerNo2", 1);  // owned
     round.world.Step(10.5);
     round.Played();
     round.ui->GameOver();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/prefs/Prefs.h"
 #include "scenes/GameContent.h"
 #include "scenes/ShopLook.h"
@@ -7,30 +9,42 @@
 #include "scenes/art/KitArt.h"
 #include "support/TestWorld.h"
 
-TEST(ShopLook, WearsTheStoredKitAndFallsBackToItemZeroForIdsNotOnSale) {
+// The kit worn is the stored one only when it is on sale and owned; anything else wears item 0
+// and says so once per stored value, however often the kit is put on (every load does it).
+TEST(ShopLook, WearsTheStoredKitOnlyWhenOwnedAndOnSaleElseItemZeroWithOneWarningEach) {
     std::string error;
     const auto content = GameContent::Load(GameContent::DefaultFile(), error);
     ASSERT_TRUE(content) << error;
     const ShopContent& shop = content->shop();
     struct Case {
+        const char* name;
         int shirt, shorts, ball;
+        bool owned;
         int wornShirt, wornShorts, wornBall;
-        bool warns;
+        size_t warnings;
     };
     for (const Case c :
-         {Case{4, 2, 3, 4, 2, 3, false}, Case{0, 0, 0, 0, 0, 0, false}, Case{6, -1, 99, 0, 0, 0, true}}) {
-        SCOPED_TRACE(c.shirt);
+         {Case{"owned", 4, 2, 3, true, 4, 2, 3, 0}, Case{"free item 0", 0, 0, 0, false, 0, 0, 0, 0},
+          Case{"not owned", 5, 1, 2, false, 0, 0, 0, 3}, Case{"not on sale", 6, -1, 99, true, 0, 0, 0, 3}}) {
+        SCOPED_TRACE(c.name);
         TestWorld world;
         Prefs::SetInt("ShirtNo", c.shirt);
         Prefs::SetInt("ShortNo", c.shorts);
         Prefs::SetInt("BallNo", c.ball);
-        ShopLook::WearStored(shop);
+        if (c.owned) {
+            Prefs::SetInt("ShirtNoAd" + std::to_string(c.shirt), 1);
+            Prefs::SetInt("ShortNoAd" + std::to_string(c.shorts), 1);
+            Prefs::SetInt("BallNo" + std::to_string(c.ball), 1);
+        }
+        for (int load = 0; load < 2; ++load) ShopLook::WearStored(shop);
         for (int ch = 0; ch < static_cast<int>(shop.characters.size()); ++ch) {
             EXPECT_EQ(ShopLook::ShirtMaterial(ch)->mainTexture, KitArt::Shirt(c.wornShirt));
             EXPECT_EQ(ShopLook::ShortsMaterial(ch)->mainTexture, KitArt::Shorts(c.wornShorts));
         }
         EXPECT_EQ(ShopLook::BallMaterial()->mainTexture, BallArt::Skin(c.wornBall));
-        EXPECT_EQ(!world.log().entries().empty(), c.warns);
+        EXPECT_EQ(world.log().entries().size(), c.warnings);
+        for (const std::string& line : world.log().lines())
+            EXPECT_NE(line.find("wearing item 0"), std::string::npos);
     }
 }
 

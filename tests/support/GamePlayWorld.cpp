@@ -12,10 +12,18 @@
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
 
-GamePlayWorld::GamePlayWorld() {
+namespace {
+GameContent Shipped() {
     std::string error;
-    _content = GameContent::Load(GameContent::DefaultFile(), error);
-    if (!_content) throw std::runtime_error(error);
+    auto content = GameContent::Load(GameContent::DefaultFile(), error);
+    if (!content) throw std::runtime_error(error);
+    return std::move(*content);
+}
+}  // namespace
+
+GamePlayWorld::GamePlayWorld() : GamePlayWorld(Shipped()) {}
+
+GamePlayWorld::GamePlayWorld(GameContent content) : _content(std::move(content)) {
     Engine& e = _world.engine();
     e.AddService(std::make_unique<PhysicsWorld>());
     e.AddService(std::make_unique<UiPointerRouter>(e));

@@ -17,6 +17,8 @@ class Slider;
 class GamePlayWorld {
 public:
     GamePlayWorld();
+    // The same level built from other content (e.g. more levels than shipped).
+    explicit GamePlayWorld(GameContent content);
 
     [[nodiscard]] TestWorld& world() { return _world; }
     [[nodiscard]] Engine& engine() { return _world.engine(); }

@@ -59,6 +59,37 @@ TEST(Easing, EveryCurveMatchesItsWorkedValuesInTheFixedOrder) {
     }
 }
 
+// The bounce is four arcs, each landing on 1 where the next begins (t = 1/2.75, 2/2.75, 2.5/2.75)
+// and the last on 1 at t = 1: a value inside every arc, on each form that uses it (In mirrors the
+// curve, InOut runs it at double speed in each half), and the landings approached from both sides.
+TEST(Easing, EveryArcOfTheBounceHasItsWorkedValueAndLandsOnTheNext) {
+    struct Sample {
+        EaseAnim ease;
+        double t, at;
+    };
+    // On arc k, OutBounce(t) = 7.5625 (t - c/2.75)^2 + h, for (c, h) = (0, 0), (1.5, .75),
+    // (2.25, .9375) and (2.625, .984375).
+    constexpr Sample kSamples[] = {
+        {EaseAnim::EaseOutBounce, 0.2, 0.3025},        {EaseAnim::EaseOutBounce, 0.5, 0.765625},
+        {EaseAnim::EaseOutBounce, 0.8, 0.94},          {EaseAnim::EaseOutBounce, 0.95, 0.98453125},
+        {EaseAnim::EaseInBounce, 0.8, 1.0 - 0.3025},   {EaseAnim::EaseInBounce, 0.5, 1.0 - 0.765625},
+        {EaseAnim::EaseInBounce, 0.2, 1.0 - 0.94},     {EaseAnim::EaseInBounce, 0.05, 1.0 - 0.98453125},
+        {EaseAnim::EaseInOutBounce, 0.025, 0.0077344}, {EaseAnim::EaseInOutBounce, 0.9, 0.97},
+        {EaseAnim::EaseInOutBounce, 0.975, 0.9922656}, {EaseAnim::EaseInOutBounce, 0.6, 0.65125},
+    };
+    for (const Sample& s : kSamples)
+        EXPECT_NEAR(Easing::Evaluate(s.ease, s.t), s.at, 1e-6) << Easing::Name(s.ease) << " at t=" << s.t;
+    constexpr double kEdge = 1e-9;
+    for (const double landing : {1.0 / 2.75, 2.0 / 2.75, 2.5 / 2.75, 1.0}) {
+        EXPECT_NEAR(Easing::Evaluate(EaseAnim::EaseOutBounce, landing - kEdge), 1.0, 1e-6)
+            << "before " << landing;
+        if (landing < 1.0) {
+            EXPECT_NEAR(Easing::Evaluate(EaseAnim::EaseOutBounce, landing + kEdge), 1.0, 1e-6)
+                << "after " << landing;
+        }
+    }
+}
+
 TEST(Easing, ProgressOutsideTheTweenIsClampedAndUnknownCurvesAreLinear) {
     EXPECT_DOUBLE_EQ(Easing::Evaluate(EaseAnim::EaseOutBack, -0.5), 0.0);
     EXPECT_DOUBLE_EQ(Easing::Evaluate(EaseAnim::EaseInElastic, 1.5), 1.0);
