@@ -136,7 +136,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
             shotWritten = true;
         }
         window->Swap();
-        if (!fixed) {
+        if (!fixed || options.paced) {
             // About 60 frames a second whatever the swap interval claims: a swap that waits for
             // the display has already spent the frame, one that does not (virtual displays, the
             // offscreen driver, a refused interval) would otherwise spin.
