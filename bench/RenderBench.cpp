@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,13 +18,18 @@ constexpr const char* kToLevelSelection =
     "5.65 up 508 40\n6.0 click PlayButton\n6.5 down 508 40\n6.55 up 508 40\n7.0 click CareerButton\n"
     "7.4 down 508 40\n7.45 up 508 40\n";
 
-// One whole frame of a scene drawn at 540x960 in an offscreen GL context (the software
-// renderer when there is no GPU): game logic, the 3D pass, the UI and the ad overlay, finished
-// on the GPU side. Without a script the menu is a first launch's: the consent, profile and
-// privacy dialogs over the menu. A script is played for `lead` seconds before measuring.
+// One frame of a scene drawn at 540x960 in an offscreen GL context (the software renderer when
+// there is no GPU): the 3D pass, the UI and the ad overlay, presented and waited for as the
+// window does (the swap and its fence). The scene is played up to a moment and then held
+// there: every iteration draws the same state, so the count of iterations never decides which
+// frames are timed (the game logic is HeadlessFrameBench's). The CPU column is the whole
+// process's, the software renderer's raster threads included. Without a script the menu is a
+// first launch's: the consent, profile and privacy dialogs over the menu. A script is played
+// for `lead` seconds before the picture is held.
 void RenderFrames(benchmark::State& state, int scene, const char* script = nullptr, double lead = 0.0) {
     // No display needed: the offscreen driver makes a GL context without one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
     auto window = SdlGlWindow::Open({}, error);
     if (!window) {
@@ -58,10 +61,10 @@ void RenderFrames(benchmark::State& state, int scene, const char* script = nullp
     }
     // Uploads and glyph rasterising happen once; measure the frames after them.
     for (int i = 0; i < 5 + int(lead * 60.0); ++i) session.Frame(1.0 / 60.0);
-    glFinish();
+    window->Swap();
     for (auto _ : state) {
-        session.Frame(1.0 / 60.0);
-        glFinish();
+        renderer.Render(session.engine());
+        window->Swap();
     }
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["uiBoxes"] = renderer.stats().uiBoxes;
@@ -73,12 +76,22 @@ void RenderFrames(benchmark::State& state, int scene, const char* script = nullp
 void BM_RenderLevelFrame(benchmark::State& state) {
     RenderFrames(state, 1);
 }
-BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderLevelFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_RenderMenuFrame(benchmark::State& state) {
     RenderFrames(state, 0);
 }
-BENCHMARK(BM_RenderMenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderMenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The career's level selection: a full-screen panel over the menu.
 void BM_RenderLevelSelectionFrame(benchmark::State& state) {
@@ -86,6 +99,8 @@ void BM_RenderLevelSelectionFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderLevelSelectionFrame)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

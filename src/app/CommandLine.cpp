@@ -54,6 +54,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             ->expected(0, 1)
             ->default_str("1")
             ->check(CLI::Range(0.0, 1.0));
+    app.add_flag("--paced", o.paced,
+                 "Draw at most 60 frames a second even when the frames step by the fixed step (a "
+                 "script, a screenshot, --fixed-dt), as a player's session runs");
     app.add_option("--seed", o.seed, "Seed every random source");
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG before exiting");
     app.add_flag("--log", o.log, "Echo the debug log to stdout");

@@ -107,7 +107,8 @@ bool GameSession::Start(std::string& error) {
     }
 
     if (setupEngine) setupEngine(e);
-    SceneCatalog::Register(e.scenes(), *_content);
+    // A drawn run paints the next scene's pictures ahead; headless, nothing ever uploads them.
+    SceneCatalog::Register(e.scenes(), *_content, !_options.headless);
     if (_options.scene != SceneCatalog::kMainMenu)
         LongLivedObjects::Place(e.scenes().persistentScene(), *_content);
     e.scenes().LoadSceneNow(_options.scene);

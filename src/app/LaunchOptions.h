@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::optional<int64_t> frames;
     double fixedDt = 1.0 / 60.0;
     bool fixedDtGiven = false;            // --fixed-dt on the command line: windowed runs step by it too
+    bool paced = false;                   // --paced: a fixed-step windowed run still waits out each 1/60 s
     std::optional<double> autoplaySkill;  // set when --autoplay is given
     std::optional<uint64_t> seed;
     std::string screenshot;

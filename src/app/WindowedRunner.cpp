@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/CrashReporter.h"
+#include "app/FrameTimes.h"
 #include "app/GameSession.h"
 #include "app/ScriptWindowControl.h"
 #include "app/WindowSettings.h"
@@ -105,9 +107,13 @@ int WindowedRunner::Run(const LaunchOptions& options) {
     double dt = options.fixedDt;
     bool drewFrame = false;
     bool shotWritten = false;
+    FrameTimes frameTimes;
+    std::optional<uint64_t> previousStart;
     int exitCode = 0;
     while (!session.ShouldStop()) {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
+        if (previousStart) frameTimes.Add((frameStart - *previousStart) / frequency);
+        previousStart = frameStart;
         SDL_Event event;
         translator.SetView(renderer.letterbox(), window->windowSize(), window->windowToDrawable());
         while (SDL_PollEvent(&event)) {
@@ -149,7 +155,7 @@ int WindowedRunner::Run(const LaunchOptions& options) {
             shotWritten = true;
         }
         window->Swap();
-        if (!fixed) {
+        if (!fixed || options.paced) {
             // About 60 frames a second whatever the swap interval claims: a swap that waits for
             // the display has already spent the frame, one that does not (virtual displays, the
             // offscreen driver, a refused interval) would otherwise spin.
@@ -158,6 +164,8 @@ int WindowedRunner::Run(const LaunchOptions& options) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(kFrameTime - spent));
         }
     }
+    if (previousStart) frameTimes.Add((SDL_GetPerformanceCounter() - *previousStart) / frequency);
+    Debug::Log(frameTimes.Summary());
     if (!options.screenshot.empty() && !shotWritten) {
         // The window was closed first: draw the state it last showed once more and keep that.
         renderer.Render(engine);

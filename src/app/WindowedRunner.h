@@ -11,7 +11,8 @@
 // runs that must repeat exactly (a screenshot, a script, an explicit --fixed-dt): those step by
 // the fixed step, as fast as the display allows, so the same run draws the same pictures. A
 // measured-time frame that took less than kFrameTime is padded to it, so the game draws about 60
-// frames a second with or without vsync; in every mode the window keeps at most one frame in
+// frames a second with or without vsync (a fixed-step run too with --paced, as the benchmarks
+// of a scripted session use); in every mode the window keeps at most one frame in
 // flight (SdlGlWindow::Swap). F12 writes a screenshot into the data directory; --screenshot
 // writes the last frame. Returns the exit code.
 class WindowedRunner {

@@ -164,7 +164,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     // Reading a WAL database creates its -wal/-shm files; those are ours to remove, the others move with it.
     std::vector<std::string> companionsFound;
     for (const char* suffix : DamagedCopies::kCompanionSuffixes) {
-        if (DamagedCopies::Exists(DamagedCopies::WithSuffix(store->_path, suffix))) companionsFound.emplace_back(suffix);
+        if (DamagedCopies::Exists(DamagedCopies::WithSuffix(store->_path, suffix)))
+            companionsFound.emplace_back(suffix);
     }
     std::string whyReadOnly;
     const bool mayWrite = !readOnlyAccess && MayWrite(dataDir, store->_path, whyReadOnly);
@@ -324,7 +325,7 @@ PreferenceStore::OpenResult PreferenceStore::ReadDatabase(const std::string& nam
         // write access for a side file, a journal it may not roll back) says nothing about the save.
         const int primary = rc & 0xff;
         return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged
-                                                                      : OpenResult::CheckFailed;
+                                                                     : OpenResult::CheckFailed;
     };
     int rc = sqlite3_open_v2(name.c_str(), &check.db, flags, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
@@ -423,20 +424,24 @@ bool PreferenceStore::OpenForWriting(std::string& error) {
     sqlite3_busy_timeout(_db, kOpenBusyTimeoutMs);
 
     std::string mode;
-    if ((rc = QueryFirstText(_db, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str(), mode)) != SQLITE_OK) {
+    if ((rc = QueryFirstText(_db, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str(), mode)) !=
+        SQLITE_OK) {
         // The log's index is made here: no room for it is a full disk, said as one.
         error = WriteErrorText(_db, rc);
         return false;
     }
     if (mode != kJournalMode) {
         // Still safe (every commit is one transaction), just slower; some file systems refuse WAL.
-        Warn("Saved state: " + _path.string() + " runs in journal mode '" + mode + "' instead of " + kJournalMode + ".");
+        Warn("Saved state: " + _path.string() + " runs in journal mode '" + mode + "' instead of " +
+             kJournalMode + ".");
     }
-    const char* setup =
-        "PRAGMA synchronous=NORMAL;"
+    const std::string logLimits = "PRAGMA wal_autocheckpoint=" + std::to_string(kLogCheckpointPages) +
+                                  ";PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit) + ";";
+    const std::string setup =
+        "PRAGMA synchronous=NORMAL;" + logLimits +
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
         "WITHOUT ROWID;";
-    if ((rc = sqlite3_exec(_db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    if ((rc = sqlite3_exec(_db, setup.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
         error = WriteErrorText(_db, rc);
         return false;
     }

@@ -38,6 +38,13 @@ class PreferenceStore {
 public:
     using WarningSink = std::function<void(const std::string&)>;
 
+    // The write-ahead log is folded into the database every kLogCheckpointPages pages (about
+    // 800 KB; each fold syncs, so not much more often) and cut back to kLogSizeLimit bytes when
+    // it starts over, so a long session's -wal file stays under the limit instead of keeping
+    // SQLite's 4 MB high-water mark until exit.
+    static constexpr int kLogCheckpointPages = 200;
+    static constexpr int64_t kLogSizeLimit = 1024 * 1024;
+
     // ReadWrite is the game's; ReadOnly never creates, moves, copies or writes anything (a tool that reads).
     enum class Access { ReadWrite, ReadOnly };
 
@@ -51,8 +58,8 @@ public:
     // where nothing may be written from a private copy; a file that still cannot be read is left alone
     // and the store starts empty without saving. A -wal file whose header or first frame is damaged, with
     // committed frames after it (WriteAheadLog), would be dropped by SQLite without a word: it is first
-    // copied to prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS>-wal and reported, then the file loads without it. A file
-    // another program keeps locked is left alone and the store starts empty. A file that can be read but
+    // copied to prefs.sqlite3.damaged-<YYYYmmdd-HHMMSS>-wal and reported, then the file loads without it. A
+    // file another program keeps locked is left alone and the store starts empty. A file that can be read but
     // not written, or lies in a directory that cannot be written, is loaded read-only and never touched
     // (a log whose -shm index is gone is read from a private copy in the temp folder); that is reported
     // once. In both cases nothing is saved this session (CanSave() is false). With Access::ReadOnly nothing

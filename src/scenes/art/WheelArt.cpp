@@ -102,6 +102,11 @@ std::shared_ptr<Texture> WheelArt::PaintReelFace(const std::vector<bool>& bigWin
     return texture;
 }
 
+std::vector<std::shared_ptr<const Texture>> WheelArt::SceneArt(const std::vector<bool>& bigWins) {
+    const float sectorDegrees = 360.f / static_cast<float>(std::max<size_t>(1, bigWins.size()));
+    return {Sunburst(), ReelFace(bigWins), WinGlow(sectorDegrees)};
+}
+
 std::shared_ptr<Texture> WheelArt::WinGlow(float sectorDegrees, int size) {
     static ArtCache<std::pair<float, int>, Texture> painted;
     return painted.Get({sectorDegrees, size}, [&] { return PaintWinGlow(sectorDegrees, size); });

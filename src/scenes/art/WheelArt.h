@@ -31,6 +31,10 @@ public:
     static constexpr const char* kChestIcon = "icon/chest";
     // Registers ChestIcon with the sprite library (once).
     static void RegisterChestIcon();
+    // The pictures a wheel with these sectors draws (as SpinWheelScene asks for them), for
+    // painting ahead of the scene (ArtPreparer).
+    [[nodiscard]] static std::vector<std::shared_ptr<const Texture>> SceneArt(
+        const std::vector<bool>& bigWins);
     // The colour of wedge i (a big win has its own).
     [[nodiscard]] static glm::vec4 WedgeColour(int i, bool bigWin);
 

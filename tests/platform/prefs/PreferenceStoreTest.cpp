@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <ctime>
@@ -244,6 +245,29 @@ TEST_F(PreferenceStoreTest, CommitWritesOnlyTheKeysThatChanged) {
     store->Commit();
     store->SetFloat("z", -0.f);
     EXPECT_TRUE(store->HasPendingChanges()) << "-0 and 0 are different values";
+}
+
+// A long session commits every frame something changed: thousands of small commits. The log
+// must be folded back and cut to its limit as it goes, not left at SQLite's high-water mark.
+TEST_F(PreferenceStoreTest, LongSessionKeepsTheLogUnderItsLimit) {
+    const std::filesystem::path log = File().string() + "-wal";
+    std::uintmax_t largest = 0;
+    {
+        auto store = OpenStore();
+        for (int frame = 0; frame < 4000; ++frame) {
+            store->SetInt("coins", frame);
+            store->SetString("round." + std::to_string(frame % 50), std::string(300, char('a' + frame % 26)));
+            store->Commit();
+            if (frame % 25 == 0 && std::filesystem::exists(log))
+                largest = std::max(largest, std::filesystem::file_size(log));
+        }
+    }
+    EXPECT_GT(largest, 0u) << "the store did not run with a write-ahead log";
+    EXPECT_LE(largest, std::uintmax_t(PreferenceStore::kLogSizeLimit));
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("coins", -1), 3999);
+    EXPECT_EQ(store->GetString("round.49", ""), std::string(300, char('a' + 3999 % 26)));
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(PreferenceStoreTest, EntriesAreSortedByKeyBytes) {

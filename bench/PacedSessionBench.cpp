@@ -1,0 +1,168 @@
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+// Each scene as a player sees it: the real game in an offscreen window on this machine's GL (the
+// software renderer when there is no GPU), paced to 60 frames a second, beside the least a
+// 60 Hz SDL2 + GL 3.3 program does (bench/reference/PacedClear.cpp: a clear, the swap, a fence
+// and the sleep). `cores` is the whole process's CPU time (every thread, the renderer's raster
+// threads included) over a 10 s window of wall time once the scene is up; `peakMiB` the
+// process's peak resident memory over the whole run. Run it alone and on a quiet machine:
+//   build/bench/hoopshot_bench --benchmark_filter=Paced
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kWindowSeconds = 10.0;
+// The first launch's dialogs answered, in a headless run before the measured one.
+constexpr const char* kFirstLaunch =
+    "0.5 click ConsentYesButton\n1.0 click Avatar2\n1.5 click AvatarNextButton\n2.0 click NameInput\n"
+    "2.2 type Jordan\n2.5 click SaveNameButton\n2.8 click DailyCloseButton\n3.0 click PrivacyOkButton\n";
+constexpr const char* kFirstDay = "2026-12-24T09:00";
+
+struct Paced {
+    bool ok = false;
+    double cores = 0.0;
+    double peakMiB = 0.0;
+};
+
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0.0;
+    for (int i = 3; fields >> field && i <= 15; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);  // utime, stime
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// Runs `args` (args[0] the program) to its end; the CPU it spent from `settle` seconds after its
+// start to its exit, over that wall time.
+Paced RunPaced(const std::vector<std::string>& args, double settle) {
+    std::vector<std::string> store = args;
+    std::vector<char*> argv;
+    for (auto& a : store) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Paced run;
+    pid_t pid = 0;
+    const auto start = Clock::now();
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(settle));
+        const double cpuAtSettle = ProcessCpuSeconds(pid);
+        const auto settled = Clock::now();
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            const double wall = std::chrono::duration<double>(Clock::now() - settled).count();
+            const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+            run.ok = wall > 0.0;
+            run.cores = (cpu - cpuAtSettle) / wall;
+            run.peakMiB = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+void Report(benchmark::State& state, const Paced& run) {
+    if (!run.ok) {
+        state.SkipWithError("the program did not run in an offscreen window");
+        return;
+    }
+    state.counters["cores"] = run.cores;
+    state.counters["peakMiB"] = run.peakMiB;
+}
+
+void BM_PacedReference(benchmark::State& state) {
+    for (auto _ : state)
+        Report(state, RunPaced({HOOPSHOT_REFERENCE_BINARY, std::to_string(1.0 + kWindowSeconds)}, 1.0));
+}
+BENCHMARK(BM_PacedReference)->Iterations(1)->Unit(benchmark::kSecond);
+
+struct Scene {
+    std::vector<std::string> args;
+    const char* script = nullptr;  // played paced, at the fixed step
+    bool returning = false;        // the data directory of a player who finished the first launch
+    double settle = 1.0;           // seconds from the start to the measured window
+};
+
+// One scene paced for kWindowSeconds once it is up, from a fresh data directory and one seed.
+// Full-screen test ads close themselves, so the window measures the scene, not an ad over it.
+void BM_PacedScene(benchmark::State& state, const Scene& scene) {
+    const fs::path dir = fs::temp_directory_path() / "hoopshot-paced-bench";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string data = (dir / "data").string();
+    std::vector<std::string> args{HOOPSHOT_BINARY, "--seed",        "1", "--data-dir", data,
+                                  "--ads",         "autoclose=true"};
+    if (scene.returning) {
+        std::ofstream(dir / "first.txt") << kFirstLaunch;
+        Paced prep = RunPaced({HOOPSHOT_BINARY, "--headless", "--script", (dir / "first.txt").string(),
+                               "--seconds", "4", "--now", kFirstDay, "--data-dir", data},
+                              0.0);
+        if (!prep.ok) {
+            state.SkipWithError("the first launch did not run headless");
+            return;
+        }
+    }
+    if (scene.script) {
+        std::ofstream(dir / "script.txt") << scene.script;
+        args.insert(args.end(), {"--script", (dir / "script.txt").string(), "--paced"});
+    }
+    args.insert(args.end(), scene.args.begin(), scene.args.end());
+    args.insert(args.end(), {"--seconds", std::to_string(scene.settle + kWindowSeconds)});
+    for (auto _ : state) Report(state, RunPaced(args, scene.settle));
+    fs::remove_all(dir);
+}
+// A first launch: the consent dialog over the menu (then the profile, the day's reward and the
+// privacy box would follow).
+BENCHMARK_CAPTURE(BM_PacedScene, menu_first_launch, Scene{{}, nullptr, false, 7.0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+// The next day: the seven-day panel open over the menu.
+BENCHMARK_CAPTURE(BM_PacedScene, menu_return_seven_day,
+                  Scene{{"--now", "2026-12-25T09:00"}, nullptr, true, 7.0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+// A round played by the built-in player.
+BENCHMARK_CAPTURE(BM_PacedScene, round, Scene{{"--scene", "1", "--autoplay"}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_PacedScene, wheel, Scene{{"--scene", "2"}})->Iterations(1)->Unit(benchmark::kSecond);
+// The shop's player screen, reached from the menu by a returning player.
+BENCHMARK_CAPTURE(BM_PacedScene, shop,
+                  Scene{{"--now", "2026-12-24T10:00"},
+                        "0.5 click DailyCloseButton\n1.0 click CustomizeButton\n",
+                        true,
+                        7.0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
