@@ -9,6 +9,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawSignature.h"
 #include "platform/render/Light.h"
 
 GlRenderer::GlRenderer(std::string fontDirectory) : _context(GlContextToken::Make()) {
@@ -70,51 +71,123 @@ void GlRenderer::Render(Engine& engine) {
 
     _ui.Prepare(engine);
     Camera* camera = Camera::main();
-    if (_ui.coversScreen()) {
-        // A full-screen panel hides the 3D picture: it is not drawn.
-    } else if (camera) {
-        DrawScene(engine, *camera);
-    } else {
-        // No camera (a menu before its camera is switched on): the UI over a quiet backdrop.
-        DrawBackground({0.08f, 0.1f, 0.16f, 1.f}, {0.14f, 0.19f, 0.3f, 1.f});
-    }
+    // A full-screen panel hides the 3D picture: it is not drawn. With no camera (a menu before
+    // its camera is switched on) the UI lies over a quiet backdrop.
+    const Backdrop backdrop = _ui.coversScreen() ? Backdrop::None
+                              : camera           ? Backdrop::Scene
+                                                 : Backdrop::Quiet;
+    if (backdrop == Backdrop::Scene) PrepareScene(engine, *camera);
+    const Digests digests = Sign(engine, backdrop);
 
-    _painter->Begin(_box, _drawable);
-    _ui.Draw(engine, *_painter);
-    _ads.Draw(engine, *_painter);
-    _painter->End();
-    _stats.drawCalls += _painter->drawCalls();
-    _stats.uiBoxes = _painter->boxes();
+    const bool dims = _ui.dimsScreen();
+    if (digests.whole && _whole.Holds(_drawable, *digests.whole)) {
+        // Nothing changed: the last frame is shown again.
+        _whole.Put();
+        _stats.still = true;
+    } else {
+        if (dims && digests.under && _under.Holds(_drawable, *digests.under)) {
+            _under.Put();
+            _stats.stillUnder = true;
+        } else {
+            DrawBackdrop(engine, backdrop);
+            if (dims) {
+                DrawUi(engine, UiPass::Layer::Under, false);
+                KeepIfStill(_under, digests.under, _last.under);
+                glViewport(int(_box.x), _drawable.y - int(_box.y) - int(_box.height), int(_box.width),
+                           int(_box.height));
+            }
+        }
+        DrawUi(engine, dims ? UiPass::Layer::Over : UiPass::Layer::All, true);
+        KeepIfStill(_whole, digests.whole, _last.whole);
+    }
+    if (!dims) _under.Drop();
+    _last = digests;
     _text->EndFrame();
 }
 
-void GlRenderer::DrawScene(Engine& engine, const Camera& camera) {
+void GlRenderer::KeepIfStill(StillPicture& picture, std::optional<uint64_t> digest,
+                             std::optional<uint64_t> last) {
+    // Kept once it stood for two frames: a picture that changes every frame (a scene moving under
+    // a see-through panel) would cost a copy a frame for nothing.
+    if (digest && digest == last)
+        picture.Keep(_drawable, *digest);
+    else
+        picture.Drop();
+}
+
+void GlRenderer::DrawUi(Engine& engine, UiPass::Layer layer, bool withAds) {
+    _painter->Begin(_box, _drawable);
+    _ui.Draw(engine, *_painter, layer);
+    if (withAds) _ads.Draw(engine, *_painter);
+    _painter->End();
+    _stats.drawCalls += _painter->drawCalls();
+    _stats.uiBoxes += _painter->boxes();
+}
+
+GlRenderer::Digests GlRenderer::Sign(Engine& engine, Backdrop backdrop) {
+    DrawSignature frame;
+    frame.Add(_drawable);
+    frame.Add(_box);
+    frame.Add(backdrop);
+    if (backdrop == Backdrop::Scene) {
+        if (ParticlePass::AnyInFlight(engine.scenes())) return {};
+        if (!WorldUiPass::Sign(engine, frame)) return {};
+        frame.Add(_view);
+        frame.Add(_sky);
+        frame.Add(_ground);
+        _meshes->Sign(frame);
+    }
+    Digests digests;
+    _painter->BeginSignature(_box, _drawable, frame);
+    if (_ui.dimsScreen()) {
+        _ui.Draw(engine, *_painter, UiPass::Layer::Under);
+        digests.under = frame.value();
+    }
+    _ui.Draw(engine, *_painter, _ui.dimsScreen() ? UiPass::Layer::Over : UiPass::Layer::All);
+    _ads.Draw(engine, *_painter);
+    _painter->End();
+    digests.whole = frame.value();
+    return digests;
+}
+
+void GlRenderer::DrawBackdrop(Engine& engine, Backdrop backdrop) {
+    if (backdrop == Backdrop::Scene) DrawScene(engine);
+    if (backdrop == Backdrop::Quiet) DrawBackground({0.08f, 0.1f, 0.16f, 1.f}, {0.14f, 0.19f, 0.3f, 1.f});
+}
+
+void GlRenderer::PrepareScene(Engine& engine, const Camera& camera) {
     const glm::mat4 view = camera.viewMatrix();
-    MeshPass::View v;
+    MeshPass::View& v = _view;
     v.viewProj = camera.projectionMatrix(Camera::kReferenceAspect) * view;
     v.cameraPos = camera.transform().position();
     // With no light, a soft one from above.
     v.lightDir = glm::normalize(glm::vec3(0.3f, -1.f, 0.4f));
     v.lightColor = glm::vec3(1.f);
     v.ambient = glm::vec3(0.45f, 0.47f, 0.55f);
-    float ground = 0.f;
+    _ground = 0.f;
     if (Light* light = Light::main()) {
         v.lightDir = glm::normalize(light->direction());
         v.lightColor = light->color * light->intensity;
         v.ambient = light->ambientColor;
-        ground = light->groundHeight;
+        _ground = light->groundHeight;
     }
-
+    _viewMatrix = view;
+    _sky[0] = camera.backgroundColor;
+    _sky[1] = camera.backgroundTopColor;
     _meshes->Collect(engine.scenes(), v.cameraPos);
+}
+
+void GlRenderer::DrawScene(Engine& engine) {
+    const MeshPass::View& v = _view;
     _stats.meshes = _meshes->DrawOpaque(v);
-    DrawBackground(camera.backgroundColor, camera.backgroundTopColor);
+    DrawBackground(_sky[0], _sky[1]);
     // Blob shadows lie on the ground over the opaque world and under everything transparent.
-    _stats.shadows = _shadows->Draw(_meshes->shadowCasters(), v.viewProj, ground);
+    _stats.shadows = _shadows->Draw(_meshes->shadowCasters(), v.viewProj, _ground);
     _stats.meshes += _meshes->DrawTransparent(v);
     const glm::ivec4 viewport(int(_box.x), _drawable.y - int(_box.y) - int(_box.height), int(_box.width),
                               int(_box.height));
     _stats.worldCards = _worldUi->Draw(engine, v.viewProj, viewport);
-    _stats.particles = _particles->Draw(engine.scenes(), view, v.viewProj);
+    _stats.particles = _particles->Draw(engine.scenes(), _viewMatrix, v.viewProj);
     _stats.drawCalls += _stats.meshes + _stats.shadows + _stats.worldCards + (_stats.particles > 0 ? 1 : 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,7 @@
 #include "platform/render/ParticlePass.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/ShadowPass.h"
+#include "platform/render/StillPicture.h"
 #include "platform/render/UiPainter.h"
 #include "platform/render/UiPass.h"
 #include "platform/render/WorldUiPass.h"
@@ -24,8 +26,12 @@ class Camera;
 // drawable, pass by pass: through the active camera the opaque meshes (MeshPass), the camera's
 // background where nothing was drawn, blob shadows (ShadowPass), the transparent meshes, 3D
 // text and world-space canvases (WorldUiPass), billboard particles (ParticlePass); then the UI
-// canvases (UiPass), then whatever the ad network shows (AdOverlayPass). Needs a current GL
-// 3.3 core context for its whole life; check ok() after making it.
+// canvases (UiPass), then whatever the ad network shows (AdOverlayPass). Each frame first works
+// out digests of what it draws from (DrawSignature): a frame drawn from the same as the last is
+// put back from a copy (StillPicture) instead of drawn, and under a modal dialog's dim the 3D
+// picture and the panels below the dim are kept the same way, so a frame then draws only the
+// dim, the dialog and what is above. Needs a current GL 3.3 core context for its whole life;
+// check ok() after making it.
 class GlRenderer : public FrameRenderer {
 public:
     explicit GlRenderer(std::string fontDirectory = HOOPSHOT_FONT_DIR);
@@ -48,12 +54,28 @@ public:
         int meshes = 0;
         int shadows = 0;
         int particles = 0;
-        int worldCards = 0;  // 3D text and world-space canvases
+        int worldCards = 0;       // 3D text and world-space canvases
+        bool still = false;       // nothing changed: the last frame was put back whole
+        bool stillUnder = false;  // what lies under the dim was put back from its still picture
     };
     [[nodiscard]] const Stats& stats() const { return _stats; }
 
 private:
-    void DrawScene(Engine& engine, const Camera& camera);
+    // What is under the UI: the 3D picture through the camera, the quiet backdrop with none, or
+    // nothing under a full-screen panel.
+    enum class Backdrop { None, Quiet, Scene };
+    // Works out this frame's view and collects its meshes.
+    void PrepareScene(Engine& engine, const Camera& camera);
+    // The digests of what the backdrop and the UI under the dim draw, and of the whole frame;
+    // none when they cannot be told without drawing (particles in flight, a world-space canvas).
+    struct Digests {
+        std::optional<uint64_t> under, whole;
+    };
+    [[nodiscard]] Digests Sign(Engine& engine, Backdrop backdrop);
+    void KeepIfStill(StillPicture& picture, std::optional<uint64_t> digest, std::optional<uint64_t> last);
+    void DrawBackdrop(Engine& engine, Backdrop backdrop);
+    void DrawUi(Engine& engine, UiPass::Layer layer, bool withAds);
+    void DrawScene(Engine& engine);
     void DrawBackground(const glm::vec4& bottom, const glm::vec4& top);
 
     std::string _error;
@@ -70,5 +92,11 @@ private:
     std::unique_ptr<WorldUiPass> _worldUi;
     AdOverlayPass _ads;
     GLuint _emptyVao = 0;
+    MeshPass::View _view;
+    glm::mat4 _viewMatrix{1.f};
+    glm::vec4 _sky[2]{};  // the camera's background, bottom and top
+    float _ground = 0.f;
+    StillPicture _under, _whole;
+    Digests _last;  // last frame's
     Stats _stats;
 };

@@ -34,7 +34,8 @@ UiPainter::TextStyle StyleOf(const Text& t, glm::vec4 colour) {
     s.fontSize = t.fontSize;
     s.bold = t.bold;
     s.color = colour;
-    if (t.overflow == Text::Overflow::Shrink) s.minFontSize = std::max(1, std::min(t.minFontSize, t.fontSize));
+    if (t.overflow == Text::Overflow::Shrink)
+        s.minFontSize = std::max(1, std::min(t.minFontSize, t.fontSize));
     const int a = static_cast<int>(t.alignment);
     s.hAlign = a % 3 == 0   ? UiPainter::HAlign::Left
                : a % 3 == 1 ? UiPainter::HAlign::Center
@@ -81,43 +82,55 @@ void UiPass::Prepare(Engine& engine) {
     for (Canvas* canvas : UiTree::CanvasesBottomToTop(engine.scenes()))
         if (canvas->isScreenSpace()) _canvases.emplace_back(canvas);
     _cover = nullptr;
+    _dim = nullptr;
     for (const Ref<Canvas>& canvas : _canvases)
         UiTree::ForEachInDrawOrder(*canvas,
                                    [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
-                                       if (Image* image = object.GetComponent<Image>();
-                                           image && HidesTheScreen(object, *image, frame, clip))
-                                           _cover = image;
+                                       Image* image = object.GetComponent<Image>();
+                                       if (!image || !FillsTheScreen(object, *image, frame, clip)) return;
+                                       const float alpha = AlphaOf(*image);
+                                       if (alpha >= 1.f)
+                                           _cover = image, _dim = nullptr;
+                                       else if (alpha > 0.f)
+                                           _dim = image;
                                    });
 }
 
-void UiPass::Draw(Engine& engine, UiPainter& painter) {
+void UiPass::Draw(Engine& engine, UiPainter& painter, Layer layer) {
     const double now = engine.time().realtimeSinceStartup;
-    // Nothing drawn before the cover shows: drawing starts at it.
-    bool drawing = !_cover;
+    // Nothing drawn before the cover shows: drawing starts at it. The dim parts the layers.
+    const Image* start = _cover.Get();
+    const Image* split = _dim.Get();
+    if (layer == Layer::Under && !split) return;
+    bool drawing = !start;
+    bool over = false;
     for (const Ref<Canvas>& canvas : _canvases) {
         if (!canvas) continue;
-        UiTree::ForEachInDrawOrder(*canvas,
-                                   [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
-                                       if (!drawing) {
-                                           const Image* image = object.GetComponent<Image>();
-                                           if (!image || image != _cover.Get()) return;
-                                           drawing = true;
-                                       }
-                                       DrawObject(object, frame, clip, painter, now);
-                                   });
+        UiTree::ForEachInDrawOrder(
+            *canvas, [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
+                if (!drawing || (split && !over)) {
+                    const Image* image = object.GetComponent<Image>();
+                    if (image && image == start) drawing = true;
+                    if (image && image == split) over = true;
+                    if (!drawing) return;
+                }
+                const bool shown = layer == Layer::All || (layer == Layer::Over) == (over || !split);
+                if (shown) DrawObject(object, frame, clip, painter, now);
+            });
     }
 }
 
-bool UiPass::HidesTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
+float UiPass::AlphaOf(const Image& image) {
+    return image.color.a * (image.sprite ? image.sprite->color.a : 1.f);
+}
+
+bool UiPass::FillsTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
                             const UiRect& clip) {
-    // Drawn as a plain rectangle (no picture, no button look, square corners) of full opacity:
-    // the painter then writes its colour over whatever is behind.
+    // The painter then writes its colour over whatever is behind, at its alpha.
     if (!image.enabled() || image.fillAmount < 1.f) return false;
     if (image.sprite && (!image.sprite->generator.empty() || image.sprite->hasPixels())) return false;
     if (ControlOf(object, image)) return false;
     if (const Selectable* own = object.GetComponent<Selectable>(); own && own->isPressed()) return false;
-    const float alpha = image.color.a * (image.sprite ? image.sprite->color.a : 1.f);
-    if (alpha < 1.f) return false;
     const auto coversLayout = [](const UiRect& r) {
         return r.x <= 0.f && r.y <= 0.f && r.xMax() >= Letterbox::kReferenceWidth &&
                r.yMax() >= Letterbox::kReferenceHeight;

@@ -24,11 +24,18 @@ struct Sprite;
 // Order: Prepare once a frame, before the 3D pass, then Draw. Prepare finds the last plain,
 // fully opaque image that covers the whole screen (a full-screen panel): Draw starts there,
 // since nothing under it shows, and coversScreen() tells the renderer to skip the 3D picture.
+// It also finds the last plain, see-through one above it (a modal dialog's dim): what is drawn
+// before it (the layer Under, over the 3D picture) is apart from the dim and what follows it
+// (Over), so the renderer may keep a still picture of the one and draw only the other.
 class UiPass {
 public:
+    enum class Layer { All, Under, Over };
+
     void Prepare(Engine& engine);
     [[nodiscard]] bool coversScreen() const { return bool(_cover); }
-    void Draw(Engine& engine, UiPainter& painter);
+    [[nodiscard]] bool dimsScreen() const { return bool(_dim); }
+    // Over is all of All when nothing dims the screen, and Under is then nothing.
+    void Draw(Engine& engine, UiPainter& painter, Layer layer = Layer::All);
     // One canvas's tree in its own layout units (a world-space canvas drawn into its picture).
     void DrawCanvas(Canvas& canvas, UiPainter& painter, double now);
 
@@ -36,11 +43,15 @@ private:
     const Texture* PictureOf(const std::shared_ptr<Sprite>& sprite);
     void DrawObject(SceneObject& object, const UiFrame& frame, const UiRect& clip, UiPainter& painter,
                     double now);
-    static bool HidesTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
+    // Whether the image is drawn as a plain rectangle (no picture, no button look, square
+    // corners) over the whole screen.
+    static bool FillsTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
                                const UiRect& clip);
+    static float AlphaOf(const Image& image);
 
     std::vector<Ref<Canvas>> _canvases;  // this frame's screen-space canvases, lowest first
     Ref<Image> _cover;
+    Ref<Image> _dim;
 
     struct Cached {
         std::weak_ptr<Sprite> sprite;
