@@ -77,77 +77,81 @@ void GlRenderer::Render(Engine& engine) {
                               : camera           ? Backdrop::Scene
                                                  : Backdrop::Quiet;
     if (backdrop == Backdrop::Scene) PrepareScene(engine, *camera);
-    const Digests digests = Sign(engine, backdrop);
 
-    const bool dims = _ui.dimsScreen();
-    if (digests.whole && _whole.Holds(_drawable, *digests.whole)) {
-        // Nothing changed: the last frame is shown again.
-        _whole.Put();
-        _stats.still = true;
-    } else {
-        if (dims && digests.under && _under.Holds(_drawable, *digests.under)) {
-            _under.Put();
-            _stats.stillUnder = true;
-        } else {
-            DrawBackdrop(engine, backdrop);
-            if (dims) {
-                DrawUi(engine, UiPass::Layer::Under, false);
-                KeepIfStill(_under, digests.under, _last.under);
-                glViewport(int(_box.x), _drawable.y - int(_box.y) - int(_box.height), int(_box.width),
-                           int(_box.height));
-            }
-        }
-        DrawUi(engine, dims ? UiPass::Layer::Over : UiPass::Layer::All, true);
-        KeepIfStill(_whole, digests.whole, _last.whole);
+    // The frame's layers: the backdrop (0), each UI object (1..n-2), the ads (n-1).
+    Sign(engine, backdrop);
+    const size_t n = _marks.size();
+    const size_t ads = n - 1;
+    const bool held = n > 0 && _stillAt < n && _still.Holds(_drawable, _marks[_stillAt]);
+    // The layers that stood still since the last frame: a picture of them is kept when it saves
+    // more than the one held (a picture that changes every frame would cost a copy a frame).
+    size_t stable = 0;
+    while (stable < n && stable < _lastMarks.size() && _marks[stable] == _lastMarks[stable]) ++stable;
+    const size_t keepAt = stable > 0 && (!held || stable - 1 > _stillAt) ? stable - 1 : kNoLayer;
+    if (!held && keepAt == kNoLayer) _still.Drop();
+    const auto keep = [&](size_t layer) {
+        if (layer != keepAt) return;
+        _still.Keep(_drawable, _marks[layer]);
+        _stillAt = layer;
+    };
+
+    size_t from = 0;  // the first layer drawn
+    if (held) {
+        _still.Put();
+        from = _stillAt + 1;
+        _stats.still = from == n;
+        _stats.stillLayers = int(from);
     }
-    if (!dims) _under.Drop();
-    _last = digests;
+    if (from == 0) {
+        DrawBackdrop(engine, backdrop);
+        keep(0);
+    }
+    if (n == 0 || from <= ads) {
+        // UI object i is layer i + 1.
+        const size_t first = from == 0 ? 0 : from - 1;
+        size_t end = UiPass::kAll;
+        if (keepAt != kNoLayer && keepAt >= std::max<size_t>(from, 1) && keepAt < ads) {
+            // Layer keepAt ends with UI object keepAt - 1.
+            end = keepAt;
+            DrawUi(engine, first, end, false);
+            keep(keepAt);
+        }
+        DrawUi(engine, end == UiPass::kAll ? first : end, UiPass::kAll, true);
+        if (n > 0) keep(ads);
+    }
+    std::swap(_marks, _lastMarks);
     _text->EndFrame();
 }
 
-void GlRenderer::KeepIfStill(StillPicture& picture, std::optional<uint64_t> digest,
-                             std::optional<uint64_t> last) {
-    // Kept once it stood for two frames: a picture that changes every frame (a scene moving under
-    // a see-through panel) would cost a copy a frame for nothing.
-    if (digest && digest == last)
-        picture.Keep(_drawable, *digest);
-    else
-        picture.Drop();
-}
-
-void GlRenderer::DrawUi(Engine& engine, UiPass::Layer layer, bool withAds) {
+void GlRenderer::DrawUi(Engine& engine, size_t first, size_t end, bool withAds) {
     _painter->Begin(_box, _drawable);
-    _ui.Draw(engine, *_painter, layer);
+    _ui.Draw(engine, *_painter, first, end);
     if (withAds) _ads.Draw(engine, *_painter);
     _painter->End();
     _stats.drawCalls += _painter->drawCalls();
     _stats.uiBoxes += _painter->boxes();
 }
 
-GlRenderer::Digests GlRenderer::Sign(Engine& engine, Backdrop backdrop) {
+void GlRenderer::Sign(Engine& engine, Backdrop backdrop) {
+    _marks.clear();
     DrawSignature frame;
     frame.Add(_drawable);
     frame.Add(_box);
     frame.Add(backdrop);
     if (backdrop == Backdrop::Scene) {
-        if (ParticlePass::AnyInFlight(engine.scenes())) return {};
-        if (!WorldUiPass::Sign(engine, frame)) return {};
+        if (ParticlePass::AnyInFlight(engine.scenes())) return;
+        if (!WorldUiPass::Sign(engine, frame)) return;
         frame.Add(_view);
         frame.Add(_sky);
         frame.Add(_ground);
         _meshes->Sign(frame);
     }
-    Digests digests;
+    _marks.push_back(frame.value());
     _painter->BeginSignature(_box, _drawable, frame);
-    if (_ui.dimsScreen()) {
-        _ui.Draw(engine, *_painter, UiPass::Layer::Under);
-        digests.under = frame.value();
-    }
-    _ui.Draw(engine, *_painter, _ui.dimsScreen() ? UiPass::Layer::Over : UiPass::Layer::All);
+    _ui.Draw(engine, *_painter, 0, UiPass::kAll, [&] { _marks.push_back(frame.value()); });
     _ads.Draw(engine, *_painter);
     _painter->End();
-    digests.whole = frame.value();
-    return digests;
+    _marks.push_back(frame.value());
 }
 
 void GlRenderer::DrawBackdrop(Engine& engine, Backdrop backdrop) {

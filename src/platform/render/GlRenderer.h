@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -27,11 +27,12 @@ class Camera;
 // background where nothing was drawn, blob shadows (ShadowPass), the transparent meshes, 3D
 // text and world-space canvases (WorldUiPass), billboard particles (ParticlePass); then the UI
 // canvases (UiPass), then whatever the ad network shows (AdOverlayPass). Each frame first works
-// out digests of what it draws from (DrawSignature): a frame drawn from the same as the last is
-// put back from a copy (StillPicture) instead of drawn, and under a modal dialog's dim the 3D
-// picture and the panels below the dim are kept the same way, so a frame then draws only the
-// dim, the dialog and what is above. Needs a current GL 3.3 core context for its whole life;
-// check ok() after making it.
+// out a digest of what each of its layers (the 3D picture, each UI object, the ads) is drawn
+// from, over all layers up to it (DrawSignature). The layers that stood still since the last
+// frame are kept as a picture (StillPicture) and put back instead of drawn while their digest
+// holds: a frame that changed nothing draws nothing, and one whose dialog pulses over a dimmed
+// menu draws the dialog only. Needs a current GL 3.3 core context for its whole life; check
+// ok() after making it.
 class GlRenderer : public FrameRenderer {
 public:
     explicit GlRenderer(std::string fontDirectory = HOOPSHOT_FONT_DIR);
@@ -54,9 +55,9 @@ public:
         int meshes = 0;
         int shadows = 0;
         int particles = 0;
-        int worldCards = 0;       // 3D text and world-space canvases
-        bool still = false;       // nothing changed: the last frame was put back whole
-        bool stillUnder = false;  // what lies under the dim was put back from its still picture
+        int worldCards = 0;   // 3D text and world-space canvases
+        bool still = false;   // nothing changed: the last frame was put back whole
+        int stillLayers = 0;  // the backdrop and UI objects put back from the still picture
     };
     [[nodiscard]] const Stats& stats() const { return _stats; }
 
@@ -66,15 +67,12 @@ private:
     enum class Backdrop { None, Quiet, Scene };
     // Works out this frame's view and collects its meshes.
     void PrepareScene(Engine& engine, const Camera& camera);
-    // The digests of what the backdrop and the UI under the dim draw, and of the whole frame;
-    // none when they cannot be told without drawing (particles in flight, a world-space canvas).
-    struct Digests {
-        std::optional<uint64_t> under, whole;
-    };
-    [[nodiscard]] Digests Sign(Engine& engine, Backdrop backdrop);
-    void KeepIfStill(StillPicture& picture, std::optional<uint64_t> digest, std::optional<uint64_t> last);
+    // This frame's digests of what its layers are drawn from (DrawSignature), each over all
+    // layers up to it: the backdrop, each UI object, the ads; none when that cannot be told
+    // without drawing (particles in flight, a world-space canvas).
+    void Sign(Engine& engine, Backdrop backdrop);
     void DrawBackdrop(Engine& engine, Backdrop backdrop);
-    void DrawUi(Engine& engine, UiPass::Layer layer, bool withAds);
+    void DrawUi(Engine& engine, size_t first, size_t end, bool withAds);
     void DrawScene(Engine& engine);
     void DrawBackground(const glm::vec4& bottom, const glm::vec4& top);
 
@@ -96,7 +94,9 @@ private:
     glm::mat4 _viewMatrix{1.f};
     glm::vec4 _sky[2]{};  // the camera's background, bottom and top
     float _ground = 0.f;
-    StillPicture _under, _whole;
-    Digests _last;  // last frame's
+    std::vector<uint64_t> _marks, _lastMarks;  // this frame's and the last one's digests
+    static constexpr size_t kNoLayer = ~size_t(0);
+    StillPicture _still;  // the frame as it stood after layer _stillAt
+    size_t _stillAt = kNoLayer;
     Stats _stats;
 };

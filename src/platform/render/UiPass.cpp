@@ -82,41 +82,35 @@ void UiPass::Prepare(Engine& engine) {
     for (Canvas* canvas : UiTree::CanvasesBottomToTop(engine.scenes()))
         if (canvas->isScreenSpace()) _canvases.emplace_back(canvas);
     _cover = nullptr;
-    _dim = nullptr;
     for (const Ref<Canvas>& canvas : _canvases)
-        UiTree::ForEachInDrawOrder(*canvas,
-                                   [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
-                                       Image* image = object.GetComponent<Image>();
-                                       if (!image || !FillsTheScreen(object, *image, frame, clip)) return;
-                                       const float alpha = AlphaOf(*image);
-                                       if (alpha >= 1.f)
-                                           _cover = image, _dim = nullptr;
-                                       else if (alpha > 0.f)
-                                           _dim = image;
-                                   });
-}
-
-void UiPass::Draw(Engine& engine, UiPainter& painter, Layer layer) {
-    const double now = engine.time().realtimeSinceStartup;
-    // Nothing drawn before the cover shows: drawing starts at it. The dim parts the layers.
-    const Image* start = _cover.Get();
-    const Image* split = _dim.Get();
-    if (layer == Layer::Under && !split) return;
-    bool drawing = !start;
-    bool over = false;
-    for (const Ref<Canvas>& canvas : _canvases) {
-        if (!canvas) continue;
         UiTree::ForEachInDrawOrder(
             *canvas, [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
-                if (!drawing || (split && !over)) {
-                    const Image* image = object.GetComponent<Image>();
-                    if (image && image == start) drawing = true;
-                    if (image && image == split) over = true;
-                    if (!drawing) return;
-                }
-                const bool shown = layer == Layer::All || (layer == Layer::Over) == (over || !split);
-                if (shown) DrawObject(object, frame, clip, painter, now);
+                if (Image* image = object.GetComponent<Image>();
+                    image && AlphaOf(*image) >= 1.f && FillsTheScreen(object, *image, frame, clip))
+                    _cover = image;
             });
+}
+
+void UiPass::Draw(Engine& engine, UiPainter& painter, size_t first, size_t end,
+                  const std::function<void()>& afterEach) {
+    const double now = engine.time().realtimeSinceStartup;
+    // Nothing drawn before the cover shows: drawing starts at it.
+    bool drawing = !_cover;
+    size_t index = 0;
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (!canvas) continue;
+        UiTree::ForEachInDrawOrder(*canvas,
+                                   [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
+                                       if (!drawing) {
+                                           const Image* image = object.GetComponent<Image>();
+                                           if (!image || image != _cover.Get()) return;
+                                           drawing = true;
+                                       }
+                                       const size_t at = index++;
+                                       if (at < first || at >= end) return;
+                                       DrawObject(object, frame, clip, painter, now);
+                                       if (afterEach) afterEach();
+                                   });
     }
 }
 

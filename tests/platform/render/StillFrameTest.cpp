@@ -43,7 +43,12 @@ public:
             card->color = {0.2f, 0.3f, 0.6f, 1.f};
         });
     }
-    // The picture of this frame as a renderer that keeps nothing from earlier frames draws it.
+    // Whether the frame just drawn is the one a renderer that keeps nothing from earlier frames
+    // draws (into the same window: the frame is read first).
+    bool AsDrawnFresh() {
+        const Screenshot shown = _renderer->Capture();
+        return shown.pixels == Fresh().pixels;
+    }
     Screenshot Fresh() {
         GlRenderer fresh;
         fresh.SetDrawableSize({540, 960});
@@ -70,26 +75,26 @@ TEST_F(StillFrameTest, AStillFrameIsPutBackAndTheDialogAloneDrawnOverTheStillWor
     EXPECT_EQ(_renderer->stats().uiBoxes, 0);
     EXPECT_EQ(_renderer->Capture().pixels, drawn.pixels);
 
-    // The card over the dim changes every frame: the world and the panels under the dim are not
-    // drawn again, only the dim and the card.
+    // The card over the dim changes every frame: the world, the panels under the dim and the dim
+    // are not drawn again, only the card.
     for (int i = 0; i < 4; ++i) {
         card->color.r = 0.2f + 0.1f * float(i);
         world.Frame();
+        EXPECT_TRUE(AsDrawnFresh()) << i;
         if (i < 2) continue;
-        EXPECT_TRUE(_renderer->stats().stillUnder) << i;
         EXPECT_EQ(_renderer->stats().meshes, 0) << i;
-        EXPECT_EQ(_renderer->stats().uiBoxes, 2) << i;
-        EXPECT_EQ(_renderer->Capture().pixels, Fresh().pixels) << i;
+        EXPECT_EQ(_renderer->stats().stillLayers, 5)
+            << i << ": the world, the canvas, a box, a label and the dim";
+        EXPECT_EQ(_renderer->stats().uiBoxes, 1) << i;
     }
 }
 
-// Whatever changes, the frame after it is the one drawn from scratch; only a change above the
-// dim leaves what is under it put back.
+// Whatever changes, the frame after it is the one drawn from scratch (the still picture was the
+// whole frame's).
 TEST_F(StillFrameTest, AnyChangeIsDrawn) {
     struct Case {
         const char* what;
         std::function<void(StillFrameTest&)> change;
-        bool underStill = false;
     };
     const Case cases[] = {
         {"a box moves",
@@ -99,7 +104,7 @@ TEST_F(StillFrameTest, AnyChangeIsDrawn) {
              t.under->color = {1.f, 1.f, 0.f, 1.f};
          }},
         {"a label's text", [](StillFrameTest& t) { t.label->text = "Coins 125"; }},
-        {"the dim fades", [](StillFrameTest& t) { t.dim->color.a = 0.5f; }, true},
+        {"the dim fades", [](StillFrameTest& t) { t.dim->color.a = 0.5f; }},
         {"the dim goes", [](StillFrameTest& t) { t.dim->gameObject().SetActive(false); }},
         {"the cube moves", [](StillFrameTest& t) { t.cube->transform().localPosition.y += 0.5f; }},
         {"the cube's material",
@@ -133,8 +138,8 @@ TEST_F(StillFrameTest, AnyChangeIsDrawn) {
         c.change(*this);
         world.Frame();
         EXPECT_FALSE(_renderer->stats().still);
-        EXPECT_EQ(_renderer->stats().stillUnder, c.underStill);
-        EXPECT_EQ(_renderer->Capture().pixels, Fresh().pixels);
+        EXPECT_EQ(_renderer->stats().stillLayers, 0);
+        EXPECT_TRUE(AsDrawnFresh());
     }
 }
 
