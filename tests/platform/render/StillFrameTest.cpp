@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 
 #include "platform/anim/ParticleSystem.h"
@@ -117,6 +118,15 @@ TEST_F(StillFrameTest, AnyChangeIsDrawn) {
              for (size_t i = 0; i < picture.mutablePixels().size(); i += 4)
                  picture.mutablePixels()[i + 1] = 0;
              picture.MarkChanged();
+         }},
+        {"the cube's picture is another one made where a freed one was",
+         [](StillFrameTest& t) {
+             // A new picture of the same size in the very memory of the old one: only its
+             // content differs.
+             Texture* at = t.cube->material->mainTexture.get();
+             at->~Texture();
+             Texture* other = std::launder(new (at) Texture(4, 4));
+             other->mutablePixels().assign(4 * 4 * 4, 60);
          }},
         {"the cube is hidden", [](StillFrameTest& t) { t.cube->SetEnabled(false); }},
         {"the camera turns", [](StillFrameTest& t) { t.camera->transform().localPosition.x += 0.3f; }},
