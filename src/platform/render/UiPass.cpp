@@ -83,12 +83,12 @@ void UiPass::Prepare(Engine& engine) {
         if (canvas->isScreenSpace()) _canvases.emplace_back(canvas);
     _cover = nullptr;
     for (const Ref<Canvas>& canvas : _canvases)
-        UiTree::ForEachInDrawOrder(
-            *canvas, [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
-                if (Image* image = object.GetComponent<Image>();
-                    image && AlphaOf(*image) >= 1.f && FillsTheScreen(object, *image, frame, clip))
-                    _cover = image;
-            });
+        UiTree::ForEachInDrawOrder(*canvas,
+                                   [&](SceneObject& object, const UiFrame& frame, const UiRect& clip) {
+                                       if (Image* image = object.GetComponent<Image>();
+                                           image && HidesTheScreen(object, *image, frame, clip))
+                                           _cover = image;
+                                   });
 }
 
 void UiPass::Draw(Engine& engine, UiPainter& painter, size_t first, size_t end,
@@ -114,17 +114,16 @@ void UiPass::Draw(Engine& engine, UiPainter& painter, size_t first, size_t end,
     }
 }
 
-float UiPass::AlphaOf(const Image& image) {
-    return image.color.a * (image.sprite ? image.sprite->color.a : 1.f);
-}
-
-bool UiPass::FillsTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
+bool UiPass::HidesTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
                             const UiRect& clip) {
-    // The painter then writes its colour over whatever is behind, at its alpha.
+    // Drawn as a plain rectangle (no picture, no button look, square corners) of full opacity:
+    // the painter then writes its colour over whatever is behind.
     if (!image.enabled() || image.fillAmount < 1.f) return false;
     if (image.sprite && (!image.sprite->generator.empty() || image.sprite->hasPixels())) return false;
     if (ControlOf(object, image)) return false;
     if (const Selectable* own = object.GetComponent<Selectable>(); own && own->isPressed()) return false;
+    const float alpha = image.color.a * (image.sprite ? image.sprite->color.a : 1.f);
+    if (alpha < 1.f) return false;
     const auto coversLayout = [](const UiRect& r) {
         return r.x <= 0.f && r.y <= 0.f && r.xMax() >= Letterbox::kReferenceWidth &&
                r.yMax() >= Letterbox::kReferenceHeight;

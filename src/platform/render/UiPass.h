@@ -43,11 +43,8 @@ private:
     const Texture* PictureOf(const std::shared_ptr<Sprite>& sprite);
     void DrawObject(SceneObject& object, const UiFrame& frame, const UiRect& clip, UiPainter& painter,
                     double now);
-    // Whether the image is drawn as a plain rectangle (no picture, no button look, square
-    // corners) over the whole screen.
-    static bool FillsTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
+    static bool HidesTheScreen(const SceneObject& object, const Image& image, const UiFrame& frame,
                                const UiRect& clip);
-    static float AlphaOf(const Image& image);
 
     std::vector<Ref<Canvas>> _canvases;  // this frame's screen-space canvases, lowest first
     Ref<Image> _cover;
