@@ -9,6 +9,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawSignature.h"
 #include "platform/render/Light.h"
 
 GlRenderer::GlRenderer(std::string fontDirectory) : _context(GlContextToken::Make()) {
@@ -70,51 +71,127 @@ void GlRenderer::Render(Engine& engine) {
 
     _ui.Prepare(engine);
     Camera* camera = Camera::main();
-    if (_ui.coversScreen()) {
-        // A full-screen panel hides the 3D picture: it is not drawn.
-    } else if (camera) {
-        DrawScene(engine, *camera);
-    } else {
-        // No camera (a menu before its camera is switched on): the UI over a quiet backdrop.
-        DrawBackground({0.08f, 0.1f, 0.16f, 1.f}, {0.14f, 0.19f, 0.3f, 1.f});
-    }
+    // A full-screen panel hides the 3D picture: it is not drawn. With no camera (a menu before
+    // its camera is switched on) the UI lies over a quiet backdrop.
+    const Backdrop backdrop = _ui.coversScreen() ? Backdrop::None
+                              : camera           ? Backdrop::Scene
+                                                 : Backdrop::Quiet;
+    if (backdrop == Backdrop::Scene) PrepareScene(engine, *camera);
 
-    _painter->Begin(_box, _drawable);
-    _ui.Draw(engine, *_painter);
-    _ads.Draw(engine, *_painter);
-    _painter->End();
-    _stats.drawCalls += _painter->drawCalls();
-    _stats.uiBoxes = _painter->boxes();
+    // The frame's layers: the backdrop (0), each UI object (1..n-2), the ads (n-1).
+    Sign(engine, backdrop);
+    const size_t n = _marks.size();
+    const size_t ads = n - 1;
+    const bool held = n > 0 && _stillAt < n && _still.Holds(_drawable, _marks[_stillAt]);
+    // The layers that stood still since the last frame: a picture of them is kept when it saves
+    // more than the one held (a picture that changes every frame would cost a copy a frame).
+    size_t stable = 0;
+    while (stable < n && stable < _lastMarks.size() && _marks[stable] == _lastMarks[stable]) ++stable;
+    const size_t keepAt = stable > 0 && (!held || stable - 1 > _stillAt) ? stable - 1 : kNoLayer;
+    if (!held && keepAt == kNoLayer) _still.Drop();
+    const auto keep = [&](size_t layer) {
+        if (layer != keepAt) return;
+        _still.Keep(_drawable, _marks[layer]);
+        _stillAt = layer;
+    };
+
+    size_t from = 0;  // the first layer drawn
+    if (held) {
+        _still.Put();
+        from = _stillAt + 1;
+        _stats.still = from == n;
+        _stats.stillLayers = int(from);
+    }
+    if (from == 0) {
+        DrawBackdrop(engine, backdrop);
+        keep(0);
+    }
+    if (n == 0 || from <= ads) {
+        // UI object i is layer i + 1.
+        const size_t first = from == 0 ? 0 : from - 1;
+        size_t end = UiPass::kAll;
+        if (keepAt != kNoLayer && keepAt >= std::max<size_t>(from, 1) && keepAt < ads) {
+            // Layer keepAt ends with UI object keepAt - 1.
+            end = keepAt;
+            DrawUi(engine, first, end, false);
+            keep(keepAt);
+        }
+        DrawUi(engine, end == UiPass::kAll ? first : end, UiPass::kAll, true);
+        if (n > 0) keep(ads);
+    }
+    std::swap(_marks, _lastMarks);
     _text->EndFrame();
 }
 
-void GlRenderer::DrawScene(Engine& engine, const Camera& camera) {
+void GlRenderer::DrawUi(Engine& engine, size_t first, size_t end, bool withAds) {
+    _painter->Begin(_box, _drawable);
+    _ui.Draw(engine, *_painter, first, end);
+    if (withAds) _ads.Draw(engine, *_painter);
+    _painter->End();
+    _stats.drawCalls += _painter->drawCalls();
+    _stats.uiBoxes += _painter->boxes();
+}
+
+void GlRenderer::Sign(Engine& engine, Backdrop backdrop) {
+    _marks.clear();
+    DrawSignature frame;
+    frame.Add(_drawable);
+    frame.Add(_box);
+    frame.Add(backdrop);
+    if (backdrop == Backdrop::Scene) {
+        if (ParticlePass::AnyInFlight(engine.scenes())) return;
+        if (!WorldUiPass::Sign(engine, frame)) return;
+        frame.Add(_view);
+        frame.Add(_sky);
+        frame.Add(_ground);
+        _meshes->Sign(frame);
+    }
+    _marks.push_back(frame.value());
+    _painter->BeginSignature(_box, _drawable, frame);
+    _ui.Draw(engine, *_painter, 0, UiPass::kAll, [&] { _marks.push_back(frame.value()); });
+    _ads.Draw(engine, *_painter);
+    _painter->End();
+    _marks.push_back(frame.value());
+}
+
+void GlRenderer::DrawBackdrop(Engine& engine, Backdrop backdrop) {
+    if (backdrop == Backdrop::Scene) DrawScene(engine);
+    if (backdrop == Backdrop::Quiet) DrawBackground({0.08f, 0.1f, 0.16f, 1.f}, {0.14f, 0.19f, 0.3f, 1.f});
+}
+
+void GlRenderer::PrepareScene(Engine& engine, const Camera& camera) {
     const glm::mat4 view = camera.viewMatrix();
-    MeshPass::View v;
+    MeshPass::View& v = _view;
     v.viewProj = camera.projectionMatrix(Camera::kReferenceAspect) * view;
     v.cameraPos = camera.transform().position();
     // With no light, a soft one from above.
     v.lightDir = glm::normalize(glm::vec3(0.3f, -1.f, 0.4f));
     v.lightColor = glm::vec3(1.f);
     v.ambient = glm::vec3(0.45f, 0.47f, 0.55f);
-    float ground = 0.f;
+    _ground = 0.f;
     if (Light* light = Light::main()) {
         v.lightDir = glm::normalize(light->direction());
         v.lightColor = light->color * light->intensity;
         v.ambient = light->ambientColor;
-        ground = light->groundHeight;
+        _ground = light->groundHeight;
     }
-
+    _viewMatrix = view;
+    _sky[0] = camera.backgroundColor;
+    _sky[1] = camera.backgroundTopColor;
     _meshes->Collect(engine.scenes(), v.cameraPos);
+}
+
+void GlRenderer::DrawScene(Engine& engine) {
+    const MeshPass::View& v = _view;
     _stats.meshes = _meshes->DrawOpaque(v);
-    DrawBackground(camera.backgroundColor, camera.backgroundTopColor);
+    DrawBackground(_sky[0], _sky[1]);
     // Blob shadows lie on the ground over the opaque world and under everything transparent.
-    _stats.shadows = _shadows->Draw(_meshes->shadowCasters(), v.viewProj, ground);
+    _stats.shadows = _shadows->Draw(_meshes->shadowCasters(), v.viewProj, _ground);
     _stats.meshes += _meshes->DrawTransparent(v);
     const glm::ivec4 viewport(int(_box.x), _drawable.y - int(_box.y) - int(_box.height), int(_box.width),
                               int(_box.height));
     _stats.worldCards = _worldUi->Draw(engine, v.viewProj, viewport);
-    _stats.particles = _particles->Draw(engine.scenes(), view, v.viewProj);
+    _stats.particles = _particles->Draw(engine.scenes(), _viewMatrix, v.viewProj);
     _stats.drawCalls += _stats.meshes + _stats.shadows + _stats.worldCards + (_stats.particles > 0 ? 1 : 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);

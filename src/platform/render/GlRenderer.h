@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,7 @@
 #include "platform/render/ParticlePass.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/ShadowPass.h"
+#include "platform/render/StillPicture.h"
 #include "platform/render/UiPainter.h"
 #include "platform/render/UiPass.h"
 #include "platform/render/WorldUiPass.h"
@@ -24,8 +26,13 @@ class Camera;
 // drawable, pass by pass: through the active camera the opaque meshes (MeshPass), the camera's
 // background where nothing was drawn, blob shadows (ShadowPass), the transparent meshes, 3D
 // text and world-space canvases (WorldUiPass), billboard particles (ParticlePass); then the UI
-// canvases (UiPass), then whatever the ad network shows (AdOverlayPass). Needs a current GL
-// 3.3 core context for its whole life; check ok() after making it.
+// canvases (UiPass), then whatever the ad network shows (AdOverlayPass). Each frame first works
+// out a digest of what each of its layers (the 3D picture, each UI object, the ads) is drawn
+// from, over all layers up to it (DrawSignature). The layers that stood still since the last
+// frame are kept as a picture (StillPicture) and put back instead of drawn while their digest
+// holds: a frame that changed nothing draws nothing, and one whose dialog pulses over a dimmed
+// menu draws the dialog only. Needs a current GL 3.3 core context for its whole life; check
+// ok() after making it.
 class GlRenderer : public FrameRenderer {
 public:
     explicit GlRenderer(std::string fontDirectory = HOOPSHOT_FONT_DIR);
@@ -48,12 +55,25 @@ public:
         int meshes = 0;
         int shadows = 0;
         int particles = 0;
-        int worldCards = 0;  // 3D text and world-space canvases
+        int worldCards = 0;   // 3D text and world-space canvases
+        bool still = false;   // nothing changed: the last frame was put back whole
+        int stillLayers = 0;  // the backdrop and UI objects put back from the still picture
     };
     [[nodiscard]] const Stats& stats() const { return _stats; }
 
 private:
-    void DrawScene(Engine& engine, const Camera& camera);
+    // What is under the UI: the 3D picture through the camera, the quiet backdrop with none, or
+    // nothing under a full-screen panel.
+    enum class Backdrop { None, Quiet, Scene };
+    // Works out this frame's view and collects its meshes.
+    void PrepareScene(Engine& engine, const Camera& camera);
+    // This frame's digests of what its layers are drawn from (DrawSignature), each over all
+    // layers up to it: the backdrop, each UI object, the ads; none when that cannot be told
+    // without drawing (particles in flight, a world-space canvas).
+    void Sign(Engine& engine, Backdrop backdrop);
+    void DrawBackdrop(Engine& engine, Backdrop backdrop);
+    void DrawUi(Engine& engine, size_t first, size_t end, bool withAds);
+    void DrawScene(Engine& engine);
     void DrawBackground(const glm::vec4& bottom, const glm::vec4& top);
 
     std::string _error;
@@ -70,5 +90,13 @@ private:
     std::unique_ptr<WorldUiPass> _worldUi;
     AdOverlayPass _ads;
     GLuint _emptyVao = 0;
+    MeshPass::View _view;
+    glm::mat4 _viewMatrix{1.f};
+    glm::vec4 _sky[2]{};  // the camera's background, bottom and top
+    float _ground = 0.f;
+    std::vector<uint64_t> _marks, _lastMarks;  // this frame's and the last one's digests
+    static constexpr size_t kNoLayer = ~size_t(0);
+    StillPicture _still;  // the frame as it stood after layer _stillAt
+    size_t _stillAt = kNoLayer;
     Stats _stats;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 // What a renderer made on the GPU for a CPU-side asset (a mesh's buffers, a texture's image).
@@ -15,4 +16,11 @@ public:
 
     const uint64_t owner;
     const uint64_t version;
+
+    // A version no asset of this process had before: an asset's address and version then name
+    // its content even after another asset took the memory of a freed one.
+    [[nodiscard]] static uint64_t NewVersion() {
+        static std::atomic<uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
 };

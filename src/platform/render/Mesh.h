@@ -51,12 +51,12 @@ public:
     [[nodiscard]] glm::vec3 boundsMax() const;
 
     // Call after editing vertices or indices so the next draw uploads them again.
-    void MarkChanged() { ++_version; }
+    void MarkChanged() { _version = GpuResource::NewVersion(); }
     [[nodiscard]] uint64_t version() const { return _version; }
 
     // Renderer side: the uploaded buffers, if any.
     mutable std::unique_ptr<GpuResource> gpu;
 
 private:
-    uint64_t _version = 1;
+    uint64_t _version = GpuResource::NewVersion();
 };

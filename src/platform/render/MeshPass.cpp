@@ -58,6 +58,33 @@ void MeshPass::Collect(const SceneManager& scenes, const glm::vec3& cameraPos) {
     });
 }
 
+void MeshPass::Sign(DrawSignature& into) const {
+    for (const std::vector<Draw>* list : {&_opaque, &_transparent}) {
+        into.Add(list->size());
+        for (const Draw& d : *list) {
+            const Mesh& mesh = *d.renderer->mesh;
+            const Material& m = *d.renderer->material;
+            into.Add(d.model);
+            into.Add(&mesh);
+            into.Add(mesh.version());
+            into.Add(m.color);
+            into.Add(m.mainTexture.get());
+            into.Add(m.mainTexture ? m.mainTexture->version() : 0);
+            into.Add(m.mainTextureScale);
+            into.Add(m.mainTextureOffset);
+            into.Add(m.emission);
+            into.Add(m.specular);
+            into.Add(m.unlit);
+            into.Add(m.doubleSided);
+        }
+    }
+    into.Add(_casters.size());
+    for (const Draw& d : _casters) {
+        into.Add(d.model);
+        into.Add(d.renderer->blobShadowRadius);
+    }
+}
+
 void MeshPass::BatchByPicture() {
     // Each batch takes the place of its nearest mesh, so the sorting orders keep their order
     // and the near meshes still mostly come first.

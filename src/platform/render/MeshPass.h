@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/DrawSignature.h"
 #include "platform/render/GlResources.h"
 
 class MeshRenderer;
@@ -45,6 +46,8 @@ public:
     // Sorts this frame's meshes (a renderer without a mesh, a material or triangles draws nothing
     // but may still cast a shadow).
     void Collect(const SceneManager& scenes, const glm::vec3& cameraPos);
+    // Adds what the collected meshes and shadow casters draw with to `into`.
+    void Sign(DrawSignature& into) const;
     // Each returns the number of meshes drawn (one draw call each).
     int DrawOpaque(const View& view);
     int DrawTransparent(const View& view);

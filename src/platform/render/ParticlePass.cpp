@@ -37,6 +37,12 @@ ParticlePass::~ParticlePass() {
     if (_vao) glDeleteVertexArrays(1, &_vao);
 }
 
+bool ParticlePass::AnyInFlight(const SceneManager& scenes) {
+    for (const ParticleSystem* system : scenes.FindObjectsOfType<ParticleSystem>())
+        if (system->enabled() && !system->particles().empty()) return true;
+    return false;
+}
+
 int ParticlePass::Draw(const SceneManager& scenes, const glm::mat4& view, const glm::mat4& viewProj) {
     _batch.clear();
     for (const ParticleSystem* system : scenes.FindObjectsOfType<ParticleSystem>()) {

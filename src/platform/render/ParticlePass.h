@@ -21,6 +21,8 @@ public:
 
     // Returns the number of particles drawn.
     int Draw(const SceneManager& scenes, const glm::mat4& view, const glm::mat4& viewProj);
+    // Whether any enabled system has a particle in flight (it moves every frame).
+    [[nodiscard]] static bool AnyInFlight(const SceneManager& scenes);
 
 private:
     struct Instance {

@@ -66,7 +66,7 @@ public:
     void ReleasePixels() const;
 
     // Call after editing the pixels so the next draw uploads them again.
-    void MarkChanged() { ++_version; }
+    void MarkChanged() { _version = GpuResource::NewVersion(); }
     [[nodiscard]] uint64_t version() const { return _version; }
 
     // Renderer side: the uploaded image, if any.
@@ -82,5 +82,5 @@ private:
     int _width, _height;
     mutable std::vector<uint8_t> _pixels;  // empty: not painted (or let go); never empty otherwise
     Painter _painter;                      // set while the pixels are its picture
-    uint64_t _version = 1;
+    uint64_t _version = GpuResource::NewVersion();
 };

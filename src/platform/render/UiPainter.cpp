@@ -98,7 +98,20 @@ void UiPainter::Begin(const Letterbox& box, glm::ivec2 drawableSize) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+void UiPainter::BeginSignature(const Letterbox& box, glm::ivec2 drawableSize, DrawSignature& into) {
+    _box = box;
+    _drawable = drawableSize;
+    _layout = {Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
+    _clips.clear();
+    _batchCount = 0;
+    _signature = &into;
+}
+
 void UiPainter::End() {
+    if (_signature) {
+        _signature = nullptr;
+        return;
+    }
     Flush();
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
@@ -111,7 +124,6 @@ void UiPainter::DrawBox(const Box& b) {
         return;
     const PixelRect clip = ClipPixels();
     if (clip.z <= clip.x || clip.w <= clip.y) return;
-    ++_boxes;
     Instance box;
     box.rect = b.rect;
     box.uv = b.uv;
@@ -119,6 +131,13 @@ void UiPainter::DrawBox(const Box& b) {
     box.bottomColor = b.bottomColor.r < 0.f ? b.color : b.bottomColor;
     box.borderColor = b.borderColor;
     box.shape = {b.radius, b.borderWidth, b.softness};
+    if (_signature) {
+        _signature->Add(box);
+        _signature->Add(b.texture);
+        _signature->Add(clip);
+        return;
+    }
+    ++_boxes;
     Queue(box, b.texture, clip);
 }
 
@@ -195,6 +214,13 @@ void UiPainter::DrawTexture(const Texture& texture, glm::vec4 rect, glm::vec4 ti
     b.rect = rect;
     b.color = tint;
     b.uv = uv;
+    if (_signature) {
+        // The picture as it is now: its pixels change with its version.
+        _signature->Add(&texture);
+        _signature->Add(texture.version());
+        DrawBox(b);
+        return;
+    }
     // A changed picture is uploaded again and its old image deleted: boxes still queued with
     // that image are drawn first.
     const GpuResource* uploaded = texture.gpu.get();
@@ -234,8 +260,15 @@ glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 rect, const Tex
         line = FitLine(text, rect, style), px = line.pixelSize;
     else if (style.wrap && _text.MeasureWidth(text, px, style.bold) > rect.z * s)
         wrap = std::max(1, int(rect.z * s));
-    const GlTextCache::Image* image =
-        _text.Get(style.minFontSize > 0 ? line.text : text, px, style.bold, wrap, align);
+    const std::string& shown = style.minFontSize > 0 ? line.text : text;
+    const GlTextCache::Image* image = _text.Get(shown, px, style.bold, wrap, align);
+    if (_signature) {
+        _signature->Add(std::string_view(shown));
+        _signature->Add(px);
+        _signature->Add(style.bold);
+        _signature->Add(wrap);
+        _signature->Add(align);
+    }
     if (!image) {
         const float x = style.hAlign == HAlign::Left    ? rect.x
                         : style.hAlign == HAlign::Right ? rect.x + rect.z

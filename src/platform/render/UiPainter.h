@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/DrawSignature.h"
 #include "platform/render/GlResources.h"
 #include "platform/render/GlTextCache.h"
 #include "platform/render/Letterbox.h"
@@ -58,6 +59,10 @@ public:
     // Starts drawing a layout of layoutSize units (a world-space canvas) into a whole target of
     // pixelSize pixels, e.g. an offscreen picture.
     void BeginTarget(glm::vec2 layoutSize, glm::ivec2 pixelSize);
+    // Starts a dry run, as Begin would draw: until End, the draws only go into `into` (every
+    // box's values, picture and clip, every text laid out) and nothing reaches GL but the text
+    // cache, which keeps the texts' images as though drawn.
+    void BeginSignature(const Letterbox& box, glm::ivec2 drawableSize, DrawSignature& into);
     void End();
 
     void DrawBox(const Box& box);
@@ -130,4 +135,5 @@ private:
     std::vector<Batch> _batches;
     size_t _batchCount = 0;
     std::string _programError;
+    DrawSignature* _signature = nullptr;  // a dry run's digest
 };

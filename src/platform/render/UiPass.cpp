@@ -34,7 +34,8 @@ UiPainter::TextStyle StyleOf(const Text& t, glm::vec4 colour) {
     s.fontSize = t.fontSize;
     s.bold = t.bold;
     s.color = colour;
-    if (t.overflow == Text::Overflow::Shrink) s.minFontSize = std::max(1, std::min(t.minFontSize, t.fontSize));
+    if (t.overflow == Text::Overflow::Shrink)
+        s.minFontSize = std::max(1, std::min(t.minFontSize, t.fontSize));
     const int a = static_cast<int>(t.alignment);
     s.hAlign = a % 3 == 0   ? UiPainter::HAlign::Left
                : a % 3 == 1 ? UiPainter::HAlign::Center
@@ -90,10 +91,12 @@ void UiPass::Prepare(Engine& engine) {
                                    });
 }
 
-void UiPass::Draw(Engine& engine, UiPainter& painter) {
+void UiPass::Draw(Engine& engine, UiPainter& painter, size_t first, size_t end,
+                  const std::function<void()>& afterEach) {
     const double now = engine.time().realtimeSinceStartup;
     // Nothing drawn before the cover shows: drawing starts at it.
     bool drawing = !_cover;
+    size_t index = 0;
     for (const Ref<Canvas>& canvas : _canvases) {
         if (!canvas) continue;
         UiTree::ForEachInDrawOrder(*canvas,
@@ -103,7 +106,10 @@ void UiPass::Draw(Engine& engine, UiPainter& painter) {
                                            if (!image || image != _cover.Get()) return;
                                            drawing = true;
                                        }
+                                       const size_t at = index++;
+                                       if (at < first || at >= end) return;
                                        DrawObject(object, frame, clip, painter, now);
+                                       if (afterEach) afterEach();
                                    });
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -24,11 +25,17 @@ struct Sprite;
 // Order: Prepare once a frame, before the 3D pass, then Draw. Prepare finds the last plain,
 // fully opaque image that covers the whole screen (a full-screen panel): Draw starts there,
 // since nothing under it shows, and coversScreen() tells the renderer to skip the 3D picture.
+// The objects drawn from there are numbered in drawing order, so the renderer may draw a part
+// of them (the dialog over a dim whose underside it kept as a still picture).
 class UiPass {
 public:
+    static constexpr size_t kAll = ~size_t(0);
+
     void Prepare(Engine& engine);
     [[nodiscard]] bool coversScreen() const { return bool(_cover); }
-    void Draw(Engine& engine, UiPainter& painter);
+    // Draws the objects numbered first .. end - 1, calling afterEach (if given) after each.
+    void Draw(Engine& engine, UiPainter& painter, size_t first = 0, size_t end = kAll,
+              const std::function<void()>& afterEach = {});
     // One canvas's tree in its own layout units (a world-space canvas drawn into its picture).
     void DrawCanvas(Canvas& canvas, UiPainter& painter, double now);
 

@@ -85,6 +85,24 @@ void WorldUiPass::DrawCard(GlProgram& program, GLuint texture, const glm::mat4& 
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
+bool WorldUiPass::Sign(Engine& engine, DrawSignature& into) {
+    const SceneManager& scenes = engine.scenes();
+    for (const Canvas* c : UiTree::CanvasesBottomToTop(scenes))
+        if (!c->isScreenSpace()) return false;
+    for (const TextMesh* t : scenes.FindObjectsOfType<TextMesh>()) {
+        if (!t->enabled() || t->text.empty() || t->color.a <= 0.f) continue;
+        into.Add(std::string_view(t->text));
+        into.Add(t->color);
+        into.Add(t->characterSize);
+        into.Add(t->fontSize);
+        into.Add(t->bold);
+        into.Add(t->anchor);
+        into.Add(t->alignment);
+        into.Add(t->transform().localToWorldMatrix());
+    }
+    return true;
+}
+
 int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec4& viewport) {
     ++_frame;
     int cards = 0;

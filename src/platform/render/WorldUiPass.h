@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/DrawSignature.h"
 #include "platform/render/GlResources.h"
 #include "platform/render/LazyProgram.h"
 
@@ -29,6 +30,9 @@ public:
     // Draws into the bound framebuffer whose viewport is `viewport` (x, y, w, h in GL pixels).
     // Returns the number of cards drawn.
     int Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec4& viewport);
+    // Adds what Draw would draw to `into`; false when that cannot be told without drawing it (a
+    // world-space canvas, painted anew each frame).
+    static bool Sign(Engine& engine, DrawSignature& into);
 
     // Pixels per layout unit of a canvas's picture (capped so a huge canvas stays affordable).
     static constexpr float kCanvasPixelsPerUnit = 1.f;
