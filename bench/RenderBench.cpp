@@ -25,8 +25,10 @@ constexpr const char* kToLevelSelection =
 // frames are timed (the game logic is HeadlessFrameBench's). The CPU column is the whole
 // process's, the software renderer's raster threads included. Without a script the menu is a
 // first launch's: the consent, profile and privacy dialogs over the menu. A script is played
-// for `lead` seconds before the picture is held.
-void RenderFrames(benchmark::State& state, int scene, const char* script = nullptr, double lead = 0.0) {
+// for `lead` seconds before the picture is held. Each frame is drawn whole; `held` times what a
+// frame that changed nothing costs a player instead (the last frame put back).
+void RenderFrames(benchmark::State& state, int scene, const char* script = nullptr, double lead = 0.0,
+                  bool held = false) {
     // No display needed: the offscreen driver makes a GL context without one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -41,6 +43,7 @@ void RenderFrames(benchmark::State& state, int scene, const char* script = nullp
         state.SkipWithError(renderer.error().c_str());
         return;
     }
+    renderer.stillPictures = held;
     renderer.SetDrawableSize(window->drawableSize());
     const auto dataDir = std::filesystem::temp_directory_path() / "hoopshot-render-bench";
     std::filesystem::remove_all(dataDir);
@@ -69,6 +72,7 @@ void RenderFrames(benchmark::State& state, int scene, const char* script = nullp
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["uiBoxes"] = renderer.stats().uiBoxes;
     state.counters["meshes"] = renderer.stats().meshes;
+    state.counters["stillLayers"] = renderer.stats().stillLayers;
     session.Finish();
     std::filesystem::remove_all(dataDir);
 }
@@ -87,6 +91,16 @@ void BM_RenderMenuFrame(benchmark::State& state) {
     RenderFrames(state, 0);
 }
 BENCHMARK(BM_RenderMenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_RenderMenuFrameHeld(benchmark::State& state) {
+    RenderFrames(state, 0, nullptr, 0.0, true);
+}
+BENCHMARK(BM_RenderMenuFrameHeld)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -79,7 +79,10 @@ void GlRenderer::Render(Engine& engine) {
     if (backdrop == Backdrop::Scene) PrepareScene(engine, *camera);
 
     // The frame's layers: the backdrop (0), each UI object (1..n-2), the ads (n-1).
-    Sign(engine, backdrop);
+    if (stillPictures)
+        Sign(engine, backdrop);
+    else
+        _marks.clear();
     const size_t n = _marks.size();
     const size_t ads = n - 1;
     const bool held = n > 0 && _stillAt < n && _still.Holds(_drawable, _marks[_stillAt]);

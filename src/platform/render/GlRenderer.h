@@ -38,6 +38,9 @@ public:
     explicit GlRenderer(std::string fontDirectory = HOOPSHOT_FONT_DIR);
     ~GlRenderer() override;
 
+    // Off: every frame is drawn whole, nothing put back (the render benchmarks time a full draw).
+    bool stillPictures = true;
+
     [[nodiscard]] bool ok() const { return _error.empty(); }
     [[nodiscard]] const std::string& error() const { return _error; }
 
