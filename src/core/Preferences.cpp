@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/SavedKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
@@ -18,21 +19,21 @@ Preferences& Preferences::Instance() {
 }
 
 void Preferences::Load() {
-    _sound = Prefs::GetInt("_sound", 0);
-    _Level = Prefs::GetInt("_Level", 0);
-    _LevelUnlock = Prefs::GetInt("_LevelUnlock", 0);
-    _LevelBridge = Prefs::GetInt("_LevelBridge", 0);
-    _LevelUnlockBridge = Prefs::GetInt("_LevelUnlockBridge", 0);
-    _score = Prefs::GetInt("_score", 0);
+    _sound = Prefs::GetInt(SavedKeys::kPrefsSound, 0);
+    _Level = Prefs::GetInt(SavedKeys::kPrefsLevel, 0);
+    _LevelUnlock = Prefs::GetInt(SavedKeys::kPrefsLevelUnlock, 0);
+    _LevelBridge = Prefs::GetInt(SavedKeys::kPrefsLevelBridge, 0);
+    _LevelUnlockBridge = Prefs::GetInt(SavedKeys::kPrefsLevelUnlockBridge, 0);
+    _score = Prefs::GetInt(SavedKeys::kPrefsScore, 0);
 }
 
 void Preferences::Save() {
-    Prefs::SetInt("_sound", _sound);
-    Prefs::SetInt("_Level", _Level);
-    Prefs::SetInt("_LevelUnlock", _LevelUnlock);
-    Prefs::SetInt("_LevelBridge", _LevelBridge);
-    Prefs::SetInt("_LevelUnlockBridge", _LevelUnlockBridge);
-    Prefs::SetInt("_score", _score);
+    Prefs::SetInt(SavedKeys::kPrefsSound, _sound);
+    Prefs::SetInt(SavedKeys::kPrefsLevel, _Level);
+    Prefs::SetInt(SavedKeys::kPrefsLevelUnlock, _LevelUnlock);
+    Prefs::SetInt(SavedKeys::kPrefsLevelBridge, _LevelBridge);
+    Prefs::SetInt(SavedKeys::kPrefsLevelUnlockBridge, _LevelUnlockBridge);
+    Prefs::SetInt(SavedKeys::kPrefsScore, _score);
 }
 
 void Preferences::SetSound(int v) {

@@ -1,5 +1,6 @@
 #include "core/SoundsManager.h"
 
+#include "core/SavedKeys.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 
@@ -17,12 +18,12 @@ void stop(const Ref<AudioSource>& s) {
 
 void SoundsManager::Awake() {
     instance = this;
-    const int sound = Prefs::GetInt("Sound");
+    const int sound = Prefs::GetInt(SavedKeys::kSound);
     if (sound == 1)
         soundoff();
     else if (sound == 0)
         soundOn();
-    const int click = Prefs::GetInt("ClickSound");
+    const int click = Prefs::GetInt(SavedKeys::kClickSound);
     if (click == 1)
         soundclickoff();
     else if (click == 0)
@@ -88,27 +89,27 @@ void SoundsManager::SetGameVolume(float volume) {
 void SoundsManager::soundoff() {
     SetActive(soundOff, true);
     SetActive(soundOnn, false);
-    Prefs::SetInt("Sound", 1);
+    Prefs::SetInt(SavedKeys::kSound, 1);
     SetGameVolume(0.f);
 }
 
 void SoundsManager::soundOn() {
     SetActive(soundOff, false);
     SetActive(soundOnn, true);
-    Prefs::SetInt("Sound", 0);
+    Prefs::SetInt(SavedKeys::kSound, 0);
     SetGameVolume(1.f);
 }
 
 void SoundsManager::soundclickoff() {
     SetActive(soundClickOff, true);
     SetActive(soundClickOn, false);
-    Prefs::SetInt("ClickSound", 1);
+    Prefs::SetInt(SavedKeys::kClickSound, 1);
     if (buttonSound) buttonSound->SetVolume(0.f);
 }
 
 void SoundsManager::soundclickon() {
     SetActive(soundClickOff, false);
     SetActive(soundClickOn, true);
-    Prefs::SetInt("ClickSound", 0);
+    Prefs::SetInt(SavedKeys::kClickSound, 0);
     if (buttonSound) buttonSound->SetVolume(1.f);
 }

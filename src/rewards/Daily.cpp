@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
 #include "core/SoundsManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/app/Debug.h"
@@ -11,13 +12,14 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
+#include "rewards/StoredMoment.h"
 
 namespace {
 // The whole moment of the last claim, in the stored time format (DateTime::ToBinaryText).
-constexpr const char* kLastClaimTime = "LastDayTime";
-
-std::string DayKey(int n) {
-    return "Day_" + std::to_string(n);
+StoredMoment LastClaim() {
+    return {SavedKeys::kLastClaimTime,
+            StoredMoment::Form::BinaryText,
+            {"Seven-day reward", "claim time", "claim"}};
 }
 
 DateTime Now() {
@@ -89,8 +91,8 @@ Daily::Faces Daily::FacesOf(int n) {
 
 void Daily::Start() {
     instance = this;
-    for (int n = 1; n <= kDays; ++n) DayState(n) = Prefs::GetInt(DayKey(n));
-    LastDate = Prefs::GetInt("LastDate");
+    for (int n = 1; n <= kDays; ++n) DayState(n) = Prefs::GetInt(SavedKeys::Day(n));
+    LastDate = Prefs::GetInt(SavedKeys::kLastClaimDate);
     DropOffersOutOfTurn();
     Reward();
     // A day on offer stays on offer until it is claimed: nothing more to offer.
@@ -113,44 +115,38 @@ void Daily::Start() {
 void Daily::Offer(int n) {
     // Stored, so a start of the menu before the next day is due still shows it claimable.
     DayState(n) = 1;
-    Prefs::SetInt(DayKey(n), 1);
+    Prefs::SetInt(SavedKeys::Day(n), 1);
 }
 
 void Daily::DropOffersOutOfTurn() {
     // Only the day after the claimed ones can be on offer; another (a tampered save) is locked.
-    const int claimed = Prefs::GetInt("LastDay");
+    const int claimed = Prefs::GetInt(SavedKeys::kDaysClaimed);
     for (int n = 1; n <= kDays; ++n) {
         if (DayState(n) != 1 || n - 1 == claimed) continue;
         Debug::LogWarning("Seven-day reward: day " + std::to_string(n) +
                           " is on offer out of turn (days claimed: " + std::to_string(claimed) +
                           "); locked again");
         DayState(n) = 0;
-        Prefs::DeleteKey(DayKey(n));
+        Prefs::DeleteKey(SavedKeys::Day(n));
     }
 }
 
 bool Daily::NextDayDue() {
     const DateTime now = Now();
-    if (!Prefs::HasKey(kLastClaimTime)) {
+    const StoredMoment lastClaim = LastClaim();
+    if (!lastClaim.Stored()) {
         // Nothing claimed yet, or a save from before whole moments were kept: its day of the month.
-        return Prefs::GetInt("LastDay") == 0 || LastDate != now.Day();
+        return Prefs::GetInt(SavedKeys::kDaysClaimed) == 0 || LastDate != now.Day();
     }
-    const std::string text = Prefs::GetString(kLastClaimTime);
-    const auto last = DateTime::TryParseBinaryText(text);
-    if (!last) {
-        Debug::LogWarning("Seven-day reward: the stored claim time \"" + text +
-                          "\" is not a moment; counted as claimed now");
-        Prefs::SetString(kLastClaimTime, now.ToBinaryText());
-        return false;
-    }
-    if (now < *last) {
+    const StoredMoment::Reading last = lastClaim.ReadOrRestart(now, "counted as claimed now");
+    if (last.state == StoredMoment::State::Tampered) return false;
+    if (now < last.moment) {
         // A clock set back before the last claim pays nothing: the next day waits until the clock
         // is a whole day past that claim again.
-        Debug::LogWarning("Seven-day reward: the clock (" + now.ToString() + ") is before the last claim (" +
-                          last->ToString() + "); the next day waits");
+        lastClaim.WarnClockBehind(now, last.moment, "the next day waits");
         return false;
     }
-    return now - *last >= kWait;
+    return now - last.moment >= kWait;
 }
 
 void Daily::Reward() {
@@ -167,7 +163,7 @@ void Daily::Reward() {
 }
 
 void Daily::checkReward() {
-    const int k = Prefs::GetInt("LastDay");
+    const int k = Prefs::GetInt(SavedKeys::kDaysClaimed);
     for (size_t i = 0; i < Rewardbuttons.size(); ++i) {
         const bool next = static_cast<int>(i) == k;
         // In step with the faces: only the next day, and only while it shows its claimable face.
@@ -181,9 +177,9 @@ void Daily::checkReward() {
 void Daily::ClearWeek() {
     for (int n = 1; n <= kDays; ++n) {
         DayState(n) = 0;
-        Prefs::DeleteKey(DayKey(n));
+        Prefs::DeleteKey(SavedKeys::Day(n));
     }
-    Prefs::SetInt("LastDay", 0);
+    Prefs::SetInt(SavedKeys::kDaysClaimed, 0);
 }
 
 void Daily::RestartWeek() {
@@ -193,16 +189,17 @@ void Daily::RestartWeek() {
 }
 
 void Daily::Claim(int n) {
-    Prefs::SetInt("LastDay", Prefs::GetInt("LastDay") + 1);
+    Prefs::SetInt(SavedKeys::kDaysClaimed, Prefs::GetInt(SavedKeys::kDaysClaimed) + 1);
     // One day a day: the next is offered a whole day after this claim.
     const DateTime now = Now();
-    Prefs::SetInt("LastDate", now.Day());
-    Prefs::SetString(kLastClaimTime, now.ToBinaryText());
+    Prefs::SetInt(SavedKeys::kLastClaimDate, now.Day());
+    LastClaim().Store(now);
     if (n >= 2) Debug::Log("Reward " + std::to_string(n));
     // The saturating add: a tampered balance near the top cannot wrap around.
-    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, kClaimCash[n - 1]);
+    GameConfiguration::SetVariableIntegerGameKeyValue(SavedKeys::kCash,
+                                                      claimCash[static_cast<size_t>(n - 1)]);
     DayState(n) = 2;
-    Prefs::SetInt(DayKey(n), 2);
+    Prefs::SetInt(SavedKeys::Day(n), 2);
     Reward();
     if (ParticleSystem* p = particle.Get()) p->Play();
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();

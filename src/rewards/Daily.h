@@ -32,8 +32,8 @@ class SceneObject;
 class Daily : public Behaviour {
 public:
     static constexpr int kDays = 7;
-    // Cash paid by the claim of day 1 ... day 7.
-    static constexpr std::array<int, kDays> kClaimCash{200, 300, 400, 500, 600, 700, 1000};
+    // Cash paid by the claim of day 1 ... day 7: the content's, set by the scene.
+    std::array<int, kDays> claimCash{};
     // From one claim to the next day's offer.
     static constexpr TimeSpan kWait{24, 0, 0};
 

@@ -7,6 +7,7 @@
 #include "platform/time/FakeClock.h"
 #include "platform/ui/Button.h"
 #include "rewards/Daily.h"
+#include "scenes/RewardContent.h"
 #include "scenes/SoundRig.h"
 #include "support/TestWorld.h"
 
@@ -26,6 +27,7 @@ Calendar Build(TestWorld& world, int dayOfMonth = 15, int hour = 12) {
         s.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
         SoundRig::Place(s);
         auto& daily = s.CreateObject("Daily").AddComponent<Daily>();
+        daily.claimCash = RewardContent().dailyCash;
         daily.particle = &s.CreateObject("Particles").AddComponent<ParticleSystem>();
         for (int n = 1; n <= Daily::kDays; ++n) {
             SceneObject& day = s.CreateObject("Day" + std::to_string(n));
