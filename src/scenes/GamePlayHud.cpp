@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/MeterBands.h"
 #include "gameplay/FlashLabel.h"
 #include "gameplay/GamePlayImageShow.h"
 #include "gameplay/GameUI.h"
@@ -106,10 +107,10 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
         hud.ballIcons.emplace_back(icon.gameObject());
     }
 
-    // The timing meter: the needle sweeps 0..15 over early, perfect and late stretches.
+    // The timing meter: the needle sweeps over the early, perfect and late bands.
     SceneObject& meter = UiKit::Box(hudCanvas, "Meter", kBottom, {0.f, meterY}, {440.f, 40.f});
     auto& slider = meter.AddComponent<Slider>();
-    slider.SetRange(0.f, 15.f);
+    slider.SetRange(MeterBands::kSweepStart, MeterBands::kSweepEnd);
     slider.interactable = false;  // the needle is the game's, not the finger's
     SceneObject& track = meter.CreateChild("Track");
     // The picture's bands span its width less a 1/64 rim each side: the needle meets them.
@@ -127,7 +128,8 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
     needle.raycastTarget = false;
     slider.handleRect = &handleRect;
     auto& sweep = meter.AddComponent<Animator>();
-    sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, 0.f, 15.f));
+    sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, MeterBands::kSweepStart,
+                                                    MeterBands::kSweepEnd));
     meter.SetActive(false);
     hud.meter = meter;
 
