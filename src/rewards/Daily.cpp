@@ -188,7 +188,8 @@ void Daily::RestartWeek() {
     Reward();
 }
 
-void Daily::Claim(int n) {
+void Daily::ClaimDay(int n) {
+    if (n < 1 || n > kDays) return;
     Prefs::SetInt(SavedKeys::kDaysClaimed, Prefs::GetInt(SavedKeys::kDaysClaimed) + 1);
     // One day a day: the next is offered a whole day after this claim.
     const DateTime now = Now();
@@ -203,28 +204,6 @@ void Daily::Claim(int n) {
     Reward();
     if (ParticleSystem* p = particle.Get()) p->Play();
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-}
-
-void Daily::GetReward_1() {
-    Claim(1);
-}
-void Daily::GetReward_2() {
-    Claim(2);
-}
-void Daily::GetReward_3() {
-    Claim(3);
-}
-void Daily::GetReward_4() {
-    Claim(4);
-}
-void Daily::GetReward_5() {
-    Claim(5);
-}
-void Daily::GetReward_6() {
-    Claim(6);
-}
-void Daily::GetReward_7() {
-    Claim(7);
 }
 
 void Daily::ChangeCamera() {

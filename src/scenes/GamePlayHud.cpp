@@ -191,13 +191,19 @@ SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
     return revive;
 }
 
+// The top of the win and loss panels: the title, the level played and the goals scored.
+RoundSummary& SummaryPanel(SceneObject& panels, const char* name, const char* title, const char* goals) {
+    SceneObject& panel = UiKit::Panel(panels, name, title);
+    auto& summary = panel.AddComponent<RoundSummary>();
+    summary.levelLabel =
+        &UiKit::Label(panel, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(panel, "Goals", goals, -80.f, Palette::White);
+    return summary;
+}
+
 // The win panel: the level, the goals, the cash won and the balance it makes.
 SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
-    SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
-    auto& summary = win.AddComponent<RoundSummary>();
-    summary.levelLabel =
-        &UiKit::Label(win, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
-    summary.scoreLabel = &InfoRow(win, "Goals", "Goals", -80.f, Palette::White);
+    SceneObject& win = SummaryPanel(panels, "LevelCompletePanel", "Level Complete!", "Goals").gameObject();
     InfoRow(win, "Reward", "Cash won", -36.f, Palette::PrizeGold).text =
         "+" + std::to_string(GameUI::kLevelReward);
     win.AddComponent<levelCompCash>().cash = &InfoRow(win, "Cash", "Balance", 8.f, Palette::White);
@@ -223,11 +229,8 @@ SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
 
 // The loss panel: the goals reached against the target and what to try next time.
 SceneObject& BuildFailPanel(SceneObject& panels, GamePlayHud& hud) {
-    SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
-    auto& summary = fail.AddComponent<RoundSummary>();
-    summary.levelLabel =
-        &UiKit::Label(fail, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
-    summary.scoreLabel = &InfoRow(fail, "Goals", "Goals scored", -80.f, Palette::White);
+    RoundSummary& summary = SummaryPanel(panels, "LevelFailPanel", "Level Failed", "Goals scored");
+    SceneObject& fail = summary.gameObject();
     summary.tipLabel =
         &UiKit::Label(fail, "Tip", kCentre, {0.f, -10.f}, {380.f, 80.f}, "", 24, Palette::PaleBlue);
     AddButtons(fail, hud,

@@ -38,10 +38,6 @@ DailyRewardPanel DailyRewardPanel::Build(SceneObject& canvas, Daily& daily) {
     UiKit::Paint(card, Palette::Card);
     UiKit::Label(card, "DailyRewardTitle", {0, 16, 500, 50}, "7-DAY REWARD", 36, Palette::Gold, UiKit::Bold);
     UiKit::Label(card, "DailyRewardHint", {0, 64, 500, 32}, "Come back every day for more cash", 20);
-    using Claim = void (Daily::*)();
-    const Claim claims[Daily::kDays] = {&Daily::GetReward_1, &Daily::GetReward_2, &Daily::GetReward_3,
-                                        &Daily::GetReward_4, &Daily::GetReward_5, &Daily::GetReward_6,
-                                        &Daily::GetReward_7};
     for (int n = 1; n <= Daily::kDays; ++n) {
         // Four tiles on the first row, three on the second; the seventh, the big prize, is wider.
         const int i = n - 1;
@@ -49,7 +45,12 @@ DailyRewardPanel DailyRewardPanel::Build(SceneObject& canvas, Daily& daily) {
         const float x = i < 4 ? 16 + i * 118.f : 16 + (i - 4) * 118.f;
         const float y = i < 4 ? 120.f : 320.f;
         Button& b = UiKit::MakeButton(card, "Day" + std::to_string(n), {x, y, w, 180}, "", Palette::Clear);
-        UiKit::OnClick(b, UiKit::Call(daily, claims[i]), UiKit::ClickSound::ByHandler);
+        UiKit::OnClick(
+            b,
+            [claim = Ref<Daily>(daily), n] {
+                if (Daily* d = claim.Get()) d->ClaimDay(n);
+            },
+            UiKit::ClickSound::ByHandler);
         b.colors.disabledColor = Palette::White;
         DailyRewardPanel::Day& day = made.days[i];
         const int cash = daily.claimCash[static_cast<size_t>(i)];
