@@ -18,47 +18,46 @@ Preferences& Preferences::Instance() {
     return *instance;
 }
 
+// clang-format off
+const std::array<std::pair<const char*, int Preferences::*>, 6> Preferences::kFields{{
+    {SavedKeys::kPrefsSound, &Preferences::_sound},
+    {SavedKeys::kPrefsLevel, &Preferences::_Level},
+    {SavedKeys::kPrefsLevelUnlock, &Preferences::_LevelUnlock},
+    {SavedKeys::kPrefsLevelBridge, &Preferences::_LevelBridge},
+    {SavedKeys::kPrefsLevelUnlockBridge, &Preferences::_LevelUnlockBridge},
+    {SavedKeys::kPrefsScore, &Preferences::_score},
+}};
+// clang-format on
+
 void Preferences::Load() {
-    _sound = Prefs::GetInt(SavedKeys::kPrefsSound, 0);
-    _Level = Prefs::GetInt(SavedKeys::kPrefsLevel, 0);
-    _LevelUnlock = Prefs::GetInt(SavedKeys::kPrefsLevelUnlock, 0);
-    _LevelBridge = Prefs::GetInt(SavedKeys::kPrefsLevelBridge, 0);
-    _LevelUnlockBridge = Prefs::GetInt(SavedKeys::kPrefsLevelUnlockBridge, 0);
-    _score = Prefs::GetInt(SavedKeys::kPrefsScore, 0);
+    for (const auto& [key, field] : kFields) this->*field = Prefs::GetInt(key, 0);
 }
 
 void Preferences::Save() {
-    Prefs::SetInt(SavedKeys::kPrefsSound, _sound);
-    Prefs::SetInt(SavedKeys::kPrefsLevel, _Level);
-    Prefs::SetInt(SavedKeys::kPrefsLevelUnlock, _LevelUnlock);
-    Prefs::SetInt(SavedKeys::kPrefsLevelBridge, _LevelBridge);
-    Prefs::SetInt(SavedKeys::kPrefsLevelUnlockBridge, _LevelUnlockBridge);
-    Prefs::SetInt(SavedKeys::kPrefsScore, _score);
+    for (const auto& [key, field] : kFields) Prefs::SetInt(key, this->*field);
 }
 
-void Preferences::SetSound(int v) {
-    _sound = v;
+void Preferences::Set(int& field, int v) {
+    field = v;
     Save();
+}
+void Preferences::SetSound(int v) {
+    Set(_sound, v);
 }
 void Preferences::SetLevel(int v) {
-    _Level = v;
-    Save();
+    Set(_Level, v);
 }
 void Preferences::SetLevelBridge(int v) {
-    _LevelBridge = v;
-    Save();
+    Set(_LevelBridge, v);
 }
 void Preferences::SetUnlockLevel(int v) {
-    _LevelUnlock = v;
-    Save();
+    Set(_LevelUnlock, v);
 }
 void Preferences::SetUnlockLevelBridge(int v) {
-    _LevelUnlockBridge = v;
-    Save();
+    Set(_LevelUnlockBridge, v);
 }
 void Preferences::SetScore(int v) {
-    _score = v;
-    Save();
+    Set(_score, v);
 }
 
 void Preferences::Reset() {

@@ -14,6 +14,12 @@ void pause(const Ref<AudioSource>& s) {
 void stop(const Ref<AudioSource>& s) {
     if (s) s->Stop();
 }
+// Shows the switch's off or on mark and stores the setting (1 = off).
+void Switch(const Ref<SceneObject>& offMark, const Ref<SceneObject>& onMark, const char* key, bool off) {
+    SetActive(offMark, off);
+    SetActive(onMark, !off);
+    Prefs::SetInt(key, off ? 1 : 0);
+}
 }  // namespace
 
 void SoundsManager::Awake() {
@@ -87,29 +93,21 @@ void SoundsManager::SetGameVolume(float volume) {
 }
 
 void SoundsManager::soundoff() {
-    SetActive(soundOff, true);
-    SetActive(soundOnn, false);
-    Prefs::SetInt(SavedKeys::kSound, 1);
+    Switch(soundOff, soundOnn, SavedKeys::kSound, true);
     SetGameVolume(0.f);
 }
 
 void SoundsManager::soundOn() {
-    SetActive(soundOff, false);
-    SetActive(soundOnn, true);
-    Prefs::SetInt(SavedKeys::kSound, 0);
+    Switch(soundOff, soundOnn, SavedKeys::kSound, false);
     SetGameVolume(1.f);
 }
 
 void SoundsManager::soundclickoff() {
-    SetActive(soundClickOff, true);
-    SetActive(soundClickOn, false);
-    Prefs::SetInt(SavedKeys::kClickSound, 1);
+    Switch(soundClickOff, soundClickOn, SavedKeys::kClickSound, true);
     if (buttonSound) buttonSound->SetVolume(0.f);
 }
 
 void SoundsManager::soundclickon() {
-    SetActive(soundClickOff, false);
-    SetActive(soundClickOn, true);
-    Prefs::SetInt(SavedKeys::kClickSound, 0);
+    Switch(soundClickOff, soundClickOn, SavedKeys::kClickSound, false);
     if (buttonSound) buttonSound->SetVolume(1.f);
 }

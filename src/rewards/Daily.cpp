@@ -27,39 +27,45 @@ DateTime Now() {
 }
 }  // namespace
 
+namespace {
+// One row a day: its state and its three faces, with the names the scene builder is asked for.
+struct DayFields {
+    int Daily::*state;
+    const char* offName;
+    Ref<SceneObject> Daily::*off;
+    const char* activeName;
+    Ref<SceneObject> Daily::*active;
+    const char* checkName;
+    Ref<SceneObject> Daily::*check;
+};
+// clang-format off
+constexpr DayFields kDayFields[Daily::kDays] = {
+    {&Daily::Day_1, "Off_1", &Daily::Off_1, "Active_1", &Daily::Active_1, "Check_1", &Daily::Check_1},
+    {&Daily::Day_2, "Off_2", &Daily::Off_2, "Active_2", &Daily::Active_2, "Check_2", &Daily::Check_2},
+    {&Daily::Day_3, "Off_3", &Daily::Off_3, "Active_3", &Daily::Active_3, "Check_3", &Daily::Check_3},
+    {&Daily::Day_4, "Off_4", &Daily::Off_4, "Active_4", &Daily::Active_4, "Check_4", &Daily::Check_4},
+    {&Daily::Day_5, "Off_5", &Daily::Off_5, "Active_5", &Daily::Active_5, "Check_5", &Daily::Check_5},
+    {&Daily::Day_6, "Off_6", &Daily::Off_6, "Active_6", &Daily::Active_6, "Check_6", &Daily::Check_6},
+    {&Daily::Day_7, "Off_7", &Daily::Off_7, "Active_7", &Daily::Active_7, "Check_7", &Daily::Check_7},
+};
+// clang-format on
+
+// Day n's row; a day outside 1..7 is day 7.
+const DayFields& RowOf(int n) {
+    return kDayFields[n >= 1 && n <= Daily::kDays ? n - 1 : Daily::kDays - 1];
+}
+}  // namespace
+
 int& Daily::DayState(int n) {
-    switch (n) {
-        case 1:
-            return Day_1;
-        case 2:
-            return Day_2;
-        case 3:
-            return Day_3;
-        case 4:
-            return Day_4;
-        case 5:
-            return Day_5;
-        case 6:
-            return Day_6;
-        default:
-            return Day_7;
-    }
+    return this->*RowOf(n).state;
 }
 
 void Daily::DeclareRequired(RequiredRefs& need) const {
-    // One day a row.
-    // clang-format off
-    const std::pair<const char*, const Ref<SceneObject>*> faces[] = {
-        {"Off_1", &Off_1}, {"Active_1", &Active_1}, {"Check_1", &Check_1},
-        {"Off_2", &Off_2}, {"Active_2", &Active_2}, {"Check_2", &Check_2},
-        {"Off_3", &Off_3}, {"Active_3", &Active_3}, {"Check_3", &Check_3},
-        {"Off_4", &Off_4}, {"Active_4", &Active_4}, {"Check_4", &Check_4},
-        {"Off_5", &Off_5}, {"Active_5", &Active_5}, {"Check_5", &Check_5},
-        {"Off_6", &Off_6}, {"Active_6", &Active_6}, {"Check_6", &Check_6},
-        {"Off_7", &Off_7}, {"Active_7", &Active_7}, {"Check_7", &Check_7},
-    };
-    // clang-format on
-    for (const auto& [name, face] : faces) need(name, *face);
+    for (const DayFields& day : kDayFields) {
+        need(day.offName, this->*day.off);
+        need(day.activeName, this->*day.active);
+        need(day.checkName, this->*day.check);
+    }
     need("Rewardbuttons", Rewardbuttons);
     need("particle", particle);
     need("Camera", Camera);
@@ -71,22 +77,8 @@ void Daily::DeclareRequired(RequiredRefs& need) const {
 }
 
 Daily::Faces Daily::FacesOf(int n) {
-    switch (n) {
-        case 1:
-            return {Off_1, Active_1, Check_1};
-        case 2:
-            return {Off_2, Active_2, Check_2};
-        case 3:
-            return {Off_3, Active_3, Check_3};
-        case 4:
-            return {Off_4, Active_4, Check_4};
-        case 5:
-            return {Off_5, Active_5, Check_5};
-        case 6:
-            return {Off_6, Active_6, Check_6};
-        default:
-            return {Off_7, Active_7, Check_7};
-    }
+    const DayFields& day = RowOf(n);
+    return {this->*day.off, this->*day.active, this->*day.check};
 }
 
 void Daily::Start() {
