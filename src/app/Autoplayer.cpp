@@ -1,5 +1,6 @@
 #include "app/Autoplayer.h"
 
+#include "core/MeterBands.h"
 #include "gameplay/BallLauncher.h"
 #include "gameplay/GameUI.h"
 #include "platform/adsdk/AdNetwork.h"
@@ -11,21 +12,14 @@
 #include "scenes/SceneCatalog.h"
 
 namespace {
-// Keeps the release clear of the band's edges by this much of the meter's 0..15.
+// Keeps the release clear of the band's edges by this much of the meter's sweep.
 constexpr float kMargin = 0.3f;
 // The needle counts as having reached the top of its sweep here.
-constexpr float kTop = 14.f;
+constexpr float kTop = MeterBands::kSweepEnd - 1.f;
 
 bool Inside(float v, Autoplayer::Band band) {
-    switch (band) {
-        case Autoplayer::Band::Early:
-            return v > 0.f + kMargin && v < 5.f - kMargin;
-        case Autoplayer::Band::Perfect:
-            return v > 5.f + kMargin && v < 8.f - kMargin;
-        case Autoplayer::Band::Late:
-            return v > 8.f + kMargin && v < 15.f - kMargin;
-    }
-    return false;
+    const MeterBands::Span span = MeterBands::SpanOf(band);
+    return v > span.from + kMargin && v < span.to - kMargin;
 }
 
 bool Shown(const Ref<SceneObject>& o) {

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/MeterBands.h"
 #include "platform/engine/Ref.h"
 
 class Engine;
@@ -23,7 +24,7 @@ class SceneObject;
 // choices.
 class Autoplayer {
 public:
-    enum class Band { Early, Perfect, Late };
+    using Band = MeterBands::Band;
 
     // How long a panel is looked at before its button is pressed (seconds of real time).
     static constexpr double kReadingSeconds = 1.0;

@@ -5,17 +5,25 @@
 
 #include "platform/prefs/Prefs.h"
 
-std::string GameConfiguration::GameKey(const std::string& key) { return gameName + "_" + key; }
+std::string GameConfiguration::GameKey(const std::string& key) {
+    return std::string(SavedKeys::kGamePrefix) + "_" + key;
+}
 
-int GameConfiguration::GetIntegerGameKeyValue(const std::string& key) { return Prefs::GetInt(GameKey(key)); }
+int GameConfiguration::GetIntegerGameKeyValue(const std::string& key) {
+    return Prefs::GetInt(GameKey(key));
+}
 
 void GameConfiguration::SetIntegerGameKeyValue(const std::string& key, int value) {
     Prefs::SetInt(GameKey(key), value);
 }
 
-int GameConfiguration::GetIntegerPrefsValue(const std::string& key) { return GetIntegerGameKeyValue(key); }
+int GameConfiguration::GetIntegerPrefsValue(const std::string& key) {
+    return GetIntegerGameKeyValue(key);
+}
 
-void GameConfiguration::SetIntegerPrefsValue(const std::string& key, int value) { SetIntegerGameKeyValue(key, value); }
+void GameConfiguration::SetIntegerPrefsValue(const std::string& key, int value) {
+    SetIntegerGameKeyValue(key, value);
+}
 
 std::string GameConfiguration::GetStringPrefsValue(const std::string& key) {
     return Prefs::GetString(GameKey(key), "null");
@@ -34,9 +42,11 @@ void GameConfiguration::SetVariableIntegerGameKeyValue(const std::string& keyNam
 
 void GameConfiguration::Awake() {
     Singleton::Awake();
-    if (Prefs::GetInt("firstt") != 0) return;
-    Prefs::SetInt("firstt", 1);
-    Prefs::SetFloat("sensi", 1.7f);
-    for (const std::string& name : {characterKey, shirt, shorts, ball, shoe, iconSelected})
-        SetIntegerGameKeyValue(name + "0", 1);
+    if (Prefs::GetInt(SavedKeys::kFirstRun) != 0) return;
+    Prefs::SetInt(SavedKeys::kFirstRun, 1);
+    Prefs::SetFloat(SavedKeys::kSensitivity, 1.7f);
+    using K = SavedKeys;
+    for (const char* name : {K::kCharacterOwned, K::kShirtOwned, K::kShortsOwned, K::kBallOwned,
+                             K::kShoeOwned, K::kIconSelected})
+        SetIntegerGameKeyValue(std::string(name) + "0", 1);
 }

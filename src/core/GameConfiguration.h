@@ -2,26 +2,28 @@
 
 #include <string>
 
+#include "core/SavedKeys.h"
 #include "core/Singleton.h"
 
-// The saved state of the game. Holds the names of the game keys and reads and writes them
-// under the "qox_" prefix; on creation it writes the first-run defaults once per installation.
+// The saved state of the game: reads and writes the game keys (SavedKeys) under the "qox_"
+// prefix; on creation it writes the first-run defaults once per installation.
 class GameConfiguration : public Singleton<GameConfiguration> {
 public:
-    static inline const std::string gameName = "qox";
-    static inline const std::string gameCashKey = "Cash";
-    static inline const std::string gameGoldKey = "Gold";
-    static inline const std::string characterKey = "character";
-    static inline const std::string characterSelected = "SelectedBike";
-    static inline const std::string shirt = "Shirt";
-    static inline const std::string shirtSelected = "ShirtSelected";
-    static inline const std::string shorts = "Short";
-    static inline const std::string shortSelected = "ShortSelected";
-    static inline const std::string ball = "Ball";
-    static inline const std::string ballSelected = "BallSelected";
-    static inline const std::string shoe = "Shoe";
-    static inline const std::string shoeSelected = "ShoeSelected";
-    static inline const std::string iconSelected = "IconSelected";
+    // The old names of the game keys, kept for the callers not yet moved to SavedKeys.
+    static inline const std::string gameName = SavedKeys::kGamePrefix;
+    static inline const std::string gameCashKey = SavedKeys::kCash;
+    static inline const std::string gameGoldKey = SavedKeys::kGold;
+    static inline const std::string characterKey = SavedKeys::kCharacterOwned;
+    static inline const std::string characterSelected = SavedKeys::kSelectedBike;
+    static inline const std::string shirt = SavedKeys::kShirtOwned;
+    static inline const std::string shirtSelected = SavedKeys::kShirtSelected;
+    static inline const std::string shorts = SavedKeys::kShortsOwned;
+    static inline const std::string shortSelected = SavedKeys::kShortsSelected;
+    static inline const std::string ball = SavedKeys::kBallOwned;
+    static inline const std::string ballSelected = SavedKeys::kBallSelected;
+    static inline const std::string shoe = SavedKeys::kShoeOwned;
+    static inline const std::string shoeSelected = SavedKeys::kShoeSelected;
+    static inline const std::string iconSelected = SavedKeys::kIconSelected;
 
     // The stored key of a game key: "qox" + "_" + key.
     [[nodiscard]] static std::string GameKey(const std::string& key);

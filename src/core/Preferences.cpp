@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/SavedKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
@@ -17,47 +18,46 @@ Preferences& Preferences::Instance() {
     return *instance;
 }
 
+// clang-format off
+const std::array<std::pair<const char*, int Preferences::*>, 6> Preferences::kFields{{
+    {SavedKeys::kPrefsSound, &Preferences::_sound},
+    {SavedKeys::kPrefsLevel, &Preferences::_Level},
+    {SavedKeys::kPrefsLevelUnlock, &Preferences::_LevelUnlock},
+    {SavedKeys::kPrefsLevelBridge, &Preferences::_LevelBridge},
+    {SavedKeys::kPrefsLevelUnlockBridge, &Preferences::_LevelUnlockBridge},
+    {SavedKeys::kPrefsScore, &Preferences::_score},
+}};
+// clang-format on
+
 void Preferences::Load() {
-    _sound = Prefs::GetInt("_sound", 0);
-    _Level = Prefs::GetInt("_Level", 0);
-    _LevelUnlock = Prefs::GetInt("_LevelUnlock", 0);
-    _LevelBridge = Prefs::GetInt("_LevelBridge", 0);
-    _LevelUnlockBridge = Prefs::GetInt("_LevelUnlockBridge", 0);
-    _score = Prefs::GetInt("_score", 0);
+    for (const auto& [key, field] : kFields) this->*field = Prefs::GetInt(key, 0);
 }
 
 void Preferences::Save() {
-    Prefs::SetInt("_sound", _sound);
-    Prefs::SetInt("_Level", _Level);
-    Prefs::SetInt("_LevelUnlock", _LevelUnlock);
-    Prefs::SetInt("_LevelBridge", _LevelBridge);
-    Prefs::SetInt("_LevelUnlockBridge", _LevelUnlockBridge);
-    Prefs::SetInt("_score", _score);
+    for (const auto& [key, field] : kFields) Prefs::SetInt(key, this->*field);
 }
 
-void Preferences::SetSound(int v) {
-    _sound = v;
+void Preferences::Set(int& field, int v) {
+    field = v;
     Save();
+}
+void Preferences::SetSound(int v) {
+    Set(_sound, v);
 }
 void Preferences::SetLevel(int v) {
-    _Level = v;
-    Save();
+    Set(_Level, v);
 }
 void Preferences::SetLevelBridge(int v) {
-    _LevelBridge = v;
-    Save();
+    Set(_LevelBridge, v);
 }
 void Preferences::SetUnlockLevel(int v) {
-    _LevelUnlock = v;
-    Save();
+    Set(_LevelUnlock, v);
 }
 void Preferences::SetUnlockLevelBridge(int v) {
-    _LevelUnlockBridge = v;
-    Save();
+    Set(_LevelUnlockBridge, v);
 }
 void Preferences::SetScore(int v) {
-    _score = v;
-    Save();
+    Set(_score, v);
 }
 
 void Preferences::Reset() {

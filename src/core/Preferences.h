@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 // Mirrors six integer keys of the level selection's bookkeeping. Created and loaded on the first
 // read of Instance(); every property set saves all six keys (without flushing to disk).
@@ -28,6 +30,10 @@ private:
     Preferences() { Load(); }
     void Load();
     void Save();
+    void Set(int& field, int v);
+
+    // Each key with the field that mirrors it.
+    static const std::array<std::pair<const char*, int Preferences::*>, 6> kFields;
 
     int _sound = 0;
     int _Level = 0;

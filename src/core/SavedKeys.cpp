@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+std::string SavedKeys::Day(int n) {
+    return kDayStem + std::to_string(n);
+}
+
 bool SavedKeys::IsGameKey(std::string_view key) {
     if (std::find(kPlain.begin(), kPlain.end(), key) != kPlain.end()) return true;
     return std::any_of(kIndexedStems.begin(), kIndexedStems.end(), [key](std::string_view stem) {

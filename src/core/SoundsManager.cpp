@@ -1,5 +1,6 @@
 #include "core/SoundsManager.h"
 
+#include "core/SavedKeys.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 
@@ -13,16 +14,22 @@ void pause(const Ref<AudioSource>& s) {
 void stop(const Ref<AudioSource>& s) {
     if (s) s->Stop();
 }
+// Shows the switch's off or on mark and stores the setting (1 = off).
+void Switch(const Ref<SceneObject>& offMark, const Ref<SceneObject>& onMark, const char* key, bool off) {
+    SetActive(offMark, off);
+    SetActive(onMark, !off);
+    Prefs::SetInt(key, off ? 1 : 0);
+}
 }  // namespace
 
 void SoundsManager::Awake() {
     instance = this;
-    const int sound = Prefs::GetInt("Sound");
+    const int sound = Prefs::GetInt(SavedKeys::kSound);
     if (sound == 1)
         soundoff();
     else if (sound == 0)
         soundOn();
-    const int click = Prefs::GetInt("ClickSound");
+    const int click = Prefs::GetInt(SavedKeys::kClickSound);
     if (click == 1)
         soundclickoff();
     else if (click == 0)
@@ -86,29 +93,21 @@ void SoundsManager::SetGameVolume(float volume) {
 }
 
 void SoundsManager::soundoff() {
-    SetActive(soundOff, true);
-    SetActive(soundOnn, false);
-    Prefs::SetInt("Sound", 1);
+    Switch(soundOff, soundOnn, SavedKeys::kSound, true);
     SetGameVolume(0.f);
 }
 
 void SoundsManager::soundOn() {
-    SetActive(soundOff, false);
-    SetActive(soundOnn, true);
-    Prefs::SetInt("Sound", 0);
+    Switch(soundOff, soundOnn, SavedKeys::kSound, false);
     SetGameVolume(1.f);
 }
 
 void SoundsManager::soundclickoff() {
-    SetActive(soundClickOff, true);
-    SetActive(soundClickOn, false);
-    Prefs::SetInt("ClickSound", 1);
+    Switch(soundClickOff, soundClickOn, SavedKeys::kClickSound, true);
     if (buttonSound) buttonSound->SetVolume(0.f);
 }
 
 void SoundsManager::soundclickon() {
-    SetActive(soundClickOff, false);
-    SetActive(soundClickOn, true);
-    Prefs::SetInt("ClickSound", 0);
+    Switch(soundClickOff, soundClickOn, SavedKeys::kClickSound, false);
     if (buttonSound) buttonSound->SetVolume(1.f);
 }

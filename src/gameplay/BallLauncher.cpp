@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameConstant.h"
+#include "core/MeterBands.h"
 #include "gameplay/ChanceCounter.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/ShotBall.h"
@@ -15,9 +17,16 @@
 #include "platform/ui/Slider.h"
 
 BallLauncher::Grade BallLauncher::GradeOf(float v) {
-    if (v > 0.f && v < 5.f) return Grade::Early;
-    if (v > 5.f && v < 8.f) return Grade::Perfect;
-    if (v > 8.f && v < 15.f) return Grade::Late;
+    const std::optional<MeterBands::Band> band = MeterBands::BandAt(v);
+    if (!band) return Grade::None;
+    switch (*band) {
+        case MeterBands::Band::Early:
+            return Grade::Early;
+        case MeterBands::Band::Perfect:
+            return Grade::Perfect;
+        case MeterBands::Band::Late:
+            return Grade::Late;
+    }
     return Grade::None;
 }
 

@@ -6,6 +6,8 @@
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
 #include "core/GameConfiguration.h"
+#include "core/GameConstant.h"
+#include "core/SavedKeys.h"
 #include "core/SceneIndex.h"
 #include "core/SoundsManager.h"
 #include "gameplay/BallLauncher.h"
@@ -58,7 +60,7 @@ void GameUI::Start() {
     // that use them, so the menu's assets are already gone when this scene starts.
     if (ads()) ads()->ShowBannerAd(AdSize::AnchoredAdaptivePortraitFullWidth(), AdPosition::Top);
     instance = this;
-    _level = Prefs::GetInt("Levels");
+    _level = Prefs::GetInt(SavedKeys::kLevel);
     const int levelCount =
         LevelManager::instance ? static_cast<int>(LevelManager::instance->Levels.size()) : 0;
     if (_level < 0 || _level >= levelCount) {
@@ -185,7 +187,7 @@ void GameUI::Resumebtn() {
 }
 
 void GameUI::NextBtn() {
-    Prefs::SetInt("Levels", NextLevelIndex(_level));
+    Prefs::SetInt(SavedKeys::kLevel, NextLevelIndex(_level));
     click();
     Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
     Time::SetTimeScale(1.f);
@@ -201,7 +203,7 @@ void GameUI::Reset() {
 
 void GameUI::HomeBtn() {
     const int played = _level;
-    Prefs::SetInt("Levels", 0);
+    Prefs::SetInt(SavedKeys::kLevel, 0);
     click();
     Engine::Current().scenes().LoadScene(SceneIndex::kMainMenu);
     Time::SetTimeScale(1.f);

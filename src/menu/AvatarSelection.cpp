@@ -1,5 +1,6 @@
 #include "menu/AvatarSelection.h"
 
+#include "core/SavedKeys.h"
 #include "platform/app/Debug.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
@@ -8,7 +9,7 @@
 #include "platform/ui/Text.h"
 
 void AvatarSelection::Start() {
-    if (Prefs::GetInt("Firstshow") == 1) {
+    if (Prefs::GetInt(SavedKeys::kProfileSaved) == 1) {
         Debug::Log("OFF");
         SetActive(panel, false);
     } else {
@@ -21,7 +22,7 @@ void AvatarSelection::Select(int i) {
         Debug::LogWarning("No avatar picture " + std::to_string(i));
         return;
     }
-    Prefs::SetInt("avatar", i);
+    Prefs::SetInt(SavedKeys::kAvatar, i);
     if (MainImage && avatarImages[i]) MainImage->sprite = avatarImages[i]->sprite;
     ShowProfile();
 }
@@ -34,21 +35,21 @@ void AvatarSelection::Save() {
 void AvatarSelection::SaveName() {
     SetActive(nameParent, false);
     username = userInfo ? userInfo->text() : std::string();
-    Prefs::SetString("avatarName", username);
-    Prefs::SetInt("Firstshow", 1);
+    Prefs::SetString(SavedKeys::kAvatarName, username);
+    Prefs::SetInt(SavedKeys::kProfileSaved, 1);
     Prefs::Save();
     SetActive(panel, false);
 }
 
 void AvatarSelection::ShowProfile() {
-    const int k = Prefs::GetInt("avatar");
+    const int k = Prefs::GetInt(SavedKeys::kAvatar);
     // A stored number that names no picture (an edited store) keeps the picture shown.
     if (k >= 0 && k < static_cast<int>(avatarImages.size())) {
         if (MainImage && avatarImages[k]) MainImage->sprite = avatarImages[k]->sprite;
     } else {
         Debug::LogWarning("No avatar picture " + std::to_string(k));
     }
-    username = Prefs::GetString("avatarName");
+    username = Prefs::GetString(SavedKeys::kAvatarName);
     if (userNameText) userNameText->text = username;
     index = k;
     for (size_t i = 0; i < chosenMarks.size(); ++i) SetActive(chosenMarks[i], static_cast<int>(i) == k);

@@ -5,8 +5,9 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
-#include "core/SceneIndex.h"
 #include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
+#include "core/SceneIndex.h"
 #include "core/SoundsManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/app/Application.h"
@@ -21,11 +22,13 @@
 
 namespace {
 int32_t CashBalance() {
-    return GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey);
+    return GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kCash);
 }
 
 // Saturating and never below 0, so a tampered balance cannot wrap around.
-void AddCash(int32_t amount) { GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, amount); }
+void AddCash(int32_t amount) {
+    GameConfiguration::SetVariableIntegerGameKeyValue(SavedKeys::kCash, amount);
+}
 
 void LogEvent(const std::string& name) {
     if (FbAnalytics* log = FbAnalytics::Instance.Get()) log->LogEvent(name);
@@ -67,9 +70,9 @@ void CanvasMainMenu::Awake() {
 void CanvasMainMenu::Start() {
     // Nothing to release before the menu shows: the art is built by code with the scene and
     // goes with it.
-    Prefs::SetInt("Levels", 0);
+    Prefs::SetInt(SavedKeys::kLevel, 0);
     checkPrice();
-    if (Prefs::GetInt("Privacy") == 1) {
+    if (Prefs::GetInt(SavedKeys::kPrivacy) == 1) {
         SetActive(ConsetBox, false);
         SetActive(MenuPlayer, true);
     }
@@ -82,8 +85,7 @@ void CanvasMainMenu::Start() {
 void CanvasMainMenu::Update() {
     ShowCash();
     if (Text* gold = Gold.Get())
-        gold->text =
-            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGoldKey));
+        gold->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kGold));
 }
 
 void CanvasMainMenu::buy() {
@@ -91,9 +93,9 @@ void CanvasMainMenu::buy() {
     if (balance >= Indoor) {
         AddCash(-Indoor);
         ShowCash();
-        Prefs::SetInt("InDoorBtn", 1);
+        Prefs::SetInt(SavedKeys::kInDoorButton, 1);
     } else {
-        Prefs::SetInt("InDoorBtn", 0);
+        Prefs::SetInt(SavedKeys::kInDoorButton, 0);
     }
 }
 
@@ -173,10 +175,10 @@ void CanvasMainMenu::settingbtnClose() {
 
 void CanvasMainMenu::PolicyPanelFalse(bool toggle) {
     if (toggle) {
-        Prefs::SetInt("Privacy", 0);
+        Prefs::SetInt(SavedKeys::kPrivacy, 0);
         ShowMenuPlayer(false);
     } else {
-        Prefs::SetInt("Privacy", 1);
+        Prefs::SetInt(SavedKeys::kPrivacy, 1);
     }
     SetActive(ConsetBox, false);
 }

@@ -1,6 +1,7 @@
 #include "menu/CourtChoice.h"
 
 #include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
 #include "menu/CanvasMainMenu.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
@@ -9,7 +10,7 @@
 #include "platform/ui/Text.h"
 
 bool CourtChoice::IsOutdoor() {
-    return !Prefs::HasKey("OutDoor") || Prefs::GetInt("OutDoor") == 1;
+    return !Prefs::HasKey(SavedKeys::kOutDoor) || Prefs::GetInt(SavedKeys::kOutDoor) == 1;
 }
 
 std::string CourtChoice::IndoorFee() {
@@ -29,8 +30,7 @@ void CourtChoice::Update() {
         SetActive(indoorShort, !b->interactable);
     }
     if (Text* cash = balance.Get())
-        cash->text =
-            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
+        cash->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kCash));
     if (Text* name = courtName.Get()) name->text = outdoor ? kOutdoorName : kIndoorName;
     if (Image* picture = courtPicture.Get()) {
         const std::shared_ptr<Sprite>& wanted = outdoor ? outdoorSprite : indoorSprite;

@@ -4,6 +4,7 @@
 #include "ads/AnalyticsEvent.h"
 #include "ads/FbAnalytics.h"
 #include "core/Preferences.h"
+#include "core/SavedKeys.h"
 #include "core/SceneIndex.h"
 #include "core/SoundsManager.h"
 #include "platform/app/Application.h"
@@ -18,10 +19,10 @@ void LevelSelection::PressLevel(int levelNo) {
     }
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
     // A player who never chose a court plays the free one, as the court choice shows it.
-    if (!Prefs::HasKey("OutDoor")) outDoorenv();
+    if (!Prefs::HasKey(SavedKeys::kOutDoor)) outDoorenv();
     Preferences::Instance().SetLevel(levelNo);
     // The level scene plays the level stored under "Levels", so the pressed card is what it plays.
-    Prefs::SetInt("Levels", levelNo);
+    Prefs::SetInt(SavedKeys::kLevel, levelNo);
     if (SceneObject* overlay = loading.Get()) overlay->SetActive(true);
     StartRoutine(LoadLevel());
     FbAnalytics::LogEventToSdk(AnalyticsEvent::OutDoorSelected(levelNo));
@@ -33,17 +34,17 @@ Routine LevelSelection::LoadLevel() {
 }
 
 void LevelSelection::outDoorenv() {
-    Prefs::SetInt("OutDoor", 1);
-    Prefs::SetInt("InDoor", 0);
+    Prefs::SetInt(SavedKeys::kOutDoor, 1);
+    Prefs::SetInt(SavedKeys::kInDoor, 0);
 }
 
 void LevelSelection::inDoorenv() {
-    Prefs::SetInt("InDoor", 1);
-    Prefs::SetInt("OutDoor", 0);
+    Prefs::SetInt(SavedKeys::kInDoor, 1);
+    Prefs::SetInt(SavedKeys::kOutDoor, 0);
 }
 
 void LevelSelection::UnlockLevels() {
-    if (Prefs::GetInt("UnlockLevels") == 1)
+    if (Prefs::GetInt(SavedKeys::kUnlockLevels) == 1)
         Preferences::Instance().SetUnlockLevel(static_cast<int>(Levels.size()));
 }
 

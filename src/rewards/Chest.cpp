@@ -1,31 +1,27 @@
 #include "rewards/Chest.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "ads/AdsManager.h"
+#include "core/SavedKeys.h"
 #include "core/SoundsManager.h"
-#include "platform/app/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rewards/StoredMoment.h"
 
 namespace {
-constexpr const char* kLastChestOpen = "LastChestOpen";
 constexpr const char* kReady = "Ready!";
+
+StoredMoment LastOpening() {
+    return {SavedKeys::kLastChestOpen, StoredMoment::Form::Ticks, {"Chest", "opening", "opening"}};
+}
 
 uint64_t NowTicks() {
     return static_cast<uint64_t>(Engine::Current().clock().Now().Ticks());
-}
-
-// A stored opening past the calendar's end is its last moment.
-uint64_t InCalendar(uint64_t ticks) {
-    return std::min(ticks, static_cast<uint64_t>(DateTime::kMaxTicks));
 }
 
 std::string TwoDigits(long long value) {
@@ -62,22 +58,11 @@ bool Chest::IsChestReady() {
 
 void Chest::Start() {
     chestButton = GetComponent<Button>();
-    const std::string text = Prefs::GetString(kLastChestOpen, std::to_string(lastChectOpen));
-    uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-        lastChectOpen = InCalendar(value);
-        if (NowTicks() < lastChectOpen)
-            Debug::LogWarning("Chest: the clock (" + Engine::Current().clock().Now().ToString() +
-                              ") is before the last opening (" +
-                              DateTime::FromTicks(static_cast<int64_t>(lastChectOpen)).ToString() +
-                              "); the chest waits a whole period after it");
-    } else {
-        lastChectOpen = NowTicks();
-        Prefs::SetString(kLastChestOpen, std::to_string(lastChectOpen));
-        Debug::LogWarning("Chest: the stored opening \"" + text +
-                          "\" is not a tick count; counted as opened now");
-    }
+    const DateTime now = Engine::Current().clock().Now();
+    const StoredMoment::Reading stored = LastOpening().ReadOrRestart(now, "counted as opened now");
+    lastChectOpen = static_cast<uint64_t>(stored.moment.Ticks());
+    if (stored.state == StoredMoment::State::Read && now < stored.moment)
+        LastOpening().WarnClockBehind(now, stored.moment, "the chest waits a whole period after it");
     if (!IsChestReady())
         if (Button* button = chestButton.Get()) button->interactable = false;
 }
@@ -93,8 +78,9 @@ void Chest::Update() {
 }
 
 void Chest::ChestClick() {
-    lastChectOpen = NowTicks();
-    Prefs::SetString(kLastChestOpen, std::to_string(lastChectOpen));
+    const DateTime now = Engine::Current().clock().Now();
+    lastChectOpen = static_cast<uint64_t>(now.Ticks());
+    LastOpening().Store(now);
     if (Button* button = chestButton.Get()) button->interactable = false;
 }
 

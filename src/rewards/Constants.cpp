@@ -1,28 +1,25 @@
 #include "rewards/Constants.h"
 
+#include "core/SavedKeys.h"
 #include "platform/prefs/Prefs.h"
 
 void Constants::SetDailyBonusDontShowAgain(int value) {
-    Prefs::SetInt(DAILY_BONUS_DONT_SHOW_AGAIN, value);
+    Prefs::SetInt(SavedKeys::kDailyBonusDue, value);
 }
 int Constants::GetDailyBonusDontShowAgain() {
-    return Prefs::GetInt(DAILY_BONUS_DONT_SHOW_AGAIN, 1);
+    return Prefs::GetInt(SavedKeys::kDailyBonusDue, 1);
 }
 void Constants::SetDailyBonusNumber(int value) {
-    Prefs::SetInt(DAILY_BONUS_NUMBER, value);
+    Prefs::SetInt(SavedKeys::kDailyBonusNumber, value);
 }
 int Constants::GetDailyBonusNumber() {
-    return Prefs::GetInt(DAILY_BONUS_NUMBER, 0);
+    return Prefs::GetInt(SavedKeys::kDailyBonusNumber, 0);
 }
-void Constants::SetDailyBonusLastTime(const std::string& value) {
-    Prefs::SetString(DAILY_BONUS_LAST_TIME, value);
+StoredMoment Constants::DailyBonusLastTime() {
+    return {SavedKeys::kDailyBonusLastTime, StoredMoment::Form::BinaryText, {"Daily bonus", "time", "bonus"}};
 }
-std::string Constants::GetDailyBonusLastTime() {
-    return Prefs::GetString(DAILY_BONUS_LAST_TIME, "");
-}
-void Constants::SetSpinDailyBonusLastTime(const std::string& value) {
-    Prefs::SetString(SPIN_DAILY_BONUS_LAST_TIME, value);
-}
-std::string Constants::GetSpinDailyBonusLastTime() {
-    return Prefs::GetString(SPIN_DAILY_BONUS_LAST_TIME, "");
+StoredMoment Constants::SpinLastTime() {
+    return {SavedKeys::kSpinLastTime,
+            StoredMoment::Form::BinaryText,
+            {"Spin wheel", "collection time", "collection"}};
 }

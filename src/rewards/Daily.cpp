@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
 #include "core/SoundsManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/app/Debug.h"
@@ -11,13 +12,14 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
+#include "rewards/StoredMoment.h"
 
 namespace {
 // The whole moment of the last claim, in the stored time format (DateTime::ToBinaryText).
-constexpr const char* kLastClaimTime = "LastDayTime";
-
-std::string DayKey(int n) {
-    return "Day_" + std::to_string(n);
+StoredMoment LastClaim() {
+    return {SavedKeys::kLastClaimTime,
+            StoredMoment::Form::BinaryText,
+            {"Seven-day reward", "claim time", "claim"}};
 }
 
 DateTime Now() {
@@ -25,39 +27,45 @@ DateTime Now() {
 }
 }  // namespace
 
+namespace {
+// One row a day: its state and its three faces, with the names the scene builder is asked for.
+struct DayFields {
+    int Daily::*state;
+    const char* offName;
+    Ref<SceneObject> Daily::*off;
+    const char* activeName;
+    Ref<SceneObject> Daily::*active;
+    const char* checkName;
+    Ref<SceneObject> Daily::*check;
+};
+// clang-format off
+constexpr DayFields kDayFields[Daily::kDays] = {
+    {&Daily::Day_1, "Off_1", &Daily::Off_1, "Active_1", &Daily::Active_1, "Check_1", &Daily::Check_1},
+    {&Daily::Day_2, "Off_2", &Daily::Off_2, "Active_2", &Daily::Active_2, "Check_2", &Daily::Check_2},
+    {&Daily::Day_3, "Off_3", &Daily::Off_3, "Active_3", &Daily::Active_3, "Check_3", &Daily::Check_3},
+    {&Daily::Day_4, "Off_4", &Daily::Off_4, "Active_4", &Daily::Active_4, "Check_4", &Daily::Check_4},
+    {&Daily::Day_5, "Off_5", &Daily::Off_5, "Active_5", &Daily::Active_5, "Check_5", &Daily::Check_5},
+    {&Daily::Day_6, "Off_6", &Daily::Off_6, "Active_6", &Daily::Active_6, "Check_6", &Daily::Check_6},
+    {&Daily::Day_7, "Off_7", &Daily::Off_7, "Active_7", &Daily::Active_7, "Check_7", &Daily::Check_7},
+};
+// clang-format on
+
+// Day n's row; a day outside 1..7 is day 7.
+const DayFields& RowOf(int n) {
+    return kDayFields[n >= 1 && n <= Daily::kDays ? n - 1 : Daily::kDays - 1];
+}
+}  // namespace
+
 int& Daily::DayState(int n) {
-    switch (n) {
-        case 1:
-            return Day_1;
-        case 2:
-            return Day_2;
-        case 3:
-            return Day_3;
-        case 4:
-            return Day_4;
-        case 5:
-            return Day_5;
-        case 6:
-            return Day_6;
-        default:
-            return Day_7;
-    }
+    return this->*RowOf(n).state;
 }
 
 void Daily::DeclareRequired(RequiredRefs& need) const {
-    // One day a row.
-    // clang-format off
-    const std::pair<const char*, const Ref<SceneObject>*> faces[] = {
-        {"Off_1", &Off_1}, {"Active_1", &Active_1}, {"Check_1", &Check_1},
-        {"Off_2", &Off_2}, {"Active_2", &Active_2}, {"Check_2", &Check_2},
-        {"Off_3", &Off_3}, {"Active_3", &Active_3}, {"Check_3", &Check_3},
-        {"Off_4", &Off_4}, {"Active_4", &Active_4}, {"Check_4", &Check_4},
-        {"Off_5", &Off_5}, {"Active_5", &Active_5}, {"Check_5", &Check_5},
-        {"Off_6", &Off_6}, {"Active_6", &Active_6}, {"Check_6", &Check_6},
-        {"Off_7", &Off_7}, {"Active_7", &Active_7}, {"Check_7", &Check_7},
-    };
-    // clang-format on
-    for (const auto& [name, face] : faces) need(name, *face);
+    for (const DayFields& day : kDayFields) {
+        need(day.offName, this->*day.off);
+        need(day.activeName, this->*day.active);
+        need(day.checkName, this->*day.check);
+    }
     need("Rewardbuttons", Rewardbuttons);
     need("particle", particle);
     need("Camera", Camera);
@@ -69,28 +77,14 @@ void Daily::DeclareRequired(RequiredRefs& need) const {
 }
 
 Daily::Faces Daily::FacesOf(int n) {
-    switch (n) {
-        case 1:
-            return {Off_1, Active_1, Check_1};
-        case 2:
-            return {Off_2, Active_2, Check_2};
-        case 3:
-            return {Off_3, Active_3, Check_3};
-        case 4:
-            return {Off_4, Active_4, Check_4};
-        case 5:
-            return {Off_5, Active_5, Check_5};
-        case 6:
-            return {Off_6, Active_6, Check_6};
-        default:
-            return {Off_7, Active_7, Check_7};
-    }
+    const DayFields& day = RowOf(n);
+    return {this->*day.off, this->*day.active, this->*day.check};
 }
 
 void Daily::Start() {
     instance = this;
-    for (int n = 1; n <= kDays; ++n) DayState(n) = Prefs::GetInt(DayKey(n));
-    LastDate = Prefs::GetInt("LastDate");
+    for (int n = 1; n <= kDays; ++n) DayState(n) = Prefs::GetInt(SavedKeys::Day(n));
+    LastDate = Prefs::GetInt(SavedKeys::kLastClaimDate);
     DropOffersOutOfTurn();
     Reward();
     // A day on offer stays on offer until it is claimed: nothing more to offer.
@@ -113,44 +107,38 @@ void Daily::Start() {
 void Daily::Offer(int n) {
     // Stored, so a start of the menu before the next day is due still shows it claimable.
     DayState(n) = 1;
-    Prefs::SetInt(DayKey(n), 1);
+    Prefs::SetInt(SavedKeys::Day(n), 1);
 }
 
 void Daily::DropOffersOutOfTurn() {
     // Only the day after the claimed ones can be on offer; another (a tampered save) is locked.
-    const int claimed = Prefs::GetInt("LastDay");
+    const int claimed = Prefs::GetInt(SavedKeys::kDaysClaimed);
     for (int n = 1; n <= kDays; ++n) {
         if (DayState(n) != 1 || n - 1 == claimed) continue;
         Debug::LogWarning("Seven-day reward: day " + std::to_string(n) +
                           " is on offer out of turn (days claimed: " + std::to_string(claimed) +
                           "); locked again");
         DayState(n) = 0;
-        Prefs::DeleteKey(DayKey(n));
+        Prefs::DeleteKey(SavedKeys::Day(n));
     }
 }
 
 bool Daily::NextDayDue() {
     const DateTime now = Now();
-    if (!Prefs::HasKey(kLastClaimTime)) {
+    const StoredMoment lastClaim = LastClaim();
+    if (!lastClaim.Stored()) {
         // Nothing claimed yet, or a save from before whole moments were kept: its day of the month.
-        return Prefs::GetInt("LastDay") == 0 || LastDate != now.Day();
+        return Prefs::GetInt(SavedKeys::kDaysClaimed) == 0 || LastDate != now.Day();
     }
-    const std::string text = Prefs::GetString(kLastClaimTime);
-    const auto last = DateTime::TryParseBinaryText(text);
-    if (!last) {
-        Debug::LogWarning("Seven-day reward: the stored claim time \"" + text +
-                          "\" is not a moment; counted as claimed now");
-        Prefs::SetString(kLastClaimTime, now.ToBinaryText());
-        return false;
-    }
-    if (now < *last) {
+    const StoredMoment::Reading last = lastClaim.ReadOrRestart(now, "counted as claimed now");
+    if (last.state == StoredMoment::State::Tampered) return false;
+    if (now < last.moment) {
         // A clock set back before the last claim pays nothing: the next day waits until the clock
         // is a whole day past that claim again.
-        Debug::LogWarning("Seven-day reward: the clock (" + now.ToString() + ") is before the last claim (" +
-                          last->ToString() + "); the next day waits");
+        lastClaim.WarnClockBehind(now, last.moment, "the next day waits");
         return false;
     }
-    return now - *last >= kWait;
+    return now - last.moment >= kWait;
 }
 
 void Daily::Reward() {
@@ -167,7 +155,7 @@ void Daily::Reward() {
 }
 
 void Daily::checkReward() {
-    const int k = Prefs::GetInt("LastDay");
+    const int k = Prefs::GetInt(SavedKeys::kDaysClaimed);
     for (size_t i = 0; i < Rewardbuttons.size(); ++i) {
         const bool next = static_cast<int>(i) == k;
         // In step with the faces: only the next day, and only while it shows its claimable face.
@@ -181,9 +169,9 @@ void Daily::checkReward() {
 void Daily::ClearWeek() {
     for (int n = 1; n <= kDays; ++n) {
         DayState(n) = 0;
-        Prefs::DeleteKey(DayKey(n));
+        Prefs::DeleteKey(SavedKeys::Day(n));
     }
-    Prefs::SetInt("LastDay", 0);
+    Prefs::SetInt(SavedKeys::kDaysClaimed, 0);
 }
 
 void Daily::RestartWeek() {
@@ -192,42 +180,22 @@ void Daily::RestartWeek() {
     Reward();
 }
 
-void Daily::Claim(int n) {
-    Prefs::SetInt("LastDay", Prefs::GetInt("LastDay") + 1);
+void Daily::ClaimDay(int n) {
+    if (n < 1 || n > kDays) return;
+    Prefs::SetInt(SavedKeys::kDaysClaimed, Prefs::GetInt(SavedKeys::kDaysClaimed) + 1);
     // One day a day: the next is offered a whole day after this claim.
     const DateTime now = Now();
-    Prefs::SetInt("LastDate", now.Day());
-    Prefs::SetString(kLastClaimTime, now.ToBinaryText());
+    Prefs::SetInt(SavedKeys::kLastClaimDate, now.Day());
+    LastClaim().Store(now);
     if (n >= 2) Debug::Log("Reward " + std::to_string(n));
     // The saturating add: a tampered balance near the top cannot wrap around.
-    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, kClaimCash[n - 1]);
+    GameConfiguration::SetVariableIntegerGameKeyValue(SavedKeys::kCash,
+                                                      claimCash[static_cast<size_t>(n - 1)]);
     DayState(n) = 2;
-    Prefs::SetInt(DayKey(n), 2);
+    Prefs::SetInt(SavedKeys::Day(n), 2);
     Reward();
     if (ParticleSystem* p = particle.Get()) p->Play();
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-}
-
-void Daily::GetReward_1() {
-    Claim(1);
-}
-void Daily::GetReward_2() {
-    Claim(2);
-}
-void Daily::GetReward_3() {
-    Claim(3);
-}
-void Daily::GetReward_4() {
-    Claim(4);
-}
-void Daily::GetReward_5() {
-    Claim(5);
-}
-void Daily::GetReward_6() {
-    Claim(6);
-}
-void Daily::GetReward_7() {
-    Claim(7);
 }
 
 void Daily::ChangeCamera() {

@@ -32,8 +32,8 @@ class SceneObject;
 class Daily : public Behaviour {
 public:
     static constexpr int kDays = 7;
-    // Cash paid by the claim of day 1 ... day 7.
-    static constexpr std::array<int, kDays> kClaimCash{200, 300, 400, 500, 600, 700, 1000};
+    // Cash paid by the claim of day 1 ... day 7: the content's, set by the scene.
+    std::array<int, kDays> claimCash{};
     // From one claim to the next day's offer.
     static constexpr TimeSpan kWait{24, 0, 0};
 
@@ -71,13 +71,8 @@ public:
     void Reward();
     // Enables the claim button of the next day only.
     void checkReward();
-    void GetReward_1();
-    void GetReward_2();
-    void GetReward_3();
-    void GetReward_4();
-    void GetReward_5();
-    void GetReward_6();
-    void GetReward_7();
+    // The claim button of day n (1..7): pays the day's cash and marks it claimed.
+    void ClaimDay(int n);
     // The panel's close button: shows the menu player again and closes the reward panel.
     void ChangeCamera();
     void SetBonus(int currentBonus);
@@ -99,7 +94,6 @@ public:
 private:
     // Whether a whole day has passed since the last claim (see the class comment).
     bool NextDayDue();
-    void Claim(int n);
     // Day n becomes claimable, in memory and in the save.
     void Offer(int n);
     void DropOffersOutOfTurn();

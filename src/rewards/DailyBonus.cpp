@@ -1,6 +1,6 @@
 #include "rewards/DailyBonus.h"
 
-#include "platform/app/Debug.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
@@ -15,12 +15,10 @@
 void DailyBonus::Start() {
     // A stored moment that cannot be read would keep the bonus from ever being due again: the
     // sequence starts over, as after missed days.
-    if (Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME) &&
-        !DateTime::TryParseBinaryText(Constants::GetDailyBonusLastTime())) {
-        Debug::LogWarning("Daily bonus: the stored time \"" + Constants::GetDailyBonusLastTime() +
-                          "\" is not a moment; the bonus sequence starts again");
+    const StoredMoment lastTime = Constants::DailyBonusLastTime();
+    if (lastTime.Read("the bonus sequence starts again").state == StoredMoment::State::Tampered) {
         Constants::SetDailyBonusNumber(0);
-        Prefs::DeleteKey(Constants::DAILY_BONUS_LAST_TIME);
+        lastTime.Clear();
         Constants::SetDailyBonusDontShowAgain(1);
         sequenceRestarted.Invoke();
     }
@@ -30,7 +28,7 @@ void DailyBonus::Start() {
     // At most two rounds: a restart deletes the stored moment, so the second round opens bonus 0.
     for (int round = 0; round < 2; ++round) {
         if (Constants::GetDailyBonusDontShowAgain() != 1) return;
-        if (!Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME)) {
+        if (!lastTime.Stored()) {
             OpenWith(0);
             return;
         }
@@ -42,7 +40,7 @@ void DailyBonus::Start() {
         }
         if (days < 2) return;
         Constants::SetDailyBonusNumber(0);
-        Prefs::DeleteKey(Constants::DAILY_BONUS_LAST_TIME);
+        lastTime.Clear();
         sequenceRestarted.Invoke();
     }
 }
@@ -71,14 +69,15 @@ void DailyBonus::GiveBonus(int bonusID) {
         if (SceneObject* button = _pulsing.Get()) button->transform().localScale = _restScale;
     }
     Constants::SetDailyBonusDontShowAgain(0);
-    Constants::SetDailyBonusLastTime(Engine::Current().clock().Now().ToBinaryText());
+    const StoredMoment lastTime = Constants::DailyBonusLastTime();
+    lastTime.Store(Engine::Current().clock().Now());
     if (bonusID + 1 < static_cast<int>(dailyBonuses.size())) {
         Constants::SetDailyBonusNumber(bonusID + 1);
     } else if (carryOnAfterLast) {
         // The calendar goes on: the first bonus is due a day after the last one.
         Constants::SetDailyBonusNumber(0);
     } else {
-        Prefs::DeleteKey(Constants::DAILY_BONUS_LAST_TIME);
+        lastTime.Clear();
     }
-    Prefs::SetInt("DailyRewardTimeComplete", 0);
+    Prefs::SetInt(SavedKeys::kDailyRewardTimeComplete, 0);
 }

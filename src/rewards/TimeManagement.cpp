@@ -1,9 +1,7 @@
 #include "rewards/TimeManagement.h"
 
-#include "platform/app/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/time/Clock.h"
 #include "rewards/Constants.h"
 
@@ -19,17 +17,9 @@ void TimeManagement::Awake() {
 
 void TimeManagement::GetTheTimeDifference() {
     currentDate = Engine::Current().clock().Now();
-    DateTime last = currentDate;
-    if (Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME)) {
-        const std::string text = Constants::GetDailyBonusLastTime();
-        const auto parsed = DateTime::TryParseBinaryText(text);
-        if (!parsed) {
-            Debug::LogWarning("Daily bonus: the stored time \"" + text +
-                              "\" is not a moment; kept the last difference");
-            return;
-        }
-        last = *parsed;
-    }
+    const StoredMoment::Reading stored = Constants::DailyBonusLastTime().Read("kept the last difference");
+    if (stored.state == StoredMoment::State::Tampered) return;
+    const DateTime last = stored.state == StoredMoment::State::Read ? stored.moment : currentDate;
     bonusTimeDifference = currentDate - last;
     if (bonusTimeDifference.Days() > 0) Constants::SetDailyBonusDontShowAgain(1);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/app/Debug.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -35,34 +35,24 @@ void Timer::Start() {
 }
 
 void Timer::LoadStartTime() {
-    _loadedText = Constants::GetSpinDailyBonusLastTime();
-    if (!Prefs::HasKey(Constants::SPIN_DAILY_BONUS_LAST_TIME)) {
-        startTime = Now();
-        return;
-    }
-    const std::string text = Constants::GetSpinDailyBonusLastTime();
-    if (auto stored = DateTime::TryParseBinaryText(text)) {
-        startTime = *stored;
-        return;
-    }
-    startTime = Now();
-    _loadedText = startTime.ToBinaryText();
-    Constants::SetSpinDailyBonusLastTime(_loadedText);
-    Debug::LogWarning("Spin wheel: the stored collection time \"" + text +
-                      "\" is not a moment; the cool-down starts again now");
+    const StoredMoment collected = Constants::SpinLastTime();
+    const DateTime now = Now();
+    const StoredMoment::Reading stored = collected.ReadOrRestart(now, "the cool-down starts again now");
+    startTime = stored.state == StoredMoment::State::Missing ? now : stored.moment;
+    _loadedText = collected.Text();
 }
 
 void Timer::Update() {
     // A collection made while the scene runs counts from its own moment at once, so a fresh
     // cool-down shows 23:59:59 rather than the time since the scene opened.
-    if (Constants::GetSpinDailyBonusLastTime() != _loadedText) LoadStartTime();
+    if (Constants::SpinLastTime().Text() != _loadedText) LoadStartTime();
     currentTime = Now() - startTime;
     if (currentTime >= oneDay) {
         LoadStartTime();
         currentTime = Now() - startTime;
     }
-    if (currentTime >= oneDay && Prefs::GetInt("SpinRewardCollected") == 1) {
-        Prefs::SetInt("SpinRewardCollected", 0);
+    if (currentTime >= oneDay && Prefs::GetInt(SavedKeys::kSpinRewardCollected) == 1) {
+        Prefs::SetInt(SavedKeys::kSpinRewardCollected, 0);
         SetActive(timeText, false);
         SetActive(SpinButton, true);
         if (SpinButton)
@@ -73,8 +63,8 @@ void Timer::Update() {
         // A clock set back before the collection: the whole cool-down is shown, and it ends only
         // once the clock is a whole day past that collection.
         if (!_clockBehindWarned)
-            Debug::LogWarning("Spin wheel: the clock (" + Now().ToString() + ") is before the last collection (" +
-                              startTime.ToString() + "); the cool-down waits a whole day after it");
+            Constants::SpinLastTime().WarnClockBehind(Now(), startTime,
+                                                      "the cool-down waits a whole day after it");
         _clockBehindWarned = true;
         left = oneDay - TimeSpan::FromTicks(1);
     }

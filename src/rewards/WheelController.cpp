@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
 #include "core/SceneIndex.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Debug.h"
@@ -30,7 +31,6 @@
 #include "rewards/Sector.h"
 
 namespace {
-constexpr const char* kSpinRewardCollected = "SpinRewardCollected";
 constexpr const char* kComeBack = "Come Back Every Day For Free Spin";
 
 void SetHitArea(const Ref<SceneObject>& object, bool enabled) {
@@ -41,8 +41,8 @@ void SetHitArea(const Ref<SceneObject>& object, bool enabled) {
 
 void WheelController::Start() {
     // The game's start-up.
-    Prefs::SetInt("SpinOn", 0);
-    const int collected = Prefs::GetInt(kSpinRewardCollected);
+    Prefs::SetInt(SavedKeys::kSpinOn, 0);
+    const int collected = Prefs::GetInt(SavedKeys::kSpinRewardCollected);
     if (collected == 0) {
         ::SetActive(timeText, false);
         ::SetActive(CollectButton, false);
@@ -269,27 +269,25 @@ void WheelController::RewardCollect() {
     bool isBigWin = false;
     const int coins = GetWin(isBigWin);
     // The saturating add, as every payment: a balance near the top stays at the top.
-    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, coins);
+    GameConfiguration::SetVariableIntegerGameKeyValue(SavedKeys::kCash, coins);
     ObjectText::Set(rewardText, kComeBack);
     ShowText();
     ::SetActive(timeText, true);
     ::SetActive(CollectButton, false);
     SetHitArea(SpinButton, false);
     ::SetActive(SpinButton, false);
-    Constants::SetSpinDailyBonusLastTime(Engine::Current().clock().Now().ToBinaryText());
-    Prefs::SetInt(kSpinRewardCollected, 1);
+    Constants::SpinLastTime().Store(Engine::Current().clock().Now());
+    Prefs::SetInt(SavedKeys::kSpinRewardCollected, 1);
 }
 
 void WheelController::Menu() {
-    Prefs::SetInt("SpinOn", 1);
+    Prefs::SetInt(SavedKeys::kSpinOn, 1);
     Engine::Current().scenes().LoadScene(SceneIndex::kMainMenu);
 }
 
 void WheelController::ShowText() {
     if (Text* cash = Cash.Get())
-        cash->text =
-            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
+        cash->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kCash));
     if (Text* gold = Gold.Get())
-        gold->text =
-            std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGoldKey));
+        gold->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kGold));
 }

@@ -59,8 +59,8 @@ bool ContentReader::RequireObject(const nlohmann::json& value, const std::string
 bool ContentReader::RequireList(const nlohmann::json& value, const std::string& field, size_t minItems,
                                 size_t maxItems, const char* what, std::string& error) {
     if (value.is_array() && value.size() >= minItems && value.size() <= maxItems) return true;
-    std::string expected =
-        "a list of " + std::to_string(minItems) + " to " + std::to_string(maxItems) + " " + what;
+    std::string expected = "a list of " + std::to_string(minItems) +
+                           (minItems == maxItems ? "" : " to " + std::to_string(maxItems)) + " " + what;
     if (value.is_array()) expected += ", got " + std::to_string(value.size());
     return Fail(error, field, expected);
 }

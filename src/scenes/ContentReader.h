@@ -27,7 +27,8 @@ public:
     static const nlohmann::json* RequireMember(const nlohmann::json& object, const std::string& objectField,
                                                const std::string& key, std::string& error);
     static bool RequireObject(const nlohmann::json& value, const std::string& field, std::string& error);
-    // A list of minItems..maxItems entries; `what` names them in the message ("levels").
+    // A list of minItems..maxItems entries (exactly minItems when the two are equal); `what` names
+    // them in the message ("levels").
     static bool RequireList(const nlohmann::json& value, const std::string& field, size_t minItems,
                             size_t maxItems, const char* what, std::string& error);
     static bool RequireBool(const nlohmann::json& value, const std::string& field, bool& out,

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/MeterBands.h"
 #include "gameplay/FlashLabel.h"
 #include "gameplay/GamePlayImageShow.h"
 #include "gameplay/GameUI.h"
@@ -106,10 +107,10 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
         hud.ballIcons.emplace_back(icon.gameObject());
     }
 
-    // The timing meter: the needle sweeps 0..15 over early, perfect and late stretches.
+    // The timing meter: the needle sweeps over the early, perfect and late bands.
     SceneObject& meter = UiKit::Box(hudCanvas, "Meter", kBottom, {0.f, meterY}, {440.f, 40.f});
     auto& slider = meter.AddComponent<Slider>();
-    slider.SetRange(0.f, 15.f);
+    slider.SetRange(MeterBands::kSweepStart, MeterBands::kSweepEnd);
     slider.interactable = false;  // the needle is the game's, not the finger's
     SceneObject& track = meter.CreateChild("Track");
     // The picture's bands span its width less a 1/64 rim each side: the needle meets them.
@@ -127,7 +128,8 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
     needle.raycastTarget = false;
     slider.handleRect = &handleRect;
     auto& sweep = meter.AddComponent<Animator>();
-    sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, 0.f, 15.f));
+    sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, MeterBands::kSweepStart,
+                                                    MeterBands::kSweepEnd));
     meter.SetActive(false);
     hud.meter = meter;
 
@@ -189,13 +191,19 @@ SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
     return revive;
 }
 
+// The top of the win and loss panels: the title, the level played and the goals scored.
+RoundSummary& SummaryPanel(SceneObject& panels, const char* name, const char* title, const char* goals) {
+    SceneObject& panel = UiKit::Panel(panels, name, title);
+    auto& summary = panel.AddComponent<RoundSummary>();
+    summary.levelLabel =
+        &UiKit::Label(panel, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(panel, "Goals", goals, -80.f, Palette::White);
+    return summary;
+}
+
 // The win panel: the level, the goals, the cash won and the balance it makes.
 SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
-    SceneObject& win = UiKit::Panel(panels, "LevelCompletePanel", "Level Complete!");
-    auto& summary = win.AddComponent<RoundSummary>();
-    summary.levelLabel =
-        &UiKit::Label(win, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
-    summary.scoreLabel = &InfoRow(win, "Goals", "Goals", -80.f, Palette::White);
+    SceneObject& win = SummaryPanel(panels, "LevelCompletePanel", "Level Complete!", "Goals").gameObject();
     InfoRow(win, "Reward", "Cash won", -36.f, Palette::PrizeGold).text =
         "+" + std::to_string(GameUI::kLevelReward);
     win.AddComponent<levelCompCash>().cash = &InfoRow(win, "Cash", "Balance", 8.f, Palette::White);
@@ -221,11 +229,8 @@ SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
 
 // The loss panel: the goals reached against the target and what to try next time.
 SceneObject& BuildFailPanel(SceneObject& panels, GamePlayHud& hud) {
-    SceneObject& fail = UiKit::Panel(panels, "LevelFailPanel", "Level Failed");
-    auto& summary = fail.AddComponent<RoundSummary>();
-    summary.levelLabel =
-        &UiKit::Label(fail, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
-    summary.scoreLabel = &InfoRow(fail, "Goals", "Goals scored", -80.f, Palette::White);
+    RoundSummary& summary = SummaryPanel(panels, "LevelFailPanel", "Level Failed", "Goals scored");
+    SceneObject& fail = summary.gameObject();
     summary.tipLabel =
         &UiKit::Label(fail, "Tip", kCentre, {0.f, -10.f}, {380.f, 80.f}, "", 24, Palette::PaleBlue);
     AddButtons(fail, hud,

@@ -30,7 +30,7 @@ public:
     static constexpr const char* kNextButton = "NextButton";
     static constexpr const char* kRetryButton = "RetryButton";
     static constexpr const char* kHomeButton = "HomeButton";
-    // One sweep of the meter up to 15 and back down, in seconds of game time.
+    // One sweep of the meter up to its end and back down, in seconds of game time.
     static constexpr float kMeterPeriod = 2.4f;
     // The HUD keeps to two bands: the top one under the 84-pixel banner (pause, badge, goals,
     // cash, centred on kTopBandCentre) and the bottom one (meter and grades on kMeterCentre, the

@@ -70,6 +70,7 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
     SceneObject& ui = canvas.gameObject();
     auto& menu = ui.AddComponent<CanvasMainMenu>();
     auto& daily = s.CreateObject("DailyReward").AddComponent<Daily>();
+    daily.claimCash = content.rewards().dailyCash;
     // After the seven-day reward, which it opens: the daily bonus and its time keeper's refresh.
     s.CreateObject("RewardRemainingTime").AddComponent<RewardRemainingTime>();
     auto& dailyBonus = s.CreateObject("DailyBonus").AddComponent<DailyBonus>();
@@ -151,7 +152,8 @@ void MainMenuScene::Build(Scene& s, const GameContent& content) {
         RectTransform& tile = RectTransform::Of(button->gameObject());
         tile.anchoredPosition += tile.sizeDelta * (glm::vec2(0.5f) - tile.pivot);
         tile.pivot = glm::vec2(0.5f);
-        dailyBonus.dailyBonuses.push_back({BonusType::Coins, Daily::kClaimCash[n - 1], button});
+        dailyBonus.dailyBonuses.push_back(
+            {BonusType::Coins, daily.claimCash[static_cast<size_t>(n - 1)], button});
         UiKit::OnClick(
             *button,
             [bonus = Ref<DailyBonus>(dailyBonus), n] {

@@ -86,6 +86,19 @@ bool ReadChest(const json& chest, RewardContent& c, std::string& error) {
     return !chest.contains("cash") ||
            R::RequireIntInRange(chest["cash"], R::Field(where, "cash"), 0, 1'000'000, c.chestCash, error);
 }
+
+bool ReadDaily(const json& daily, RewardContent& c, std::string& error) {
+    const std::string where = "rewards.daily";
+    if (!R::RequireObject(daily, where, error) || !CheckKeys(daily, where, {"cash"}, error)) return false;
+    if (!daily.contains("cash")) return true;
+    // One amount a day of the calendar: a list of another length has no day to pay or no amount.
+    const std::string at = R::Field(where, "cash");
+    const json& list = daily["cash"];
+    if (!R::RequireList(list, at, Daily::kDays, Daily::kDays, "amounts, one a day", error)) return false;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!R::RequireIntInRange(list[i], R::Item(at, i), 0, 1'000'000, c.dailyCash[i], error)) return false;
+    return true;
+}
 }  // namespace
 
 std::optional<RewardContent> RewardContent::Read(const nlohmann::json& document, std::string& error) {
@@ -93,9 +106,10 @@ std::optional<RewardContent> RewardContent::Read(const nlohmann::json& document,
     if (!document.contains("rewards")) return c;
     const json& rewards = document["rewards"];
     if (!R::RequireObject(rewards, "rewards", error) ||
-        !CheckKeys(rewards, "rewards", {"wheel", "chest"}, error))
+        !CheckKeys(rewards, "rewards", {"wheel", "chest", "daily"}, error))
         return std::nullopt;
     if (rewards.contains("wheel") && !ReadWheel(rewards["wheel"], c, error)) return std::nullopt;
     if (rewards.contains("chest") && !ReadChest(rewards["chest"], c, error)) return std::nullopt;
+    if (rewards.contains("daily") && !ReadDaily(rewards["daily"], c, error)) return std::nullopt;
     return c;
 }

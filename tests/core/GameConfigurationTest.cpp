@@ -4,13 +4,16 @@
 
 #include "core/GameConfiguration.h"
 #include "core/Preferences.h"
+#include "core/SavedKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-void PlaceSavedState(Scene& s) { s.CreateObject("GameConfiguration").AddComponent<GameConfiguration>(); }
+void PlaceSavedState(Scene& s) {
+    s.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
+}
 
 const char* const kDefaultGameKeys[] = {"qox_character0", "qox_Shirt0", "qox_Short0",
                                         "qox_Ball0",      "qox_Shoe0",  "qox_IconSelected0"};
@@ -45,13 +48,15 @@ TEST(GameConfiguration, ClampedAddNeverLeavesANegativeOrWrappedBalance) {
     struct Case {
         int balance, add, expected;
     } cases[] = {
-        {50, -100, 0}, {50, -50, 0}, {50, 25, 75}, {0, 0, 0}, {INT_MAX, 1, INT_MAX}, {INT_MIN, -1, 0}, {-5, 3, 0},
+        {50, -100, 0},         {50, -50, 0},     {50, 25, 75}, {0, 0, 0},
+        {INT_MAX, 1, INT_MAX}, {INT_MIN, -1, 0}, {-5, 3, 0},
     };
     TestWorld world;
     for (const Case& c : cases) {
         GameConfiguration::SetIntegerGameKeyValue("Cash", c.balance);
         GameConfiguration::SetVariableIntegerGameKeyValue("Cash", c.add);
-        EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("Cash"), c.expected) << c.balance << " + " << c.add;
+        EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("Cash"), c.expected)
+            << c.balance << " + " << c.add;
     }
 }
 
@@ -64,8 +69,8 @@ TEST(GameConfiguration, GameKeysLiveUnderThePrefixAndJoinIndicesWithoutSeparator
     EXPECT_EQ(GameConfiguration::GetIntegerPrefsValue("Cash"), 40);
     EXPECT_EQ(Prefs::GetInt("Cash"), 999);
 
-    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::shirt + "1" + "12", 1);
-    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shirt + "11" + "2"), 1);
+    GameConfiguration::SetIntegerGameKeyValue(std::string(SavedKeys::kShirtOwned) + "1" + "12", 1);
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(std::string(SavedKeys::kShirtOwned) + "11" + "2"), 1);
 
     EXPECT_EQ(GameConfiguration::GetStringPrefsValue("Nick"), "null");
     GameConfiguration::SetStringPrefsValue("Nick", "Ace");
@@ -112,7 +117,8 @@ TEST(Singleton, AfterTheQuitStepInstanceIsNullWithAWarningEachCall) {
         "GameConfiguration [Zid.Singleton] instance destroyed with the OnApplicationQuit event"));
     EXPECT_TRUE(GameConfiguration::IsDestroyed());
     const std::string warning =
-        "GameConfiguration [Zid.Singleton] is already destroyed. Returning null. Please check HasInstance first "
+        "GameConfiguration [Zid.Singleton] is already destroyed. Returning null. Please check HasInstance "
+        "first "
         "before accessing instance in destructor.";
     EXPECT_EQ(GameConfiguration::Instance(), nullptr);
     EXPECT_EQ(GameConfiguration::Instance(), nullptr);

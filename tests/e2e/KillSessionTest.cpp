@@ -94,7 +94,7 @@ void ExpectInvariants(const PreferenceStore& store, const GameContent& content, 
         const int32_t state = store.GetInt("Day_" + std::to_string(day));
         EXPECT_EQ(state == 2, day <= claimed)
             << "Day_" << day << " is " << state << " with LastDay " << claimed;
-        if (day <= claimed) claimsPaid += Daily::kClaimCash[static_cast<size_t>(day - 1)];
+        if (day <= claimed) claimsPaid += content.rewards().dailyCash[static_cast<size_t>(day - 1)];
     }
     // The session runs on the real clock, far shorter than the chest's wait and the wheel's
     // cool-down: the chest paid once if it was opened, the wheel one sector if a win was collected.

@@ -2,6 +2,7 @@
 
 #include "../platform/time/LocalTimeZone.h"
 #include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
@@ -128,7 +129,7 @@ TEST_F(DailyBonusTest, ComingBackLaterOpensTheDueBonusOrStartsAgain) {
             EXPECT_EQ(later.panel->activeSelf(), c.opens);
             EXPECT_EQ(Pulsing(later), c.highlighted);
             EXPECT_EQ(Constants::GetDailyBonusNumber(), c.storedNumber);
-            EXPECT_EQ(Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME), c.hoursLater < 48.0);
+            EXPECT_EQ(Constants::DailyBonusLastTime().Stored(), c.hoursLater < 48.0);
         }
     }
 }
@@ -140,7 +141,7 @@ TEST_F(DailyBonusTest, ADayOnTheWallClockIsDueAcrossTheSpringForwardNight) {
     clock->Set(DateTime::FromLocal(2024, 3, 9, 20));
     Menu first = Open();
     first.bonus->GiveBonus(0);
-    const int64_t binary = std::stoll(Constants::GetDailyBonusLastTime());
+    const int64_t binary = std::stoll(Constants::DailyBonusLastTime().Text());
     EXPECT_LT(binary, 0) << "marked as a local time";
     // 2024-03-10 01:00:00 UTC is Unix time 1710032400.
     const int64_t utcTicks = DateTime::kUnixEpochTicks + int64_t{1710032400} * TimeSpan::kTicksPerSecond;
@@ -164,7 +165,7 @@ TEST_F(DailyBonusTest, TheLastBonusCarriesTheCalendarOnOrEndsItWithoutCarryOn) {
         Menu m = Open(carryOn);
         m.bonus->GiveBonus(6);
         EXPECT_EQ(Constants::GetDailyBonusDontShowAgain(), 0);
-        EXPECT_EQ(Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME), carryOn);
+        EXPECT_EQ(Constants::DailyBonusLastTime().Stored(), carryOn);
         EXPECT_EQ(Constants::GetDailyBonusNumber(), carryOn ? 0 : Constants::GetDailyBonusNumber());
         clock->Advance(TimeSpan::FromHours(25));
         world.Frame();
@@ -180,7 +181,7 @@ TEST_F(DailyBonusTest, AnIndexOutsideTheListChangesNothingAndTakingStopsThePulse
     Menu m = Open();
     m.bonus->GiveBonus(7);
     m.bonus->GiveBonus(-1);
-    EXPECT_FALSE(Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME));
+    EXPECT_FALSE(Constants::DailyBonusLastTime().Stored());
     EXPECT_FALSE(Prefs::HasKey("DailyRewardTimeComplete"));
     m.bonus->GiveBonus(0);
     EXPECT_EQ(Prefs::GetInt("DailyRewardTimeComplete", -1), 0);
@@ -191,7 +192,7 @@ TEST_F(DailyBonusTest, AnIndexOutsideTheListChangesNothingAndTakingStopsThePulse
 TEST_F(DailyBonusTest, ATamperedTimeKeepsTheDifferenceAndTheBonusStartsAgain) {
     Menu m = Open();
     m.bonus->GiveBonus(3);
-    Constants::SetDailyBonusLastTime("12:00 yesterday");
+    Prefs::SetString(SavedKeys::kDailyBonusLastTime, "12:00 yesterday");
     clock->Advance(TimeSpan::FromHours(30));
     TimeManagement::instance->GetTheTimeDifference();
     EXPECT_EQ(TimeManagement::instance->bonusTimeDifference, TimeSpan()) << "kept, not recomputed";

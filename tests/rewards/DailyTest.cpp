@@ -7,6 +7,7 @@
 #include "platform/time/FakeClock.h"
 #include "platform/ui/Button.h"
 #include "rewards/Daily.h"
+#include "scenes/RewardContent.h"
 #include "scenes/SoundRig.h"
 #include "support/TestWorld.h"
 
@@ -26,6 +27,7 @@ Calendar Build(TestWorld& world, int dayOfMonth = 15, int hour = 12) {
         s.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
         SoundRig::Place(s);
         auto& daily = s.CreateObject("Daily").AddComponent<Daily>();
+        daily.claimCash = RewardContent().dailyCash;
         daily.particle = &s.CreateObject("Particles").AddComponent<ParticleSystem>();
         for (int n = 1; n <= Daily::kDays; ++n) {
             SceneObject& day = s.CreateObject("Day" + std::to_string(n));
@@ -83,15 +85,12 @@ TEST(DailyTest, FreshInstallOffersDayOne) {
 TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
     TestWorld world;
     Calendar c = Build(world);
-    void (Daily::*claims[])() = {&Daily::GetReward_1, &Daily::GetReward_2, &Daily::GetReward_3,
-                                 &Daily::GetReward_4, &Daily::GetReward_5, &Daily::GetReward_6,
-                                 &Daily::GetReward_7};
     const int amounts[] = {200, 300, 400, 500, 600, 700, 1000};
     int expectedCash = 0;
     for (int i = 0; i < Daily::kDays; ++i) {
         SCOPED_TRACE("day " + std::to_string(i + 1));
         const int plays = c.daily->particle->playCount();
-        (c.daily.Get()->*claims[i])();
+        c.daily->ClaimDay(i + 1);
         expectedCash += amounts[i];
         EXPECT_EQ(Cash(), expectedCash);
         EXPECT_EQ(Prefs::GetInt("LastDay"), i + 1);
@@ -112,7 +111,7 @@ TEST(DailyTest, ClaimsInOrderPayTheirAmounts) {
 TEST(DailyTest, OneDayIsOfferedADayAndTheButtonFollowsTheFaces) {
     TestWorld world;
     Calendar c = Build(world, 15);
-    c.daily->GetReward_1();
+    c.daily->ClaimDay(1);
     EXPECT_EQ(Prefs::GetInt("LastDate"), 15);
     c = Build(world, 15);  // back the same day
     EXPECT_EQ(Faces(c), "DLLLLLL");
@@ -122,7 +121,7 @@ TEST(DailyTest, OneDayIsOfferedADayAndTheButtonFollowsTheFaces) {
     c = Build(world, 16);
     EXPECT_EQ(Faces(c), "DCLLLLL");
     EXPECT_EQ(Pressable(c), 1);
-    c.daily->GetReward_2();
+    c.daily->ClaimDay(2);
     EXPECT_EQ(Cash(), 500);
     EXPECT_EQ(Pressable(c), -1);
 }
@@ -142,9 +141,9 @@ TEST(DailyTest, TheCalendarCarriesOnWithANewWeek) {
     EXPECT_EQ(Pressable(c), 0);
     EXPECT_EQ(Prefs::GetInt("LastDay"), 0);
     EXPECT_FALSE(Prefs::HasKey("Day_7"));
-    c.daily->GetReward_1();
+    c.daily->ClaimDay(1);
     // A press on a button that is not live cannot reach here; a direct call still claims day 2.
-    c.daily->GetReward_2();
+    c.daily->ClaimDay(2);
     EXPECT_EQ(Cash(), 200 + 300);
     EXPECT_EQ(Faces(c), "DDLLLLL");
     EXPECT_EQ(Prefs::GetInt("LastDay"), 2);
@@ -168,13 +167,13 @@ TEST(DailyTest, TheCalendarCarriesOnWithANewWeek) {
 TEST(DailyTest, AnOfferStandsUntilItIsClaimed) {
     TestWorld world;
     Calendar c = Build(world, 15, 12);
-    c.daily->GetReward_1();
+    c.daily->ClaimDay(1);
     c = Build(world, 15, 13);
     c.daily->RestartWeek();
     c = Build(world, 15, 14);
     EXPECT_EQ(Faces(c), "CLLLLLL");
     EXPECT_EQ(Pressable(c), 0);
-    c.daily->GetReward_1();
+    c.daily->ClaimDay(1);
     EXPECT_EQ(Cash(), 400);
 
     c = Build(world, 16, 15);  // day 2 is offered, not claimed
@@ -192,7 +191,7 @@ TEST(DailyTest, AnOfferStandsUntilItIsClaimed) {
 TEST(DailyTest, AClockSetBackBeforeTheLastClaimOffersNothing) {
     TestWorld world;
     Calendar c = Build(world, 16);
-    c.daily->GetReward_1();
+    c.daily->ClaimDay(1);
     const std::string claimed = Prefs::GetString("LastDayTime");
     for (const auto& [day, hour] : {std::pair{15, 12}, std::pair{1, 0}, std::pair{17, 11}}) {
         SCOPED_TRACE(std::to_string(day) + " at " + std::to_string(hour));
@@ -208,7 +207,7 @@ TEST(DailyTest, AClockSetBackBeforeTheLastClaimOffersNothing) {
     }
     c = Build(world, 17);
     EXPECT_EQ(Faces(c), "DCLLLLL");
-    c.daily->GetReward_2();
+    c.daily->ClaimDay(2);
 
     Prefs::SetString("LastDayTime", "noon");
     c = Build(world, 20);

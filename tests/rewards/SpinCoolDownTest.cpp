@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/time/LocalTimeZone.h"
+#include "core/SavedKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/TimeSpan.h"
 #include "platform/tween/Tweener.h"
@@ -36,7 +37,7 @@ TEST(SpinCoolDown, FirstVisitSpinsShowsTheWinAndCollectStartsTheCoolDown) {
     EXPECT_FALSE(w.collect->activeSelf());
     EXPECT_FALSE(w.spin->activeSelf());
     EXPECT_EQ(Prefs::GetInt("SpinRewardCollected"), 1);
-    EXPECT_TRUE(DateTime::TryParseBinaryText(Constants::GetSpinDailyBonusLastTime()));
+    EXPECT_TRUE(DateTime::TryParseBinaryText(Constants::SpinLastTime().Text()));
     world.Frame();
     EXPECT_EQ(w.Countdown(), "23:59:59");
 
@@ -134,12 +135,12 @@ TEST(SpinCoolDown, ATamperedCollectionTimeStartsTheCoolDownAgainWithoutACrash) {
     TestWorld world;
     UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
     Prefs::SetInt("SpinRewardCollected", 1);
-    Constants::SetSpinDailyBonusLastTime("yesterday");
+    Prefs::SetString(SavedKeys::kSpinLastTime, "yesterday");
     Wheel w = BuildWheel(world);
     world.Frame();
     EXPECT_EQ(w.Countdown(), "23:59:59");
     EXPECT_TRUE(world.log().ContainsSubstring("is not a moment"));
-    EXPECT_TRUE(DateTime::TryParseBinaryText(Constants::GetSpinDailyBonusLastTime()));
+    EXPECT_TRUE(DateTime::TryParseBinaryText(Constants::SpinLastTime().Text()));
 }
 
 // The collection adds as every payment does: a balance at the top stays there, never wraps.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "scenes/GameContent.h"
@@ -7,7 +9,7 @@
 
 namespace {
 
-TEST(RewardContent, ReadsTheShippedWheelAndChest) {
+TEST(RewardContent, ReadsTheShippedWheelChestAndWeek) {
     std::string error;
     const auto content = GameContent::Load(GameContent::DefaultFile(), error);
     ASSERT_TRUE(content) << error;
@@ -19,6 +21,9 @@ TEST(RewardContent, ReadsTheShippedWheelAndChest) {
     EXPECT_GE(r.chestWaitHours, 1.0);  // a few hours, not the behaviour's bare five seconds
     EXPECT_LE(r.chestWaitHours, 12.0);
     EXPECT_GT(r.chestCash, 0);
+    // The seven-day reward pays more each day, the most on the last.
+    const std::array<int, Daily::kDays> week{200, 300, 400, 500, 600, 700, 1000};
+    EXPECT_EQ(r.dailyCash, week);
 }
 
 TEST(RewardContent, ABadValueIsRefusedNamingItsField) {
@@ -40,6 +45,13 @@ TEST(RewardContent, ABadValueIsRefusedNamingItsField) {
         {R"({"rewards": {"wheel": {"turns": 0}}})", "rewards.wheel.turns"},
         {R"({"rewards": {"chest": {"waitHours": 0}}})", "rewards.chest.waitHours"},
         {R"({"rewards": {"chest": {"wait": 4}}})", "rewards.chest.wait: unknown field"},
+        {R"({"rewards": {"daily": {"cash": [200, 300, 400, 500, 600, 700]}}})",
+         "rewards.daily.cash: expected a list of 7 amounts, one a day, got 6"},
+        {R"({"rewards": {"daily": {"cash": [1, 2, 3, 4, 5, 6, 7, 8]}}})", "got 8"},
+        {R"({"rewards": {"daily": {"cash": 200}}})", "rewards.daily.cash: expected a list of 7"},
+        {R"({"rewards": {"daily": {"cash": [200, 300, 400, -1, 600, 700, 1000]}}})", "rewards.daily.cash[3]"},
+        {R"({"rewards": {"daily": {"cash": [200, 300, 400, 500, 600, 700, 1e3]}}})", "rewards.daily.cash[6]"},
+        {R"({"rewards": {"daily": {"days": 7}}})", "rewards.daily.days: unknown field"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -63,6 +75,7 @@ TEST(RewardContent, LeftOutKeysKeepTheirDefaults) {
     EXPECT_EQ(r->chestCash, 40);
     EXPECT_EQ(r->sectors.size(), RewardContent().sectors.size());
     EXPECT_EQ(r->ease, EaseAnim::EaseOutQuart);
+    EXPECT_EQ(r->dailyCash, RewardContent().dailyCash);
 }
 
 }  // namespace

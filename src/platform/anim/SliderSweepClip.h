@@ -7,13 +7,12 @@ class Slider;
 
 // Sweeps a slider's value from `from` up to `to` and back down, over and over: one sweep up and
 // down takes `period` seconds of the animator's time, starting at `from`. The value moves at a
-// constant rate (a triangle wave). This is the timing meter of a throw: with the animator's
-// default game-time update the meter stands still while the game is paused. The slider is the
-// one given, or the Slider on the animator's own object; its range must hold from..to (values
-// outside it are clamped by the slider).
+// constant rate (a triangle wave). With the animator's default game-time update the sweep stands
+// still while the game is paused. The slider is the one given, or the Slider on the animator's
+// own object; its range must hold from..to (values outside it are clamped by the slider).
 class SliderSweepClip : public AnimationClip {
 public:
-    explicit SliderSweepClip(float period = 2.f, float from = 0.f, float to = 15.f, Ref<Slider> slider = {})
+    SliderSweepClip(float period, float from, float to, Ref<Slider> slider = {})
         : period(period), from(from), to(to), slider(std::move(slider)) {}
 
     float period;

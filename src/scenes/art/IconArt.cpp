@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "core/MeterBands.h"
 #include "platform/render/SpriteLibrary.h"
 #include "scenes/art/ArtNoise.h"
 #include "scenes/art/CharacterArt.h"
@@ -386,8 +387,11 @@ std::shared_ptr<Texture> AvatarIcon(const std::string& name, int i) {
 std::shared_ptr<Texture> MeterTrack(const std::string& name) {
     constexpr int w = 512, h = 64;
     const float x0 = 8.f, x1 = float(w) - 8.f;
-    auto at = [&](float value) { return x0 + (x1 - x0) * value / IconArt::kSweepEnd; };
-    const float perfectFrom = at(IconArt::kPerfectFrom), lateFrom = at(IconArt::kLateFrom);
+    auto at = [&](float value) {
+        return x0 + (x1 - x0) * (value - MeterBands::kSweepStart) /
+                        (MeterBands::kSweepEnd - MeterBands::kSweepStart);
+    };
+    const float perfectFrom = at(MeterBands::kPerfectFrom), lateFrom = at(MeterBands::kLateFrom);
     auto inner = [=](glm::vec2 p) {
         return RoundBox(p, {w * 0.5f, h * 0.5f}, {(x1 - x0) * 0.5f, h * 0.5f - 10.f}, 16.f);
     };

@@ -6,8 +6,8 @@
 // The game's UI pictures, painted by code and registered by name with the SpriteLibrary, so a
 // builder shows one with Sprite::Generated(name, IconArt::kPause). Round buttons (pause, play,
 // home, retry, next, close, sound and click switches) are whole faces: a coloured disc with a
-// rim and a white symbol. The timing meter's track shows its early, perfect and late bands in
-// proportion to a 0..15 sweep. Pictures are painted on first use.
+// rim and a white symbol. The timing meter's track shows its early, perfect and late bands
+// (MeterBands) in proportion to the sweep. Pictures are painted on first use.
 class IconArt {
 public:
     static constexpr const char* kBall = "icon/ball";           // a ball still to throw
@@ -36,12 +36,6 @@ public:
 
     // The portrait of avatar i (0..kAvatarCount-1; others wrap round).
     [[nodiscard]] static std::string Avatar(int i);
-
-    // The meter's bands in sweep units: early below kPerfectFrom, perfect up to kLateFrom, late
-    // up to kSweepEnd (the launcher grades the throw by the same values).
-    static constexpr float kPerfectFrom = 5.f;
-    static constexpr float kLateFrom = 8.f;
-    static constexpr float kSweepEnd = 15.f;
 
     // Registers every picture; names already registered are kept.
     static void RegisterAll();

@@ -9,9 +9,9 @@
 #include "scenes/art/IconArt.h"
 
 namespace {
-// One face of day n's tile, `w` wide: the day, the prize (a stack of notes, more for the big
-// seventh day) and a mark: a picture when `markPicture` is given, else the word `mark`.
-SceneObject& DayFace(SceneObject& tile, int n, float w, const std::string& name, glm::vec4 colour,
+// One face of day n's tile, `w` wide: the day, the prize of `cash` (a stack of notes, more for
+// the big seventh day) and a mark: a picture when `markPicture` is given, else the word `mark`.
+SceneObject& DayFace(SceneObject& tile, int n, int cash, float w, const std::string& name, glm::vec4 colour,
                      const std::string& mark, const char* markPicture) {
     SceneObject& f = UiKit::Box(tile, name, {0, 0, w, 180});
     UiKit::Paint(f, colour, false);
@@ -20,8 +20,7 @@ SceneObject& DayFace(SceneObject& tile, int n, float w, const std::string& name,
     for (int k = 0; k < notes; ++k)
         UiKit::Icon(f, "DayCashIcon" + std::to_string(k),
                     {w / 2 - 26 + (k - (notes - 1) / 2.f) * 60, 38, 52, 52}, IconArt::kCash);
-    UiKit::Label(f, "DayCash", {0, 90, w, 36}, std::to_string(Daily::kClaimCash[n - 1]), 28, Palette::White,
-                 UiKit::Bold);
+    UiKit::Label(f, "DayCash", {0, 90, w, 36}, std::to_string(cash), 28, Palette::White, UiKit::Bold);
     if (markPicture)
         UiKit::Icon(f, "DayMark", {w / 2 - 20, 130, 40, 40}, markPicture);
     else
@@ -39,10 +38,6 @@ DailyRewardPanel DailyRewardPanel::Build(SceneObject& canvas, Daily& daily) {
     UiKit::Paint(card, Palette::Card);
     UiKit::Label(card, "DailyRewardTitle", {0, 16, 500, 50}, "7-DAY REWARD", 36, Palette::Gold, UiKit::Bold);
     UiKit::Label(card, "DailyRewardHint", {0, 64, 500, 32}, "Come back every day for more cash", 20);
-    using Claim = void (Daily::*)();
-    const Claim claims[Daily::kDays] = {&Daily::GetReward_1, &Daily::GetReward_2, &Daily::GetReward_3,
-                                        &Daily::GetReward_4, &Daily::GetReward_5, &Daily::GetReward_6,
-                                        &Daily::GetReward_7};
     for (int n = 1; n <= Daily::kDays; ++n) {
         // Four tiles on the first row, three on the second; the seventh, the big prize, is wider.
         const int i = n - 1;
@@ -50,13 +45,20 @@ DailyRewardPanel DailyRewardPanel::Build(SceneObject& canvas, Daily& daily) {
         const float x = i < 4 ? 16 + i * 118.f : 16 + (i - 4) * 118.f;
         const float y = i < 4 ? 120.f : 320.f;
         Button& b = UiKit::MakeButton(card, "Day" + std::to_string(n), {x, y, w, 180}, "", Palette::Clear);
-        UiKit::OnClick(b, UiKit::Call(daily, claims[i]), UiKit::ClickSound::ByHandler);
+        UiKit::OnClick(
+            b,
+            [claim = Ref<Daily>(daily), n] {
+                if (Daily* d = claim.Get()) d->ClaimDay(n);
+            },
+            UiKit::ClickSound::ByHandler);
         b.colors.disabledColor = Palette::White;
         DailyRewardPanel::Day& day = made.days[i];
+        const int cash = daily.claimCash[static_cast<size_t>(i)];
         day.button = &b;
-        day.off = &DayFace(b.gameObject(), n, w, "Off", Palette::Grey, "", IconArt::kLock);
-        SceneObject& active = DayFace(b.gameObject(), n, w, "Active", Palette::Orange, "CLAIM", nullptr);
-        SceneObject& check = DayFace(b.gameObject(), n, w, "Check", Palette::Green, "", IconArt::kStar);
+        day.off = &DayFace(b.gameObject(), n, cash, w, "Off", Palette::Grey, "", IconArt::kLock);
+        SceneObject& active =
+            DayFace(b.gameObject(), n, cash, w, "Active", Palette::Orange, "CLAIM", nullptr);
+        SceneObject& check = DayFace(b.gameObject(), n, cash, w, "Check", Palette::Green, "", IconArt::kStar);
         active.SetActive(false);
         check.SetActive(false);
         day.active = &active;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SavedKeys.h"
 #include "menu/CanvasMainMenu.h"
 #include "menu/CourtChoice.h"
 #include "menu/LevelSelection.h"
@@ -67,7 +68,7 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
         [l, m] {
             if (!m) return;
             m->buy();
-            if (Prefs::GetInt("InDoorBtn") == 1 && l) l->inDoorenv();
+            if (Prefs::GetInt(SavedKeys::kInDoorButton) == 1 && l) l->inDoorenv();
             m->checkPrice();
         },
         Sound::First);

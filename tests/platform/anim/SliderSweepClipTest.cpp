@@ -12,13 +12,13 @@
 namespace {
 
 TEST(SliderSweepClip, TriangleWaveAcrossTheRangeAndBack) {
-    const SliderSweepClip sweep(2.f);  // 0 -> 15 in 1 s, back to 0 in the next
+    const SliderSweepClip sweep(2.f, 0.f, 15.f);  // 0 -> 15 in 1 s, back to 0 in the next
     const struct {
         float time, value;
     } cases[] = {{0, 0}, {0.25f, 3.75f}, {0.5f, 7.5f}, {1, 15},       {1.5f, 7.5f},
                  {2, 0}, {2.25f, 3.75f}, {3, 15},      {-0.5f, 7.5f}, {101.f, 15}};
     for (const auto& c : cases) EXPECT_NEAR(sweep.ValueAt(c.time), c.value, 1e-3) << c.time;
-    EXPECT_FLOAT_EQ(SliderSweepClip(0.f).ValueAt(3.f), 0) << "a zero period holds the start";
+    EXPECT_FLOAT_EQ(SliderSweepClip(0.f, 0.f, 15.f).ValueAt(3.f), 0) << "a zero period holds the start";
     EXPECT_NEAR(SliderSweepClip(4.f, 2.f, 6.f).ValueAt(1.f), 4.f, 1e-5);
 }
 
@@ -30,7 +30,7 @@ protected:
             SceneObject& o = s.CreateObject("Slider");
             slider = &o.AddComponent<Slider>();
             slider->SetRange(0, 15);
-            o.AddComponent<Animator>().AddClip(std::make_unique<SliderSweepClip>(2.f));
+            o.AddComponent<Animator>().AddClip(std::make_unique<SliderSweepClip>(2.f, 0.f, 15.f));
         });
     }
     TestWorld world;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/MeterBands.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteLibrary.h"
 #include "scenes/art/IconArt.h"
@@ -54,7 +55,7 @@ TEST(IconArt, TheMeterTrackShowsEachBandInProportionToTheSweep) {
     ASSERT_TRUE(track);
     const int y = track->height() / 2 + 4;
     const float x0 = 8.f, x1 = float(track->width()) - 8.f;
-    auto at = [&](float value) { return int(x0 + (x1 - x0) * value / IconArt::kSweepEnd); };
+    auto at = [&](float value) { return int(x0 + (x1 - x0) * value / MeterBands::kSweepEnd); };
     struct Case {
         float value;
         char lead;
