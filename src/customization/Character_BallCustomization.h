@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "customization/Ball.h"
+#include "customization/ItemCategory.h"
 #include "customization/Player.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -60,6 +61,13 @@ public:
     void BuyPlayer_Shoe();
     void BuyBall();
 
+    using Category = ItemCategory::Kind;
+    // Where a tab sits: the top row (PLAYERS, KIT, BALL) or the kit bar under KIT.
+    enum class TabRow { Top, Bar };
+    // Opens a tab: its marker, the footer it names, the kit bar and the list it leads to (a top
+    // tab of the kit opens only the bar); every buy button with its badge goes but the kit tab's.
+    void ShowTab(Category category, TabRow row);
+    // The tabs' handlers.
     void Player_Enable();
     void Kit_Enable();
     void Ball_Enable();
@@ -77,7 +85,6 @@ public:
     [[nodiscard]] int tempShoeSkinId() const { return TempShoeSkinId; }
     [[nodiscard]] int tempBallSkinId() const { return TempBallSkinId; }
 
-    enum class Category { Character, Shirt, Short, Shoe, Ball };
     // The price of item `id` of a category as this screen would charge it now (shirts, shorts and
     // shoes from the equipped character's lists), or -1 when the id is outside the list.
     [[nodiscard]] int32_t PriceOf(Category category, int id) const;
@@ -85,19 +92,40 @@ public:
     [[nodiscard]] int CountOf(Category category) const;
     // 1 when the saved owned flag of item `id` is set.
     [[nodiscard]] static bool Owns(Category category, int id);
+    // Previews item `id` of a category (equipping it when owned, else offering it); ids outside
+    // the list are ignored with a warning.
+    void Select(Category category, int id);
+    // Buys the item of a category last previewed, or shows the not-enough-cash dialogue.
+    void Buy(Category category);
+
+    // A category's objects on the screen, set by the scene.
+    struct Slots {
+        Ref<SceneObject>& list;    // its row of item buttons
+        Ref<SceneObject>& buy;     // its buy button
+        Ref<Text>& price;          // the buy button's price label
+        Ref<SceneObject>& tab;     // the top tab that leads to it
+        Ref<SceneObject>* barTab;  // its tab on the kit bar, or nullptr
+    };
+    [[nodiscard]] Slots SlotsOf(Category category);
 
 private:
-    int32_t TempPlayerId = 0, TempBallId = 0, TempShirtSkinId = 0, TempShortSkinId = 0, TempShoeSkinId = 0,
+    int32_t TempPlayerId = 0, TempShirtSkinId = 0, TempShortSkinId = 0, TempShoeSkinId = 0,
             TempBallSkinId = 0;
 
-    struct Row;
-    [[nodiscard]] Row RowOf(Category category);
-    void Select(Category category, int id);
-    void Buy(Category category);
+    [[nodiscard]] int32_t& TempIdOf(Category category);
+    // The footer a tab of the category shows on the character `p` (or the ball).
+    [[nodiscard]] Ref<SceneObject> FooterOf(Category category, const ::Player* p) const;
     // The character stored under "PlayerNo", or nullptr (with a warning) when it is not in the list.
     [[nodiscard]] ::Player* Equipped() const;
     [[nodiscard]] ::Player* Previewed() const;
     void Preview(Category category, int id);
+    // Puts item `id` of a category on character `p` (the ball needs none).
+    void Wear(Category category, int id, ::Player* p);
+    // How many looks of a category character `p` (or the ball) has.
+    [[nodiscard]] int LooksOf(Category category, const ::Player* p) const;
+    // Back or Next: the stored choice of a category back on the model if it is the one previewed,
+    // else its first item.
+    void Restore(const ItemCategory& category, ::Player* p);
     // The five buy buttons off, each with its price badge.
     void HideBuyButtons();
     static void Click();
