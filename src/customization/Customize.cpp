@@ -6,8 +6,14 @@
 
 void Customize::TogglePanel(int Btn_ID) {
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-    KitPanelSwitch{kitsIconBar, shirtParent,  shortParent,         shoeParent,
-                   ballParent,  playerParent, headerSelectedButton}
+    using K = ItemCategory::Kind;
+    KitPanelSwitch{kitsIconBar,
+                   {{K::Character, playerParent},
+                    {K::Shirt, shirtParent},
+                    {K::Short, shortParent},
+                    {K::Shoe, shoeParent},
+                    {K::Ball, ballParent}},
+                   headerSelectedButton}
         .Apply(Btn_ID);
 }
 

@@ -36,11 +36,9 @@ void Ignored(const char* what, int id) {
 }
 }  // namespace
 
-// The per-list names, buttons and diagnostics.
+// The per-list buttons and diagnostics.
 struct SkinShop::Lists {
     std::vector<ItemButton>& buttons;
-    const std::string& name;
-    const std::string& mark;
     const char* what;
     const char* shortLog;
 };
@@ -48,33 +46,40 @@ struct SkinShop::Lists {
 SkinShop::Lists SkinShop::ListsOf(Kind kind) {
     switch (kind) {
         case Kind::Shirt:
-            return {shirtbuttons, GameConfiguration::shirt, GameConfiguration::shirtSelected, "shirt",
-                    "You Dont have cash too Buy Shirt"};
+            return {shirtbuttons, "shirt", "You Dont have cash too Buy Shirt"};
         case Kind::Short:
-            return {shortbuttons, GameConfiguration::shorts, GameConfiguration::shortSelected, "shorts",
-                    "You Dont have cash too Buy Short"};
+            return {shortbuttons, "shorts", "You Dont have cash too Buy Short"};
         case Kind::Shoe:
-            return {shoebuttons, GameConfiguration::shoe, GameConfiguration::shoeSelected, "shoe",
-                    "You dont have enough cash "};
-        case Kind::Ball:
+            return {shoebuttons, "shoe", "You dont have enough cash "};
+        default:
             break;
     }
-    return {ballbuttons, GameConfiguration::ball, GameConfiguration::ballSelected, "ball",
-            "You Dont have cash too Buy Shirt"};
+    return {ballbuttons, "ball", "You Dont have cash too Buy Shirt"};
 }
 
-std::string SkinShop::OwnedKey(Kind kind, int item, int c) {
+std::vector<ItemButton>& SkinShop::ButtonsOf(Kind kind) {
+    return ListsOf(kind).buttons;
+}
+
+Ref<SceneObject>& SkinShop::ParentOf(Kind kind) {
     switch (kind) {
         case Kind::Shirt:
-            return GameConfiguration::shirt + std::to_string(item) + std::to_string(c);
+            return shirtParent;
         case Kind::Short:
-            return GameConfiguration::shorts + std::to_string(item) + std::to_string(c);
+            return shortParent;
         case Kind::Shoe:
-            return GameConfiguration::shoe + std::to_string(item) + std::to_string(c);
-        case Kind::Ball:
+            return shoeParent;
+        default:
             break;
     }
-    return GameConfiguration::ball + std::to_string(item);
+    return ballParent;
+}
+
+// The kit is owned and marked per character, the rest once for all.
+std::string SkinShop::OwnedKey(Kind kind, int item, int c) {
+    const ItemCategory& category = ItemCategory::Of(kind);
+    const std::string key = *category.shopOwned + std::to_string(item);
+    return category.kit ? key + std::to_string(c) : key;
 }
 
 bool SkinShop::Owned(Kind kind, int item, int c) {
@@ -82,21 +87,19 @@ bool SkinShop::Owned(Kind kind, int item, int c) {
 }
 
 bool SkinShop::Marked(Kind kind, int item, int c) {
-    if (kind == Kind::Ball) return Key(GameConfiguration::ballSelected) == item;
-    const std::string& mark = kind == Kind::Shirt   ? GameConfiguration::shirtSelected
-                              : kind == Kind::Short ? GameConfiguration::shortSelected
-                                                    : GameConfiguration::shoeSelected;
-    const std::string key = mark + std::to_string(c) + std::to_string(item);
+    const ItemCategory& category = ItemCategory::Of(kind);
+    if (!category.kit) return Key(*category.shopMark) == item;
+    const std::string key = *category.shopMark + std::to_string(c) + std::to_string(item);
     return Prefs::HasKey(GameConfiguration::GameKey(key)) && Key(key) == c;
 }
 
 void SkinShop::MarkEquipped(Kind kind, int item, int c) {
-    if (kind == Kind::Ball) {
-        GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::ballSelected, item);
+    const ItemCategory& category = ItemCategory::Of(kind);
+    if (!category.kit) {
+        GameConfiguration::SetIntegerGameKeyValue(*category.shopMark, item);
         return;
     }
-    const Lists l = ListsOf(kind);
-    GameConfiguration::SetIntegerGameKeyValue(l.mark + std::to_string(c) + std::to_string(item), c);
+    GameConfiguration::SetIntegerGameKeyValue(*category.shopMark + std::to_string(c) + std::to_string(item), c);
 }
 
 bool SkinShop::Wear(Kind kind, int id) {
@@ -143,12 +146,13 @@ void SkinShop::CheckAll(Kind kind) {
                 const std::string word = kind == Kind::Short ? "Short" : "Shoe";
                 if (equipped)
                     Debug::Log(" " + word + " Check Purchased:" + ownedValue + word + " Check Equipped :" +
-                               std::to_string(Key(l.mark + std::to_string(c) + std::to_string(a))));
+                               std::to_string(Key(*ItemCategory::Of(kind).shopMark + std::to_string(c) +
+                                                  std::to_string(a))));
                 else
                     Debug::Log(word + (owned ? " FirstTrue" : " SecondTrue"));
                 break;
             }
-            case Kind::Ball:
+            default:
                 if (equipped)
                     Debug::Log("Ball Check Purchased:" + ownedValue + "ball Check Equipped :" +
                                std::to_string(Key(GameConfiguration::ballSelected)));
@@ -235,10 +239,11 @@ void SkinShop::Change(Kind kind, int id) {
     const int c = index;
     if (kind == Kind::Shirt || kind == Kind::Short) Debug::Log(std::to_string(c));
     MarkEquipped(kind, id, c);
-    if (kind == Kind::Ball)
-        CheckAll(kind);
-    else
+    // The shared list is drawn whole; a character's from the item on.
+    if (ItemCategory::Of(kind).kit)
         CheckAfter(kind, id);
+    else
+        CheckAll(kind);
 }
 
 void SkinShop::ChangeShirtSkin(int Index) {
@@ -274,10 +279,11 @@ void SkinShop::Purchase(Kind kind, int id) {
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, cash - price);
     GameConfiguration::SetIntegerGameKeyValue(OwnedKey(kind, id, c), 1);
     MarkEquipped(kind, id, c);
-    if (kind == Kind::Ball)
-        CheckAll(kind);
-    else
+    // The shared list is drawn whole; a character's from the item on.
+    if (ItemCategory::Of(kind).kit)
         CheckAfter(kind, id);
+    else
+        CheckAll(kind);
 }
 
 void SkinShop::PurchaseShirtSkin(int P_ID) {

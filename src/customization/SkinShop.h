@@ -7,6 +7,7 @@
 
 #include "customization/CharacterCarousel.h"
 #include "customization/ItemButton.h"
+#include "customization/ItemCategory.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
@@ -53,6 +54,17 @@ public:
     void CheckShortSkins(int Tex_ID);
     void CheckShoeSkins(int Tex_ID);
 
+    using Kind = ItemCategory::Kind;
+    // The list of a category the shop sells: previewing, equipping and buying item `id`, and
+    // drawing its faces for the shown character. The named handlers above call these.
+    void View(Kind kind, int id);
+    void Change(Kind kind, int id);
+    void Purchase(Kind kind, int id);
+    void CheckAll(Kind kind);
+    // The list's item buttons and the object holding them, set by the scene.
+    [[nodiscard]] std::vector<ItemButton>& ButtonsOf(Kind kind);
+    [[nodiscard]] Ref<SceneObject>& ParentOf(Kind kind);
+
     virtual void CloseCashPanel() = 0;
     // Puts the equipped ball and character back on the menu's models and hands the menu back
     // its camera and player (through Daily's instance).
@@ -63,7 +75,6 @@ protected:
     void showCashPanel();
 
 private:
-    enum class Kind { Shirt, Short, Shoe, Ball };
     struct Lists;
     [[nodiscard]] Lists ListsOf(Kind kind);
     [[nodiscard]] static std::string OwnedKey(Kind kind, int item, int c);
@@ -72,11 +83,7 @@ private:
     void MarkEquipped(Kind kind, int item, int c);
     // Puts item `id` on the shown character (texture or shoe model); false when it has none.
     bool Wear(Kind kind, int id);
-    void CheckAll(Kind kind);
     void CheckAfter(Kind kind, int T);
-    void Change(Kind kind, int id);
-    void Purchase(Kind kind, int id);
-    void View(Kind kind, int id);
 
     int32_t cash = 0;
 };
