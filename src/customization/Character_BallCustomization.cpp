@@ -99,22 +99,6 @@ Character_BallCustomization::Slots Character_BallCustomization::SlotsOf(Category
     return {ball_Btn, Ball_SKin_Buy, Ball_Skin_Price, Ball, nullptr};
 }
 
-int32_t& Character_BallCustomization::TempIdOf(Category c) {
-    switch (c) {
-        case Category::Character:
-            return TempPlayerId;
-        case Category::Shirt:
-            return TempShirtSkinId;
-        case Category::Short:
-            return TempShortSkinId;
-        case Category::Shoe:
-            return TempShoeSkinId;
-        case Category::Ball:
-            break;
-    }
-    return TempBallSkinId;
-}
-
 Ref<SceneObject> Character_BallCustomization::FooterOf(Category c, const ::Player* p) const {
     if (c == Category::Ball) return BasketBall.Ball_Footer;
     if (!p) return {};
@@ -134,8 +118,8 @@ void Character_BallCustomization::Click() {
 }
 
 ::Player* Character_BallCustomization::Previewed() const {
-    if (!Inside(TempPlayerId, Count(Players))) return nullptr;
-    return const_cast<::Player*>(&Players[static_cast<size_t>(TempPlayerId)]);
+    if (!Inside(tempPlayerId(), Count(Players))) return nullptr;
+    return const_cast<::Player*>(&Players[static_cast<size_t>(tempPlayerId())]);
 }
 
 int Character_BallCustomization::LooksOf(Category c, const ::Player* p) const {
@@ -261,7 +245,7 @@ void Character_BallCustomization::Buy(Category c) {
     const int32_t cash = GameConfiguration::GetIntegerPrefsValue(GameConfiguration::gameCashKey);
     if (cash < price) {
         SetActive(NextBtn, false);
-        if (c == Category::Character) TempPlayerId = 0;
+        if (c == Category::Character) TempIdOf(c) = 0;
         if (NotEnoughDailogue) {
             SetActive(NotEnoughDailogue, true);
             ShowCharacters(false);
@@ -282,37 +266,6 @@ void Character_BallCustomization::Buy(Category c) {
     SetActive(NextBtn, true);
     // Same frame as the flag: the store commits both together at the end of it.
     GameConfiguration::SetIntegerPrefsValue(GameConfiguration::gameCashKey, cash - PriceOf(c, id));
-}
-
-void Character_BallCustomization::SlectPlayer(int PLayerId) {
-    Select(Category::Character, PLayerId);
-}
-void Character_BallCustomization::SlectPlayer_Shirt(int ShirtId) {
-    Select(Category::Shirt, ShirtId);
-}
-void Character_BallCustomization::SlectPlayer_Short(int ShortId) {
-    Select(Category::Short, ShortId);
-}
-void Character_BallCustomization::SlectPlayer_Shoe(int ShoeId) {
-    Select(Category::Shoe, ShoeId);
-}
-void Character_BallCustomization::SlectBall(int BallId) {
-    Select(Category::Ball, BallId);
-}
-void Character_BallCustomization::BuyPlayer() {
-    Buy(Category::Character);
-}
-void Character_BallCustomization::BuyPlayer_Shirt() {
-    Buy(Category::Shirt);
-}
-void Character_BallCustomization::BuyPlayer_Short() {
-    Buy(Category::Short);
-}
-void Character_BallCustomization::BuyPlayer_Shoe() {
-    Buy(Category::Shoe);
-}
-void Character_BallCustomization::BuyBall() {
-    Buy(Category::Ball);
 }
 
 void Character_BallCustomization::HideBuyButtons() {
@@ -349,27 +302,9 @@ void Character_BallCustomization::ShowTab(Category category, TabRow row) {
         if (Ref<SceneObject>* tab = SlotsOf(c.kind).barTab) SetParentActive(*tab, shown.kit);
     // A top tab of the kit opens the bar only; every other tab opens its own list.
     const bool opensList = row == TabRow::Bar || !shown.kit;
-    for (const ItemCategory& c : ItemCategory::All()) SetActive(SlotsOf(c.kind).list, opensList && c.kind == category);
+    for (const ItemCategory& c : ItemCategory::All())
+        SetActive(SlotsOf(c.kind).list, opensList && c.kind == category);
     if (opensList) HideBuyButtons();
-}
-
-void Character_BallCustomization::Player_Enable() {
-    ShowTab(Category::Character, TabRow::Top);
-}
-void Character_BallCustomization::Kit_Enable() {
-    ShowTab(Category::Shirt, TabRow::Top);
-}
-void Character_BallCustomization::Ball_Enable() {
-    ShowTab(Category::Ball, TabRow::Top);
-}
-void Character_BallCustomization::ShirtsEnable() {
-    ShowTab(Category::Shirt, TabRow::Bar);
-}
-void Character_BallCustomization::ShortsEnable() {
-    ShowTab(Category::Short, TabRow::Bar);
-}
-void Character_BallCustomization::ShoesEnable() {
-    ShowTab(Category::Shoe, TabRow::Bar);
 }
 
 void Character_BallCustomization::Restore(const ItemCategory& c, ::Player* p) {
@@ -385,13 +320,14 @@ void Character_BallCustomization::Restore(const ItemCategory& c, ::Player* p) {
 
 void Character_BallCustomization::OnBack() {
     // Character: the one last previewed if it is owned, else character 0.
-    Prefs::SetInt(GameConstant::PlayerNo, Owns(Category::Character, TempPlayerId) ? TempPlayerId : 0);
+    const int previewed = tempPlayerId();
+    Prefs::SetInt(GameConstant::PlayerNo, Owns(Category::Character, previewed) ? previewed : 0);
     // Then what every character shares, then the kit of the one previewed.
     for (const ItemCategory& c : ItemCategory::All())
         if (!c.kit && c.kind != Category::Character) Restore(c, nullptr);
     ::Player* p = Previewed();
     if (!p) {
-        Debug::LogWarning("Kit screen: previewed character " + std::to_string(TempPlayerId) +
+        Debug::LogWarning("Kit screen: previewed character " + std::to_string(tempPlayerId()) +
                           " is not in the list");
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,17 +50,17 @@ public:
 
     void Start() override;
 
-    void SlectPlayer(int PLayerId);
-    void SlectPlayer_Shirt(int ShirtId);
-    void SlectPlayer_Short(int ShortId);
-    void SlectPlayer_Shoe(int ShoeId);
-    void SlectBall(int BallId);
+    void SlectPlayer(int PLayerId) { Select(Category::Character, PLayerId); }
+    void SlectPlayer_Shirt(int ShirtId) { Select(Category::Shirt, ShirtId); }
+    void SlectPlayer_Short(int ShortId) { Select(Category::Short, ShortId); }
+    void SlectPlayer_Shoe(int ShoeId) { Select(Category::Shoe, ShoeId); }
+    void SlectBall(int BallId) { Select(Category::Ball, BallId); }
 
-    void BuyPlayer();
-    void BuyPlayer_Shirt();
-    void BuyPlayer_Short();
-    void BuyPlayer_Shoe();
-    void BuyBall();
+    void BuyPlayer() { Buy(Category::Character); }
+    void BuyPlayer_Shirt() { Buy(Category::Shirt); }
+    void BuyPlayer_Short() { Buy(Category::Short); }
+    void BuyPlayer_Shoe() { Buy(Category::Shoe); }
+    void BuyBall() { Buy(Category::Ball); }
 
     using Category = ItemCategory::Kind;
     // Where a tab sits: the top row (PLAYERS, KIT, BALL) or the kit bar under KIT.
@@ -68,22 +69,23 @@ public:
     // tab of the kit opens only the bar); every buy button with its badge goes but the kit tab's.
     void ShowTab(Category category, TabRow row);
     // The tabs' handlers.
-    void Player_Enable();
-    void Kit_Enable();
-    void Ball_Enable();
-    void ShirtsEnable();
-    void ShortsEnable();
-    void ShoesEnable();
+    void Player_Enable() { ShowTab(Category::Character, TabRow::Top); }
+    void Kit_Enable() { ShowTab(Category::Shirt, TabRow::Top); }
+    void Ball_Enable() { ShowTab(Category::Ball, TabRow::Top); }
+    void ShirtsEnable() { ShowTab(Category::Shirt, TabRow::Bar); }
+    void ShortsEnable() { ShowTab(Category::Short, TabRow::Bar); }
+    void ShoesEnable() { ShowTab(Category::Shoe, TabRow::Bar); }
 
     void OnNext();
     void OnBack();
 
     // The ids last previewed (read by tests and the autoplayer).
-    [[nodiscard]] int tempPlayerId() const { return TempPlayerId; }
-    [[nodiscard]] int tempShirtSkinId() const { return TempShirtSkinId; }
-    [[nodiscard]] int tempShortSkinId() const { return TempShortSkinId; }
-    [[nodiscard]] int tempShoeSkinId() const { return TempShoeSkinId; }
-    [[nodiscard]] int tempBallSkinId() const { return TempBallSkinId; }
+    [[nodiscard]] int tempId(Category category) const { return _previewed[static_cast<size_t>(category)]; }
+    [[nodiscard]] int tempPlayerId() const { return tempId(Category::Character); }
+    [[nodiscard]] int tempShirtSkinId() const { return tempId(Category::Shirt); }
+    [[nodiscard]] int tempShortSkinId() const { return tempId(Category::Short); }
+    [[nodiscard]] int tempShoeSkinId() const { return tempId(Category::Shoe); }
+    [[nodiscard]] int tempBallSkinId() const { return tempId(Category::Ball); }
 
     // The price of item `id` of a category as this screen would charge it now (shirts, shorts and
     // shoes from the equipped character's lists), or -1 when the id is outside the list.
@@ -109,10 +111,10 @@ public:
     [[nodiscard]] Slots SlotsOf(Category category);
 
 private:
-    int32_t TempPlayerId = 0, TempShirtSkinId = 0, TempShortSkinId = 0, TempShoeSkinId = 0,
-            TempBallSkinId = 0;
+    // The id last previewed per category.
+    std::array<int32_t, ItemCategory::kCount> _previewed{};
 
-    [[nodiscard]] int32_t& TempIdOf(Category category);
+    [[nodiscard]] int32_t& TempIdOf(Category category) { return _previewed[static_cast<size_t>(category)]; }
     // The footer a tab of the category shows on the character `p` (or the ball).
     [[nodiscard]] Ref<SceneObject> FooterOf(Category category, const ::Player* p) const;
     // The character stored under "PlayerNo", or nullptr (with a warning) when it is not in the list.

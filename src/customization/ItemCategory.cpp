@@ -12,19 +12,21 @@ using K = ItemCategory::Kind;
 using F = ItemCategory::Face;
 
 // The character first (the skin shops do not sell it), then the sold lists in their stored order.
-const std::array<ItemCategory, 5> kAll = {{
+const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
     {K::Character, "Character", "PlayerTabButton", nullptr, "PLAYERS", "", G::PlayerNo, G::PlayerNo, nullptr,
      nullptr, false, F::Name, 5},
-    {K::Shirt, "Shirt", "KitTabButton", "ShirtTabButton", "SHIRT", "SHIRT", G::ShirtNo, G::ShirtNoAd, &C::shirt,
-     &C::shirtSelected, true, F::ShirtSwatch, 1},
+    {K::Shirt, "Shirt", "KitTabButton", "ShirtTabButton", "SHIRT", "SHIRT", G::ShirtNo, G::ShirtNoAd,
+     &C::shirt, &C::shirtSelected, true, F::ShirtSwatch, 1},
     {K::Short, "Shorts", "KitTabButton", "ShortsTabButton", "SHORTS", "SHORT", G::ShortNo, G::ShortNoAd,
      &C::shorts, &C::shortSelected, true, F::ShortsSwatch, 2},
     {K::Shoe, "Shoes", "KitTabButton", "ShoesTabButton", "SHOES", "SHOE", G::ShoeNo, G::ShoeNoAd, &C::shoe,
      &C::shoeSelected, true, F::ShoeColour, 3},
-    {K::Ball, "Ball", "BallTabButton", nullptr, "BALL", "BALL", G::BallNo, G::BallNo, &C::ball, &C::ballSelected,
-     false, F::BallSwatch, 4},
+    {K::Ball, "Ball", "BallTabButton", nullptr, "BALL", "BALL", G::BallNo, G::BallNo, &C::ball,
+     &C::ballSelected, false, F::BallSwatch, 4},
 }};
 }  // namespace
+
+static_assert(static_cast<size_t>(ItemCategory::Kind::Ball) + 1 == ItemCategory::kCount);
 
 std::span<const ItemCategory> ItemCategory::All() {
     return kAll;

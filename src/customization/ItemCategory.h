@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -13,6 +14,7 @@
 // there). The names are the stored ones and never change.
 struct ItemCategory {
     enum class Kind { Character, Shirt, Short, Shoe, Ball };
+    static constexpr size_t kCount = 5;  // the kinds above; the table holds one row each
     // What an item button shows: the character's name, a swatch of the item's texture, or for
     // shoes the colour and the cut's name.
     enum class Face { Name, ShirtSwatch, ShortsSwatch, BallSwatch, ShoeColour };

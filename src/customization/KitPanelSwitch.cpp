@@ -1,5 +1,6 @@
 #include "customization/KitPanelSwitch.h"
 
+#include "core/SoundsManager.h"
 #include "platform/engine/SceneObject.h"
 
 namespace {
@@ -20,4 +21,8 @@ void KitPanelSwitch::Apply(int Btn_ID) const {
         const int tab = static_cast<int>(i);
         SetActive(headerSelectedButton[i], tab == open->lockerTab || (tab == 0 && open->kit));
     }
+}
+
+void KitPanelSwitch::Click() {
+    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
 }

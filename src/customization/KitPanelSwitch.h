@@ -18,4 +18,21 @@ struct KitPanelSwitch {
     std::vector<Ref<SceneObject>> headerSelectedButton;                  // by tab number
 
     void Apply(int Btn_ID) const;
+    // A screen's tab press: the click, then the switch over the screen's own lists and markers.
+    template <class Screen>
+    static void Press(const Screen& s, int Btn_ID) {
+        Click();
+        using K = ItemCategory::Kind;
+        KitPanelSwitch{s.kitsIconBar,
+                       {{K::Character, s.playerParent},
+                        {K::Shirt, s.shirtParent},
+                        {K::Short, s.shortParent},
+                        {K::Shoe, s.shoeParent},
+                        {K::Ball, s.ballParent}},
+                       s.headerSelectedButton}
+            .Apply(Btn_ID);
+    }
+
+private:
+    static void Click();
 };

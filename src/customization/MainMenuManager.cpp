@@ -200,16 +200,7 @@ void MainMenuManager::ShoeBuy() {
 }
 
 void MainMenuManager::TogglePanel(int Btn_ID) {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-    using K = ItemCategory::Kind;
-    KitPanelSwitch{kitsIconBar,
-                   {{K::Character, playerParent},
-                    {K::Shirt, shirtParent},
-                    {K::Short, shortParent},
-                    {K::Shoe, shoeParent},
-                    {K::Ball, ballParent}},
-                   headerSelectedButton}
-        .Apply(Btn_ID);
+    KitPanelSwitch::Press(*this, Btn_ID);
 }
 
 void MainMenuManager::CloseCashPanel() {

@@ -39,6 +39,7 @@ void Ignored(const char* what, int id) {
 // The per-list buttons and diagnostics.
 struct SkinShop::Lists {
     std::vector<ItemButton>& buttons;
+    Ref<SceneObject>& parent;
     const char* what;
     const char* shortLog;
 };
@@ -46,15 +47,15 @@ struct SkinShop::Lists {
 SkinShop::Lists SkinShop::ListsOf(Kind kind) {
     switch (kind) {
         case Kind::Shirt:
-            return {shirtbuttons, "shirt", "You Dont have cash too Buy Shirt"};
+            return {shirtbuttons, shirtParent, "shirt", "You Dont have cash too Buy Shirt"};
         case Kind::Short:
-            return {shortbuttons, "shorts", "You Dont have cash too Buy Short"};
+            return {shortbuttons, shortParent, "shorts", "You Dont have cash too Buy Short"};
         case Kind::Shoe:
-            return {shoebuttons, "shoe", "You dont have enough cash "};
+            return {shoebuttons, shoeParent, "shoe", "You dont have enough cash "};
         default:
             break;
     }
-    return {ballbuttons, "ball", "You Dont have cash too Buy Shirt"};
+    return {ballbuttons, ballParent, "ball", "You Dont have cash too Buy Shirt"};
 }
 
 std::vector<ItemButton>& SkinShop::ButtonsOf(Kind kind) {
@@ -62,17 +63,7 @@ std::vector<ItemButton>& SkinShop::ButtonsOf(Kind kind) {
 }
 
 Ref<SceneObject>& SkinShop::ParentOf(Kind kind) {
-    switch (kind) {
-        case Kind::Shirt:
-            return shirtParent;
-        case Kind::Short:
-            return shortParent;
-        case Kind::Shoe:
-            return shoeParent;
-        default:
-            break;
-    }
-    return ballParent;
+    return ListsOf(kind).parent;
 }
 
 // The kit is owned and marked per character, the rest once for all.
@@ -99,7 +90,8 @@ void SkinShop::MarkEquipped(Kind kind, int item, int c) {
         GameConfiguration::SetIntegerGameKeyValue(*category.shopMark, item);
         return;
     }
-    GameConfiguration::SetIntegerGameKeyValue(*category.shopMark + std::to_string(c) + std::to_string(item), c);
+    GameConfiguration::SetIntegerGameKeyValue(*category.shopMark + std::to_string(c) + std::to_string(item),
+                                              c);
 }
 
 bool SkinShop::Wear(Kind kind, int id) {
@@ -186,28 +178,6 @@ void SkinShop::CheckAfter(Kind kind, int T) {
     }
 }
 
-void SkinShop::CheckShirtSkins() {
-    CheckAll(Kind::Shirt);
-}
-void SkinShop::CheckShortSkins() {
-    CheckAll(Kind::Short);
-}
-void SkinShop::CheckShoeSkins() {
-    CheckAll(Kind::Shoe);
-}
-void SkinShop::CheckBallSkins() {
-    CheckAll(Kind::Ball);
-}
-void SkinShop::CheckShirtSkins(int Tex_ID) {
-    CheckAfter(Kind::Shirt, Tex_ID);
-}
-void SkinShop::CheckShortSkins(int Tex_ID) {
-    CheckAfter(Kind::Short, Tex_ID);
-}
-void SkinShop::CheckShoeSkins(int Tex_ID) {
-    CheckAfter(Kind::Shoe, Tex_ID);
-}
-
 void SkinShop::View(Kind kind, int id) {
     Click();
     // Wear ignores ids at or beyond the end of the lists; nothing is stored.
@@ -215,19 +185,6 @@ void SkinShop::View(Kind kind, int id) {
         if (Character* c = Shown())
             for (const Ref<SceneObject>& m : c->shoeMesh) SetActive(m, false);
     Wear(kind, id);
-}
-
-void SkinShop::ViewShirt(int ShirtID) {
-    View(Kind::Shirt, ShirtID);
-}
-void SkinShop::ViewShort(int ShortID) {
-    View(Kind::Short, ShortID);
-}
-void SkinShop::ViewShoe(int viewShoe) {
-    View(Kind::Shoe, viewShoe);
-}
-void SkinShop::ViewBall(int Ball_ID) {
-    View(Kind::Ball, Ball_ID);
 }
 
 void SkinShop::Change(Kind kind, int id) {
@@ -244,19 +201,6 @@ void SkinShop::Change(Kind kind, int id) {
         CheckAfter(kind, id);
     else
         CheckAll(kind);
-}
-
-void SkinShop::ChangeShirtSkin(int Index) {
-    Change(Kind::Shirt, Index);
-}
-void SkinShop::ChangeShortSkin(int Index) {
-    Change(Kind::Short, Index);
-}
-void SkinShop::ChangeShoeSkin(int Index) {
-    Change(Kind::Shoe, Index);
-}
-void SkinShop::ChangeBallSkin(int Index) {
-    Change(Kind::Ball, Index);
 }
 
 void SkinShop::Purchase(Kind kind, int id) {
@@ -284,19 +228,6 @@ void SkinShop::Purchase(Kind kind, int id) {
         CheckAfter(kind, id);
     else
         CheckAll(kind);
-}
-
-void SkinShop::PurchaseShirtSkin(int P_ID) {
-    Purchase(Kind::Shirt, P_ID);
-}
-void SkinShop::PurchaseShortSkin(int P_ID) {
-    Purchase(Kind::Short, P_ID);
-}
-void SkinShop::PurchaseShoeSkin(int P_ID) {
-    Purchase(Kind::Shoe, P_ID);
-}
-void SkinShop::PurchaseBallSkin(int Index) {
-    Purchase(Kind::Ball, Index);
 }
 
 void SkinShop::showCashPanel() {

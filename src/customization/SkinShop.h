@@ -31,28 +31,28 @@ public:
     std::vector<Ref<SceneObject>> headerSelectedButton;
     std::vector<ItemButton> shirtbuttons, shortbuttons, shoebuttons, ballbuttons;
 
-    void ViewShirt(int ShirtID);
-    void ViewShort(int ShortID);
-    void ViewShoe(int viewShoe);
-    void ViewBall(int Ball_ID);
+    void ViewShirt(int ShirtID) { View(Kind::Shirt, ShirtID); }
+    void ViewShort(int ShortID) { View(Kind::Short, ShortID); }
+    void ViewShoe(int viewShoe) { View(Kind::Shoe, viewShoe); }
+    void ViewBall(int Ball_ID) { View(Kind::Ball, Ball_ID); }
 
-    void ChangeShirtSkin(int Index);
-    void ChangeShortSkin(int Index);
-    void ChangeShoeSkin(int Index);
-    void ChangeBallSkin(int Index);
+    void ChangeShirtSkin(int Index) { Change(Kind::Shirt, Index); }
+    void ChangeShortSkin(int Index) { Change(Kind::Short, Index); }
+    void ChangeShoeSkin(int Index) { Change(Kind::Shoe, Index); }
+    void ChangeBallSkin(int Index) { Change(Kind::Ball, Index); }
 
-    void PurchaseShirtSkin(int P_ID);
-    void PurchaseShortSkin(int P_ID);
-    void PurchaseShoeSkin(int P_ID);
-    void PurchaseBallSkin(int Index);
+    void PurchaseShirtSkin(int P_ID) { Purchase(Kind::Shirt, P_ID); }
+    void PurchaseShortSkin(int P_ID) { Purchase(Kind::Short, P_ID); }
+    void PurchaseShoeSkin(int P_ID) { Purchase(Kind::Shoe, P_ID); }
+    void PurchaseBallSkin(int Index) { Purchase(Kind::Ball, Index); }
 
-    void CheckShirtSkins();
-    void CheckShortSkins();
-    void CheckShoeSkins();
-    void CheckBallSkins();
-    void CheckShirtSkins(int Tex_ID);
-    void CheckShortSkins(int Tex_ID);
-    void CheckShoeSkins(int Tex_ID);
+    void CheckShirtSkins() { CheckAll(Kind::Shirt); }
+    void CheckShortSkins() { CheckAll(Kind::Short); }
+    void CheckShoeSkins() { CheckAll(Kind::Shoe); }
+    void CheckBallSkins() { CheckAll(Kind::Ball); }
+    void CheckShirtSkins(int Tex_ID) { CheckAfter(Kind::Shirt, Tex_ID); }
+    void CheckShortSkins(int Tex_ID) { CheckAfter(Kind::Short, Tex_ID); }
+    void CheckShoeSkins(int Tex_ID) { CheckAfter(Kind::Shoe, Tex_ID); }
 
     using Kind = ItemCategory::Kind;
     // The list of a category the shop sells: previewing, equipping and buying item `id`, and

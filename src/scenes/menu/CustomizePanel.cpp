@@ -57,8 +57,8 @@ void Tabs(SceneObject& panel, K& k) {
                 ref->SlectPlayer(equipped);
             ref->ShowTab(kind, K::TabRow::Top);
         };
-        k.SlotsOf(c.kind).tab = T::Tab(panel, c.tab, {20.f + i++ * 170.f, 214, 160, 52}, c.kit ? "KIT" : c.caption,
-                                       std::move(open))
+        k.SlotsOf(c.kind).tab = T::Tab(panel, c.tab, {20.f + i++ * 170.f, 214, 160, 52},
+                                       c.kit ? "KIT" : c.caption, std::move(open))
                                     .gameObject();
     }
     k.player->GetChild(0)->SetActive(true);
@@ -116,11 +116,9 @@ void KitBar(SceneObject& panel, K& k) {
     for (const ItemCategory& c : ItemCategory::All()) {
         if (!c.barTab) continue;
         *k.SlotsOf(c.kind).barTab =
-            T::Tab(bar, c.barTab, {i++ * 170.f, 0, 160, 48}, c.caption,
-                   [ref = Ref<K>(k), kind = c.kind] {
-                       if (ref) ref->ShowTab(kind, K::TabRow::Bar);
-                   })
-                .gameObject();
+            T::Tab(bar, c.barTab, {i++ * 170.f, 0, 160, 48}, c.caption, [ref = Ref<K>(k), kind = c.kind] {
+                if (ref) ref->ShowTab(kind, K::TabRow::Bar);
+            }).gameObject();
     }
     bar.SetActive(false);
 }
@@ -138,7 +136,10 @@ void ItemList(SceneObject& panel, K& k, ItemMarks& marks, const ItemCategory& c,
                                       Palette::CardLight, 20);
         ItemFace(b, c.face, i, word + std::to_string(i));
         UiKit::OnClick(
-            b, [ref = Ref<K>(k), kind = c.kind, i] { if (ref) ref->Select(kind, i); },
+            b,
+            [ref = Ref<K>(k), kind = c.kind, i] {
+                if (ref) ref->Select(kind, i);
+            },
             UiKit::ClickSound::ByHandler);
         SceneObject& worn = UiKit::Box(b.gameObject(), "Worn", {6, 70, w - 12, 5});
         UiKit::Paint(worn, Palette::Gold, false);
@@ -148,9 +149,14 @@ void ItemList(SceneObject& panel, K& k, ItemMarks& marks, const ItemCategory& c,
     list.SetActive(people);
     const K::Slots slots = k.SlotsOf(c.kind);
     slots.list = list;
-    Button& buy = UiKit::MakeButton(panel, "Buy" + word + "Button", {284, 734, 140, 56}, "BUY", Palette::Green, 26);
+    Button& buy =
+        UiKit::MakeButton(panel, "Buy" + word + "Button", {284, 734, 140, 56}, "BUY", Palette::Green, 26);
     UiKit::OnClick(
-        buy, [ref = Ref<K>(k), kind = c.kind] { if (ref) ref->Buy(kind); }, UiKit::ClickSound::ByHandler);
+        buy,
+        [ref = Ref<K>(k), kind = c.kind] {
+            if (ref) ref->Buy(kind);
+        },
+        UiKit::ClickSound::ByHandler);
     buy.gameObject().SetActive(false);
     slots.buy = buy.gameObject();
     // The badge sits on its own buy button, left of it: no price is seen without its button, and
@@ -186,8 +192,8 @@ void BackAndNext(SceneObject& panel, K& k, CanvasMainMenu& menu, CustomizePanel&
         UiKit::ClickSound::ByHandler);
     UiKit::WithIcon(back, IconArt::kHome, 52);
     refs.back = back;
-    Button& next =
-        UiKit::MakeButton(panel, CustomizePanel::kNextButton, {360, 872, 160, 64}, "NEXT", Palette::Orange, 28);
+    Button& next = UiKit::MakeButton(panel, CustomizePanel::kNextButton, {360, 872, 160, 64}, "NEXT",
+                                     Palette::Orange, 28);
     UiKit::OnClick(next, UiKit::Call(k, &K::OnNext), UiKit::ClickSound::ByHandler);
     k.NextBtn = next.gameObject();
 }
@@ -195,9 +201,9 @@ void BackAndNext(SceneObject& panel, K& k, CanvasMainMenu& menu, CustomizePanel&
 // The not-enough-cash dialogue: the screen hid the character display with it; closing it brings
 // both back.
 void CashDialog(SceneObject& panel, K& k, CanvasMainMenu& menu, CustomizePanel& refs) {
-    const T::CashDialog dialog = T::NotEnoughCash(panel, "NotEnoughCashDialog",
-                                                  CustomizePanel::kNotEnoughCashOkButton,
-                                                  "Win a few more rounds to afford it");
+    const T::CashDialog dialog =
+        T::NotEnoughCash(panel, "NotEnoughCashDialog", CustomizePanel::kNotEnoughCashOkButton,
+                         "Win a few more rounds to afford it");
     refs.cashOk = dialog.ok;
     UiKit::OnClick(
         dialog.ok,

@@ -61,7 +61,8 @@ void Dress(SkinShop& shop, const ShopContent& content, const ShopStage& models) 
 // STYLE's header, a tab per sold list (the list's number is what the shop stores) and the
 // particle burst of every refresh.
 void StyleTop(SceneObject& panel, const std::string& p, Customization& shop) {
-    shop.headerText = UiKit::Label(panel, p + "Header", {0, 168, 540, 44}, "STYLE", 34, Palette::Gold, UiKit::Bold);
+    shop.headerText =
+        UiKit::Label(panel, p + "Header", {0, 168, 540, 44}, "STYLE", 34, Palette::Gold, UiKit::Bold);
     int i = 0;
     for (const ItemCategory& c : ItemCategory::Sold())
         shop.headerSelectedButton.push_back(
@@ -88,7 +89,8 @@ void LockerTop(SceneObject& panel, const std::string& p, Customize& shop) {
     std::vector<Ref<SceneObject>> markers(ItemCategory::All().size() + 1);
     int top = 0, kit = 0;
     auto topTab = [&](const std::string& name, const char* caption, int id) {
-        markers[static_cast<size_t>(id)] = Tab(panel, p + name, {20.f + top++ * 170.f, 214, 160, 50}, caption, toggle(id));
+        markers[static_cast<size_t>(id)] =
+            Tab(panel, p + name, {20.f + top++ * 170.f, 214, 160, 50}, caption, toggle(id));
     };
     topTab("KitTab", "KIT", 0);
     for (const ItemCategory& c : ItemCategory::Sold())
@@ -117,7 +119,8 @@ ItemButton ItemCell(SceneObject& list, const std::string& stem, SkinShop& shop, 
     if (c.face == ItemCategory::Face::ShoeColour)
         UiKit::Label(preview.gameObject(), "Cut", {0, 40, 76, 24}, KitArt::ShoeName(id), 14, Palette::White,
                      UiKit::Bold);
-    const auto call = [ref = Ref<SkinShop>(shop), kind = c.kind, id](void (SkinShop::*method)(SkinShop::Kind, int)) {
+    const auto call = [ref = Ref<SkinShop>(shop), kind = c.kind,
+                       id](void (SkinShop::*method)(SkinShop::Kind, int)) {
         return [ref, kind, id, method] {
             if (SkinShop* s = ref.Get()) (s->*method)(kind, id);
         };
@@ -183,8 +186,8 @@ void Carousel(SceneObject& panel, const std::string& p, SkinShop& shop, SkinShop
     shop.toogleleft = left;
     shop.toogleright = right;
     shop.Pricetext = ShopWidgets::PriceBadge(panel, p + "CharacterPrice", {20, kCarouselRowTop, 130, 52});
-    Button& buy =
-        UiKit::MakeButton(panel, p + "BuyCharacter", {158, kCarouselRowTop, 160, 52}, "BUY", Palette::Green, 22);
+    Button& buy = UiKit::MakeButton(panel, p + "BuyCharacter", {158, kCarouselRowTop, 160, 52}, "BUY",
+                                    Palette::Green, 22);
     shop.purchase = buy;
     Button& select =
         UiKit::MakeButton(panel, p + "Select", {158, kCarouselRowTop, 160, 52}, "", Palette::Blue, 20);
@@ -206,7 +209,8 @@ void WireLockerCarousel(Customize& shop) {
         {shop.selected, &CharacterCarousel::Selected},
         {shop.Next, &CharacterCarousel::OnNext}};
     for (const auto& [button, method] : presses)
-        if (Button* b = button.Get()) UiKit::OnClick(*b, UiKit::Call(carousel, method), UiKit::ClickSound::ByHandler);
+        if (Button* b = button.Get())
+            UiKit::OnClick(*b, UiKit::Call(carousel, method), UiKit::ClickSound::ByHandler);
 }
 
 // One not-enough-cash dialogue for the lists and the carousel, which hid the model with it, and
