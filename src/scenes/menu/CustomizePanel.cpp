@@ -196,6 +196,7 @@ void BackAndNext(SceneObject& panel, K& k, CanvasMainMenu& menu, CustomizePanel&
                                      Palette::Orange, 28);
     UiKit::OnClick(next, UiKit::Call(k, &K::OnNext), UiKit::ClickSound::ByHandler);
     k.NextBtn = next.gameObject();
+    k.Customization = panel;  // what Next hides
 }
 
 // The not-enough-cash dialogue: the screen hid the character display with it; closing it brings
@@ -237,8 +238,7 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
     refs.panel = panel;
     K& k = panel.AddComponent<K>();
     refs.screen = k;
-    k.Customization = panel;
-    UiKit::Label(panel, "ShopTitle", {0, 168, 540, 44}, "SHOP", 34, Palette::Gold, UiKit::Bold);
+    ShopWidgets::Title(panel, "ShopTitle", "SHOP");
     Tabs(panel, k);
     Characters(panel, k, shop, models);
     KitBar(panel, k);

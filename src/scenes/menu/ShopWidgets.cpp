@@ -17,6 +17,16 @@
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
 
+SceneObject& ShopWidgets::Screen(SceneObject& canvas, const std::string& name) {
+    SceneObject& panel = UiKit::Fill(canvas, name);
+    panel.SetActive(false);
+    return panel;
+}
+
+Text& ShopWidgets::Title(SceneObject& panel, const std::string& name, const std::string& text) {
+    return UiKit::Label(panel, name, {0, 168, 540, 44}, text, 34, Palette::Gold, UiKit::Bold);
+}
+
 Button& ShopWidgets::Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
                          std::function<void()> onClick, int fontSize) {
     SceneObject& o = UiKit::Box(parent, name, r);

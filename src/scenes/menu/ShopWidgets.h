@@ -27,6 +27,11 @@ struct ShopWidgets {
         SceneObject& root;  // hidden until a refused purchase shows it
         Button& ok;         // the caller binds what closing it does
     };
+    // A shop screen's full-canvas panel named `name`, hidden: it is built whole before it first
+    // opens.
+    static SceneObject& Screen(SceneObject& canvas, const std::string& name);
+    // A shop screen's gold title across the top, named `name`.
+    static Text& Title(SceneObject& panel, const std::string& name, const std::string& text);
     // The dialogue a refused purchase shows: the cash note, `text` and an OK button named `okName`.
     static CashDialog NotEnoughCash(SceneObject& panel, const std::string& name, const std::string& okName,
                                     const std::string& text);

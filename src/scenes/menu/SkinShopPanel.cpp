@@ -61,8 +61,7 @@ void Dress(SkinShop& shop, const ShopContent& content, const ShopStage& models) 
 // STYLE's header, a tab per sold list (the list's number is what the shop stores) and the
 // particle burst of every refresh.
 void StyleTop(SceneObject& panel, const std::string& p, Customization& shop) {
-    shop.headerText =
-        UiKit::Label(panel, p + "Header", {0, 168, 540, 44}, "STYLE", 34, Palette::Gold, UiKit::Bold);
+    shop.headerText = ShopWidgets::Title(panel, p + "Header", "STYLE");
     int i = 0;
     for (const ItemCategory& c : ItemCategory::Sold())
         shop.headerSelectedButton.push_back(
@@ -84,7 +83,7 @@ void StyleTop(SceneObject& panel, const std::string& p, Customization& shop) {
 // The LOCKER ROOM's header and tabs: KIT, each sold list off the kit, PLAYERS, and the kit bar
 // with a tab per kit list, below the models' feet; the markers by tab number.
 void LockerTop(SceneObject& panel, const std::string& p, Customize& shop) {
-    UiKit::Label(panel, p + "Header", {0, 168, 540, 44}, "LOCKER ROOM", 34, Palette::Gold, UiKit::Bold);
+    ShopWidgets::Title(panel, p + "Header", "LOCKER ROOM");
     auto toggle = [&](int id) { return ShopWidgets::CallWith(shop, &Customize::TogglePanel, id); };
     std::vector<Ref<SceneObject>> markers(ItemCategory::All().size() + 1);
     int top = 0, kit = 0;
@@ -244,8 +243,7 @@ SkinShopPanel SkinShopPanel::Build(SceneObject& canvas, Twin twin, const ShopCon
     const bool style = twin == Twin::Customization;
     const std::string p = style ? "Style" : "Locker";
     SkinShopPanel refs;
-    SceneObject& panel = UiKit::Fill(canvas, style ? "StyleShop" : "LockerRoom");
-    panel.SetActive(false);  // built whole before the shop first opens
+    SceneObject& panel = ShopWidgets::Screen(canvas, style ? "StyleShop" : "LockerRoom");
     refs.panel = panel;
     SkinShop& shop = AddShop(panel, twin);
     refs.shop = shop;

@@ -89,14 +89,11 @@ void BuyRow(SceneObject& panel, MainMenuManager& m, StarPlayersPanel& refs) {
 
 StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent& shop,
                                          const ShopStage& models) {
-    StarPlayersPanel refs;
-    SceneObject& panel = UiKit::Fill(canvas, "ItemSelector");
-    panel.SetActive(false);  // built whole before it first opens
-    refs.panel = panel;
+    SceneObject& panel = ShopWidgets::Screen(canvas, "ItemSelector");
     auto& m = panel.AddComponent<MainMenuManager>();
-    refs.selector = m;
     m.BikeSelection = panel;
-    UiKit::Label(panel, "StarTitle", {0, 168, 540, 44}, "STAR PLAYERS", 34, Palette::Gold, UiKit::Bold);
+    StarPlayersPanel refs{.panel = panel, .selector = m, .back = {}, .start = {}, .cashOk = {}};
+    ShopWidgets::Title(panel, "StarTitle", "STAR PLAYERS");
     SceneObject& coins = UiKit::Box(panel, "StarCashBox", {200, 880, 150, 48});
     UiKit::Paint(coins, Palette::Shade, false);
     UiKit::Icon(coins, "Cash", {4, 4, 40, 40}, IconArt::kCash);
