@@ -18,11 +18,6 @@ int Count(const std::vector<T>& a) {
     return static_cast<int>(a.size());
 }
 
-template <class A, class B>
-int Shorter(const std::vector<A>& a, const std::vector<B>& b) {
-    return std::min(Count(a), Count(b));
-}
-
 bool Inside(int id, int count) {
     return id >= 0 && id < count;
 }
@@ -122,46 +117,27 @@ void Character_BallCustomization::Click() {
     return const_cast<::Player*>(&Players[static_cast<size_t>(tempPlayerId())]);
 }
 
-int Character_BallCustomization::LooksOf(Category c, const ::Player* p) const {
-    if (c == Category::Ball) return Count(BasketBall.BallTex);
-    if (!p) return 0;
-    if (c == Category::Shirt) return Count(p->ShirtTex);
-    if (c == Category::Short) return Count(p->ShortTex);
-    return Count(p->Shoe);
+Character_BallCustomization::Stock Character_BallCustomization::StockOf(Category c, const ::Player* p) const {
+    if (c == Category::Character) return {nullptr, Count(Players)};
+    if (c == Category::Ball) return {&BasketBall.Ball_Skin_Price, Count(BasketBall.BallTex)};
+    if (!p) return {nullptr, 0};
+    if (c == Category::Shirt) return {&p->Shirt_Price, Count(p->ShirtTex)};
+    if (c == Category::Short) return {&p->Short_Price, Count(p->ShortTex)};
+    return {&p->Shoe_Price, Count(p->Shoe)};
 }
 
 int Character_BallCustomization::CountOf(Category c) const {
-    switch (c) {
-        case Category::Character:
-            return Count(Players);
-        case Category::Ball:
-            return Shorter(BasketBall.BallTex, BasketBall.Ball_Skin_Price);
-        default:
-            break;
-    }
-    const ::Player* p = Equipped();
-    if (!p) return 0;
-    if (c == Category::Shirt) return Shorter(p->ShirtTex, p->Shirt_Price);
-    if (c == Category::Short) return Shorter(p->ShortTex, p->Short_Price);
-    return Shorter(p->Shoe, p->Shoe_Price);
+    if (c == Category::Character) return Count(Players);
+    // The kit from the equipped character's lists.
+    const Stock stock = StockOf(c, ItemCategory::Of(c).kit ? Equipped() : nullptr);
+    return stock.prices ? std::min(stock.looks, Count(*stock.prices)) : 0;
 }
 
 int32_t Character_BallCustomization::PriceOf(Category c, int id) const {
     if (!Inside(id, CountOf(c))) return -1;
     const size_t i = static_cast<size_t>(id);
-    switch (c) {
-        case Category::Character:
-            return Players[i].Player_Price;
-        case Category::Shirt:
-            return Equipped()->Shirt_Price[i];
-        case Category::Short:
-            return Equipped()->Short_Price[i];
-        case Category::Shoe:
-            return Equipped()->Shoe_Price[i];
-        case Category::Ball:
-            break;
-    }
-    return BasketBall.Ball_Skin_Price[i];
+    if (c == Category::Character) return Players[i].Player_Price;
+    return (*StockOf(c, ItemCategory::Of(c).kit ? Equipped() : nullptr).prices)[i];
 }
 
 bool Character_BallCustomization::Owns(Category c, int id) {
@@ -315,7 +291,7 @@ void Character_BallCustomization::Restore(const ItemCategory& c, ::Player* p) {
     }
     Prefs::SetInt(c.wornKey, stored);
     if (c.kind == Category::Shirt) Debug::Log("shirt no" + std::to_string(stored));
-    Wear(c.kind, StoredInside(c.wornKey, LooksOf(c.kind, p)), p);
+    Wear(c.kind, StoredInside(c.wornKey, StockOf(c.kind, p).looks), p);
 }
 
 void Character_BallCustomization::OnBack() {

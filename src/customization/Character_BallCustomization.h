@@ -123,8 +123,13 @@ private:
     void Preview(Category category, int id);
     // Puts item `id` of a category on character `p` (the ball needs none).
     void Wear(Category category, int id, ::Player* p);
-    // How many looks of a category character `p` (or the ball) has.
-    [[nodiscard]] int LooksOf(Category category, const ::Player* p) const;
+    // What a category offers on character `p` (the ball and the characters need none): its
+    // prices (nullptr for none) and how many looks it has.
+    struct Stock {
+        const std::vector<int32_t>* prices;
+        int looks;
+    };
+    [[nodiscard]] Stock StockOf(Category category, const ::Player* p) const;
     // Back or Next: the stored choice of a category back on the model if it is the one previewed,
     // else its first item.
     void Restore(const ItemCategory& category, ::Player* p);
