@@ -5,6 +5,7 @@
 #include "core/GameConfiguration.h"
 #include "core/Preferences.h"
 #include "customization/Character_BallCustomization.h"
+#include "customization/ItemCategory.h"
 #include "menu/LevelSelection.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/engine/Engine.h"
@@ -45,7 +46,7 @@ void MenuAutoplayer::Swipe(Engine& engine, int cards) {
     _steps.push_back({Step::Kind::Up, to});
 }
 
-void MenuAutoplayer::PlayLevelSelection(Engine& engine) {
+void MenuAutoplayer::PlayLevelSelection(Engine& engine, const std::string&) {
     SceneObject* barObject = engine.scenes().Find("MenuCanvas/LevelSelection/LevelScrollbar");
     Scrollbar* bar = barObject ? barObject->GetComponent<Scrollbar>() : nullptr;
     // As many cards as the scene made, one per level of its content.
@@ -103,18 +104,7 @@ void MenuAutoplayer::Feed(Engine& engine) {
     if (!scene) return;
     const bool onWheel = scene->buildIndex() == SceneCatalog::kSpinWheel;
     if (scene->buildIndex() != SceneCatalog::kMainMenu && !onWheel) return;
-    if (engine.scenes().loadCount() != _menuVisit) {
-        // Back from a level: time to spend the winnings.
-        _shopDue = _menuVisit >= 0;
-        _shopPlanned = false;
-        _shopPresses.clear();
-        _menuVisit = engine.scenes().loadCount();
-        _claimedThisVisit = false;
-        _spunThisVisit = false;
-        // Back from the wheel the trip is done; any other visit of the menu may try it again.
-        if (!onWheel && _previousScene != SceneCatalog::kSpinWheel) _wheelTriedThisVisit = false;
-        _previousScene = scene->buildIndex();
-    }
+    if (engine.scenes().loadCount() != _menuVisit) StartVisit(engine, scene->buildIndex());
     if (!_steps.empty()) {
         const Step step = _steps.front();
         _steps.pop_front();
@@ -138,96 +128,111 @@ void MenuAutoplayer::Feed(Engine& engine) {
         return;
     }
     _nextActionAt = now + kPauseBetweenActions;
-
     if (onWheel) {
         PlayWheel(engine);
         return;
     }
-    if (Shown("LoadingOverlay")) return;
-    if (Shown("ConsentYesButton")) {
-        Click(engine, "ConsentYesButton");
-        return;
-    }
-    if (Shown("AvatarNextButton")) {
-        if (Prefs::HasKey("avatar")) {
-            Click(engine, "AvatarNextButton");
-        } else {
-            std::uniform_int_distribution<int> pick(0, 5);
-            Click(engine, "Avatar" + std::to_string(pick(_rng)));
-        }
-        return;
-    }
-    if (Shown("SaveNameButton")) {
-        if (!_typedName) {
-            Click(engine, "NameInput");
-            engine.input().QueueText("Autoplayer");
-            _typedName = true;
-        } else {
-            Click(engine, "SaveNameButton");
-        }
-        return;
-    }
-    // The seven-day reward, opened by the daily bonus, is drawn over the privacy box.
-    if (Shown("DailyCloseButton")) {
-        Daily* daily = Daily::instance.Get();
-        const int next = Prefs::GetInt("LastDay");
-        // The day count is saved state: a tampered one (below zero, past the week) has no button.
-        if (!_claimedThisVisit && daily && next >= 0 &&
-            next < static_cast<int>(daily->Rewardbuttons.size()) && daily->Rewardbuttons[next] &&
-            daily->Rewardbuttons[next]->interactable) {
-            Click(engine, "Day" + std::to_string(next + 1));
-            _claimedThisVisit = true;
+    // The first rule whose object is shown acts, from the topmost screen down.
+    using Act = void (MenuAutoplayer::*)(Engine&, const std::string&);
+    static const std::pair<const char*, Act> kRules[] = {
+        {"LoadingOverlay", &MenuAutoplayer::Wait},
+        {"ConsentYesButton", &MenuAutoplayer::Press},
+        {"AvatarNextButton", &MenuAutoplayer::PickAvatar},
+        {"SaveNameButton", &MenuAutoplayer::TypeName},
+        // The seven-day reward, opened by the daily bonus, is drawn over the privacy box.
+        {"DailyCloseButton", &MenuAutoplayer::ClaimDay},
+        {"PrivacyOkButton", &MenuAutoplayer::Press},
+        {"LevelCards", &MenuAutoplayer::PlayLevelSelection},
+        {CustomizePanel::kBackButton, &MenuAutoplayer::PlayShop},
+        {CustomizePanel::kNotEnoughCashOkButton, &MenuAutoplayer::PlayShop},
+        {"CareerButton", &MenuAutoplayer::Press},
+        {"PlayButton", &MenuAutoplayer::PlayMainButtons},
+    };
+    for (const auto& [shown, act] : kRules)
+        if (Shown(shown)) {
+            (this->*act)(engine, shown);
             return;
         }
-        Click(engine, "DailyCloseButton");
-        _claimedThisVisit = true;
-        return;
-    }
-    if (Shown("PrivacyOkButton")) {
-        Click(engine, "PrivacyOkButton");
-        return;
-    }
-    if (Shown("LevelCards")) {
-        PlayLevelSelection(engine);
-        return;
-    }
-    if (Shown(CustomizePanel::kBackButton) || Shown(CustomizePanel::kNotEnoughCashOkButton)) {
-        PlayShop(engine);
-        return;
-    }
-    if (Shown("CareerButton")) {
-        Click(engine, "CareerButton");
-        return;
-    }
-    if (Shown("PlayButton")) {
-        // A day is worth claiming when its face says so (the first locked day each visit).
-        Daily* daily = Daily::instance.Get();
-        bool claimable = false;
-        if (daily)
-            for (int n = 1; n <= Daily::kDays; ++n) claimable = claimable || daily->DayState(n) == 1;
-        const int claimed = Prefs::GetInt("LastDay");
-        if (claimable && !_claimedThisVisit && claimed >= 0 && claimed < Daily::kDays) {
-            Click(engine, "DailyRewardButton");
-            return;
-        }
-        // The chest when it is ready, the wheel when it can be spun (once a visit of the menu
-        // at most, so a wheel that refuses does not hold the player), then a level.
-        if (Chest* chest = engine.scenes().FindObjectOfType<Chest>();
-            chest && chest->chestButton && chest->chestButton->interactable && Shown("ChestButton")) {
-            Click(engine, "ChestButton");
-            ++_chestsOpened;
-            return;
-        }
-        if (!_wheelTriedThisVisit && WheelCanBeSpun(engine) && Shown("SpinWheelButton")) {
-            _wheelTriedThisVisit = true;
-            Click(engine, "SpinWheelButton");
-            return;
-        }
-        Click(engine, _shopDue ? "CustomizeButton" : "PlayButton");
-    }
 }
 
-void MenuAutoplayer::PlayShop(Engine& engine) {
+void MenuAutoplayer::StartVisit(Engine& engine, int scene) {
+    // Back from a level: time to spend the winnings.
+    _shopDue = _menuVisit >= 0;
+    _shopPlanned = false;
+    _shopPresses.clear();
+    _menuVisit = engine.scenes().loadCount();
+    _claimedThisVisit = false;
+    _spunThisVisit = false;
+    // Back from the wheel the trip is done; any other visit of the menu may try it again.
+    if (scene != SceneCatalog::kSpinWheel && _previousScene != SceneCatalog::kSpinWheel)
+        _wheelTriedThisVisit = false;
+    _previousScene = scene;
+}
+
+void MenuAutoplayer::Wait(Engine&, const std::string&) {}
+
+void MenuAutoplayer::Press(Engine& engine, const std::string& name) {
+    Click(engine, name);
+}
+
+void MenuAutoplayer::PickAvatar(Engine& engine, const std::string& next) {
+    if (Prefs::HasKey("avatar")) {
+        Click(engine, next);
+        return;
+    }
+    std::uniform_int_distribution<int> pick(0, 5);
+    Click(engine, "Avatar" + std::to_string(pick(_rng)));
+}
+
+void MenuAutoplayer::TypeName(Engine& engine, const std::string& save) {
+    if (_typedName) {
+        Click(engine, save);
+        return;
+    }
+    Click(engine, "NameInput");
+    engine.input().QueueText("Autoplayer");
+    _typedName = true;
+}
+
+void MenuAutoplayer::ClaimDay(Engine& engine, const std::string& close) {
+    Daily* daily = Daily::instance.Get();
+    const int next = Prefs::GetInt("LastDay");
+    // The day count is saved state: a tampered one (below zero, past the week) has no button.
+    const bool claim = !_claimedThisVisit && daily && next >= 0 &&
+                       next < static_cast<int>(daily->Rewardbuttons.size()) && daily->Rewardbuttons[next] &&
+                       daily->Rewardbuttons[next]->interactable;
+    Click(engine, claim ? "Day" + std::to_string(next + 1) : close);
+    _claimedThisVisit = true;
+}
+
+void MenuAutoplayer::PlayMainButtons(Engine& engine, const std::string& play) {
+    // A day is worth claiming when its face says so (the first locked day each visit).
+    Daily* daily = Daily::instance.Get();
+    bool claimable = false;
+    if (daily)
+        for (int n = 1; n <= Daily::kDays; ++n) claimable = claimable || daily->DayState(n) == 1;
+    const int claimed = Prefs::GetInt("LastDay");
+    if (claimable && !_claimedThisVisit && claimed >= 0 && claimed < Daily::kDays) {
+        Click(engine, "DailyRewardButton");
+        return;
+    }
+    // The chest when it is ready, the wheel when it can be spun (once a visit of the menu at
+    // most, so a wheel that refuses does not hold the player), then a level.
+    if (Chest* chest = engine.scenes().FindObjectOfType<Chest>();
+        chest && chest->chestButton && chest->chestButton->interactable && Shown("ChestButton")) {
+        Click(engine, "ChestButton");
+        ++_chestsOpened;
+        return;
+    }
+    if (!_wheelTriedThisVisit && WheelCanBeSpun(engine) && Shown("SpinWheelButton")) {
+        _wheelTriedThisVisit = true;
+        Click(engine, "SpinWheelButton");
+        return;
+    }
+    Click(engine, _shopDue ? "CustomizeButton" : play);
+}
+
+void MenuAutoplayer::PlayShop(Engine& engine, const std::string&) {
     using K = Character_BallCustomization;
     if (Shown(CustomizePanel::kNotEnoughCashOkButton)) {
         Click(engine, CustomizePanel::kNotEnoughCashOkButton);
@@ -247,14 +252,15 @@ void MenuAutoplayer::PlayShop(Engine& engine) {
         const int32_t cash = GameConfiguration::GetIntegerPrefsValue(GameConfiguration::gameCashKey);
         std::optional<std::pair<K::Category, int>> pick;
         int32_t best = 0;
-        for (K::Category c : {K::Category::Character, K::Category::Shirt, K::Category::Short,
-                              K::Category::Shoe, K::Category::Ball})
+        for (const ItemCategory& category : ItemCategory::All()) {
+            const K::Category c = category.kind;
             for (int id = 0; id < screen->CountOf(c); ++id) {
                 const int32_t price = screen->PriceOf(c, id);
                 if (K::Owns(c, id) || price < 0 || price > cash || (pick && price >= best)) continue;
                 pick = {c, id};
                 best = price;
             }
+        }
         if (pick) {
             for (const std::string& tab : CustomizePanel::TabsTo(pick->first)) _shopPresses.push_back(tab);
             _shopPresses.push_back(CustomizePanel::ItemButtonName(pick->first, pick->second));

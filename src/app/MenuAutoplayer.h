@@ -50,12 +50,20 @@ private:
     [[nodiscard]] bool Shown(const std::string& name) const { return _locate(name).has_value(); }
     bool Click(Engine& engine, const std::string& name);
     void Swipe(Engine& engine, int cards);
-    void PlayLevelSelection(Engine& engine);
+    // The rules of the main menu: each acts on the screen that shows the object it names.
+    void StartVisit(Engine& engine, int scene);
+    void Wait(Engine& engine, const std::string& shown);
+    void Press(Engine& engine, const std::string& shown);
+    void PickAvatar(Engine& engine, const std::string& next);
+    void TypeName(Engine& engine, const std::string& save);
+    void ClaimDay(Engine& engine, const std::string& close);
+    void PlayMainButtons(Engine& engine, const std::string& play);
+    void PlayLevelSelection(Engine& engine, const std::string& shown);
     // Scene 2: spin once a visit, collect, back to the menu.
     void PlayWheel(Engine& engine);
     [[nodiscard]] bool WheelCanBeSpun(Engine& engine) const;
     // One press of the shopping trip on the kit and ball screen.
-    void PlayShop(Engine& engine);
+    void PlayShop(Engine& engine, const std::string& shown);
     void Leave(Engine& engine);
 
     // A finger's moves, fed one a frame so the strip sees the drag.

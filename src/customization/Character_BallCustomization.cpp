@@ -1,6 +1,7 @@
 #include "customization/Character_BallCustomization.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/GameConfiguration.h"
 #include "core/GameConstant.h"
@@ -15,11 +16,6 @@ namespace {
 template <class T>
 int Count(const std::vector<T>& a) {
     return static_cast<int>(a.size());
-}
-
-template <class A, class B>
-int Shorter(const std::vector<A>& a, const std::vector<B>& b) {
-    return std::min(Count(a), Count(b));
 }
 
 bool Inside(int id, int count) {
@@ -66,51 +62,42 @@ int StoredInside(const std::string& key, int count) {
 }
 
 const std::string& OwnedStem(Character_BallCustomization::Category c) {
+    return ItemCategory::Of(c).ownedStem;
+}
+
+const std::string& WornKey(Character_BallCustomization::Category c) {
+    return ItemCategory::Of(c).wornKey;
+}
+
+// What the log says when a purchase of the category is refused.
+const char* RefusedLog(Character_BallCustomization::Category c) {
     using C = Character_BallCustomization::Category;
-    switch (c) {
-        case C::Character:
-            return GameConstant::PlayerNo;
-        case C::Shirt:
-            return GameConstant::ShirtNoAd;
-        case C::Short:
-            return GameConstant::ShortNoAd;
-        case C::Shoe:
-            return GameConstant::ShoeNoAd;
-        case C::Ball:
-            break;
-    }
-    return GameConstant::BallNo;
+    if (c == C::Short) return "No Dailogue Pax Here         Not Enough Coins";
+    if (c == C::Shirt) return "No Dailogue Pax Here/nNot Enough Coins";
+    return "Not Dailogue Pax Here/nNot Enough Coins";
 }
 }  // namespace
 
-// What differs between the five categories.
-struct Character_BallCustomization::Row {
-    const std::string& equippedKey;
-    int32_t& tempId;
-    Ref<SceneObject>& buyButton;
-    Ref<Text>& priceLabel;
-    const char* shortLog;
-};
-
-Character_BallCustomization::Row Character_BallCustomization::RowOf(Category c) {
+Character_BallCustomization::Slots Character_BallCustomization::SlotsOf(Category c) {
     switch (c) {
         case Category::Character:
-            return {GameConstant::PlayerNo, TempPlayerId, Player_Buy, Player_Price,
-                    "Not Dailogue Pax Here/nNot Enough Coins"};
+            return {Player_Btn, Player_Buy, Player_Price, player, nullptr};
         case Category::Shirt:
-            return {GameConstant::ShirtNo, TempShirtSkinId, Player_Shirt_Buy, Player_Skin_Price,
-                    "No Dailogue Pax Here/nNot Enough Coins"};
+            return {Shirt_Btn, Player_Shirt_Buy, Player_Skin_Price, Kit, &Shirt};
         case Category::Short:
-            return {GameConstant::ShortNo, TempShortSkinId, Player_Short_Buy, Player_Short_Price,
-                    "No Dailogue Pax Here         Not Enough Coins"};
+            return {Short_Btn, Player_Short_Buy, Player_Short_Price, Kit, &Short};
         case Category::Shoe:
-            return {GameConstant::ShoeNo, TempShoeSkinId, Player_Shoe_Buy, Player_Shoe_Price,
-                    "Not Dailogue Pax Here/nNot Enough Coins"};
+            return {Shoe_Btn, Player_Shoe_Buy, Player_Shoe_Price, Kit, &Shoe};
         case Category::Ball:
             break;
     }
-    return {GameConstant::BallNo, TempBallSkinId, Ball_SKin_Buy, Ball_Skin_Price,
-            "Not Dailogue Pax Here/nNot Enough Coins"};
+    return {ball_Btn, Ball_SKin_Buy, Ball_Skin_Price, Ball, nullptr};
+}
+
+Ref<SceneObject> Character_BallCustomization::FooterOf(Category c, const ::Player* p) const {
+    if (c == Category::Ball) return BasketBall.Ball_Footer;
+    if (!p) return {};
+    return ItemCategory::Of(c).kit ? p->Player_Skin_Footer : p->Player_Footer;
 }
 
 void Character_BallCustomization::Click() {
@@ -126,42 +113,31 @@ void Character_BallCustomization::Click() {
 }
 
 ::Player* Character_BallCustomization::Previewed() const {
-    if (!Inside(TempPlayerId, Count(Players))) return nullptr;
-    return const_cast<::Player*>(&Players[static_cast<size_t>(TempPlayerId)]);
+    if (!Inside(tempPlayerId(), Count(Players))) return nullptr;
+    return const_cast<::Player*>(&Players[static_cast<size_t>(tempPlayerId())]);
+}
+
+Character_BallCustomization::Stock Character_BallCustomization::StockOf(Category c, const ::Player* p) const {
+    if (c == Category::Character) return {nullptr, Count(Players)};
+    if (c == Category::Ball) return {&BasketBall.Ball_Skin_Price, Count(BasketBall.BallTex)};
+    if (!p) return {nullptr, 0};
+    if (c == Category::Shirt) return {&p->Shirt_Price, Count(p->ShirtTex)};
+    if (c == Category::Short) return {&p->Short_Price, Count(p->ShortTex)};
+    return {&p->Shoe_Price, Count(p->Shoe)};
 }
 
 int Character_BallCustomization::CountOf(Category c) const {
-    switch (c) {
-        case Category::Character:
-            return Count(Players);
-        case Category::Ball:
-            return Shorter(BasketBall.BallTex, BasketBall.Ball_Skin_Price);
-        default:
-            break;
-    }
-    const ::Player* p = Equipped();
-    if (!p) return 0;
-    if (c == Category::Shirt) return Shorter(p->ShirtTex, p->Shirt_Price);
-    if (c == Category::Short) return Shorter(p->ShortTex, p->Short_Price);
-    return Shorter(p->Shoe, p->Shoe_Price);
+    if (c == Category::Character) return Count(Players);
+    // The kit from the equipped character's lists.
+    const Stock stock = StockOf(c, ItemCategory::Of(c).kit ? Equipped() : nullptr);
+    return stock.prices ? std::min(stock.looks, Count(*stock.prices)) : 0;
 }
 
 int32_t Character_BallCustomization::PriceOf(Category c, int id) const {
     if (!Inside(id, CountOf(c))) return -1;
     const size_t i = static_cast<size_t>(id);
-    switch (c) {
-        case Category::Character:
-            return Players[i].Player_Price;
-        case Category::Shirt:
-            return Equipped()->Shirt_Price[i];
-        case Category::Short:
-            return Equipped()->Short_Price[i];
-        case Category::Shoe:
-            return Equipped()->Shoe_Price[i];
-        case Category::Ball:
-            break;
-    }
-    return BasketBall.Ball_Skin_Price[i];
+    if (c == Category::Character) return Players[i].Player_Price;
+    return (*StockOf(c, ItemCategory::Of(c).kit ? Equipped() : nullptr).prices)[i];
 }
 
 bool Character_BallCustomization::Owns(Category c, int id) {
@@ -169,39 +145,41 @@ bool Character_BallCustomization::Owns(Category c, int id) {
 }
 
 void Character_BallCustomization::Start() {
-    for (Category c : {Category::Ball, Category::Character, Category::Shirt, Category::Short, Category::Shoe})
-        Prefs::SetInt(OwnedStem(c) + "0", 1);
+    for (const ItemCategory& c : ItemCategory::All()) Prefs::SetInt(c.ownedStem + "0", 1);
     // The previews start on what is equipped, so a Next or Back that touches no category keeps
     // the player's choices instead of falling back to item 0.
-    for (Category c :
-         {Category::Character, Category::Shirt, Category::Short, Category::Shoe, Category::Ball}) {
-        Row row = RowOf(c);
-        const int stored = Prefs::GetInt(row.equippedKey);
-        if (Inside(stored, CountOf(c)) && Owns(c, stored)) row.tempId = stored;
+    for (const ItemCategory& c : ItemCategory::All()) {
+        const int stored = Prefs::GetInt(c.wornKey);
+        if (Inside(stored, CountOf(c.kind)) && Owns(c.kind, stored)) TempIdOf(c.kind) = stored;
     }
 }
 
-void Character_BallCustomization::Preview(Category c, int id) {
+void Character_BallCustomization::Wear(Category c, int id, ::Player* p) {
     switch (c) {
         case Category::Character: {
             std::vector<Ref<SceneObject>> models;
-            for (const ::Player& p : Players) models.push_back(p.Character);
+            for (const ::Player& each : Players) models.push_back(each.Character);
             ShowOnly(models, id);
             return;
         }
         case Category::Shirt:
-            if (::Player* p = Equipped()) SetTexture(p->Shirt, p->ShirtTex, id);
+            if (p) SetTexture(p->Shirt, p->ShirtTex, id);
             return;
         case Category::Short:
-            if (::Player* p = Equipped()) SetTexture(p->Short, p->ShortTex, id);
+            if (p) SetTexture(p->Short, p->ShortTex, id);
             return;
         case Category::Shoe:
-            if (::Player* p = Equipped()) ShowOnly(p->Shoe, id);
+            if (p) ShowOnly(p->Shoe, id);
             return;
         case Category::Ball:
             SetTexture(BasketBall.BallMat, BasketBall.BallTex, id);
             return;
     }
+}
+
+void Character_BallCustomization::Preview(Category c, int id) {
+    // The kit goes on the equipped character; the others need no character.
+    Wear(c, id, ItemCategory::Of(c).kit ? Equipped() : nullptr);
 }
 
 void Character_BallCustomization::Select(Category c, int id) {
@@ -213,28 +191,28 @@ void Character_BallCustomization::Select(Category c, int id) {
     }
     Click();
     Preview(c, id);
-    Row row = RowOf(c);
+    const Slots slots = SlotsOf(c);
     const bool owned = Owns(c, id);
-    row.tempId = id;
+    TempIdOf(c) = id;
     if (owned) {
-        Prefs::SetInt(row.equippedKey, id);
-        SetActive(row.buyButton, false);
-        ShowBadge(row.priceLabel, false);
+        Prefs::SetInt(WornKey(c), id);
+        SetActive(slots.buy, false);
+        ShowBadge(slots.price, false);
         SetActive(NextBtn, true);
     } else {
         SetActive(NextBtn, false);
-        SetActive(row.buyButton, true);
+        SetActive(slots.buy, true);
         const int32_t price = PriceOf(c, id);
-        if (Text* label = row.priceLabel.Get()) label->text = std::to_string(price);
+        if (Text* label = slots.price.Get()) label->text = std::to_string(price);
         if (c == Category::Shirt) Debug::Log("Shirt Price Is:" + std::to_string(price));
-        ShowBadge(row.priceLabel, true);
+        ShowBadge(slots.price, true);
     }
 }
 
 void Character_BallCustomization::Buy(Category c) {
     Click();
-    Row row = RowOf(c);
-    const int id = row.tempId;
+    const Slots slots = SlotsOf(c);
+    const int id = TempIdOf(c);
     const int32_t price = PriceOf(c, id);
     if (price < 0) {
         Debug::LogWarning("Kit screen: item " + std::to_string(id) + " is not on offer; nothing bought");
@@ -243,194 +221,94 @@ void Character_BallCustomization::Buy(Category c) {
     const int32_t cash = GameConfiguration::GetIntegerPrefsValue(GameConfiguration::gameCashKey);
     if (cash < price) {
         SetActive(NextBtn, false);
-        if (c == Category::Character) TempPlayerId = 0;
+        if (c == Category::Character) TempIdOf(c) = 0;
         if (NotEnoughDailogue) {
             SetActive(NotEnoughDailogue, true);
             ShowCharacters(false);
         }
-        Debug::Log(row.shortLog);
+        Debug::Log(RefusedLog(c));
         return;
     }
     const std::string flag = OwnedStem(c) + std::to_string(id);
-    if (c == Category::Character || c == Category::Ball) {
+    if (ItemCategory::Of(c).kit) {
+        Prefs::SetInt(WornKey(c), id);
         Prefs::SetInt(flag, 1);
-        Prefs::SetInt(row.equippedKey, id);
     } else {
-        Prefs::SetInt(row.equippedKey, id);
         Prefs::SetInt(flag, 1);
+        Prefs::SetInt(WornKey(c), id);
     }
-    SetActive(row.buyButton, false);
-    ShowBadge(row.priceLabel, false);
+    SetActive(slots.buy, false);
+    ShowBadge(slots.price, false);
     SetActive(NextBtn, true);
     // Same frame as the flag: the store commits both together at the end of it.
     GameConfiguration::SetIntegerPrefsValue(GameConfiguration::gameCashKey, cash - PriceOf(c, id));
 }
 
-void Character_BallCustomization::SlectPlayer(int PLayerId) {
-    Select(Category::Character, PLayerId);
-}
-void Character_BallCustomization::SlectPlayer_Shirt(int ShirtId) {
-    Select(Category::Shirt, ShirtId);
-}
-void Character_BallCustomization::SlectPlayer_Short(int ShortId) {
-    Select(Category::Short, ShortId);
-}
-void Character_BallCustomization::SlectPlayer_Shoe(int ShoeId) {
-    Select(Category::Shoe, ShoeId);
-}
-void Character_BallCustomization::SlectBall(int BallId) {
-    Select(Category::Ball, BallId);
-}
-void Character_BallCustomization::BuyPlayer() {
-    Buy(Category::Character);
-}
-void Character_BallCustomization::BuyPlayer_Shirt() {
-    Buy(Category::Shirt);
-}
-void Character_BallCustomization::BuyPlayer_Short() {
-    Buy(Category::Short);
-}
-void Character_BallCustomization::BuyPlayer_Shoe() {
-    Buy(Category::Shoe);
-}
-void Character_BallCustomization::BuyBall() {
-    Buy(Category::Ball);
-}
-
 void Character_BallCustomization::HideBuyButtons() {
-    for (Category c :
-         {Category::Character, Category::Shirt, Category::Short, Category::Shoe, Category::Ball}) {
-        Row row = RowOf(c);
-        SetActive(row.buyButton, false);
-        ShowBadge(row.priceLabel, false);
+    for (const ItemCategory& c : ItemCategory::All()) {
+        const Slots slots = SlotsOf(c.kind);
+        SetActive(slots.buy, false);
+        ShowBadge(slots.price, false);
     }
 }
 
-void Character_BallCustomization::Player_Enable() {
+void Character_BallCustomization::ShowTab(Category category, TabRow row) {
     Click();
-    SetChildActive(player, true);
-    SetChildActive(Kit, false);
-    SetChildActive(Ball, false);
-    if (::Player* p = Previewed()) {
-        SetActive(p->Player_Footer, true);
-        SetActive(p->Player_Skin_Footer, false);
+    const ItemCategory& shown = ItemCategory::Of(category);
+    if (row == TabRow::Bar) {
+        for (const ItemCategory& c : ItemCategory::All())
+            if (Ref<SceneObject>* tab = SlotsOf(c.kind).barTab) SetChildActive(*tab, c.kind == category);
+    } else {
+        const std::string_view tabName = shown.tab;
+        const ::Player* p = Previewed();
+        for (const ItemCategory& c : ItemCategory::All()) {
+            const Slots slots = SlotsOf(c.kind);
+            const bool open = tabName == c.tab;
+            SetChildActive(slots.tab, open);
+            // The character's footers follow the tabs; the ball's belongs to its list and goes with it.
+            if (open || c.kind != Category::Ball) SetActive(FooterOf(c.kind, p), open);
+            // The kit bar shows with the kit, on none of its lists yet.
+            if (slots.barTab) {
+                SetActive(*slots.barTab, shown.kit);
+                SetChildActive(*slots.barTab, false);
+            }
+        }
     }
-    SetParentActive(Shirt, false);
-    for (auto* o : {&Shirt, &Short, &Shoe}) SetActive(*o, false);
-    for (auto* o : {&Shirt, &Short, &Shoe}) SetChildActive(*o, false);
-    SetActive(Player_Btn, true);
-    for (auto* o : {&Shirt_Btn, &Short_Btn, &Shoe_Btn, &ball_Btn}) SetActive(*o, false);
-    HideBuyButtons();
+    for (const ItemCategory& c : ItemCategory::All())
+        if (Ref<SceneObject>* tab = SlotsOf(c.kind).barTab) SetParentActive(*tab, shown.kit);
+    // A top tab of the kit opens the bar only; every other tab opens its own list.
+    const bool opensList = row == TabRow::Bar || !shown.kit;
+    for (const ItemCategory& c : ItemCategory::All())
+        SetActive(SlotsOf(c.kind).list, opensList && c.kind == category);
+    if (opensList) HideBuyButtons();
 }
 
-void Character_BallCustomization::Kit_Enable() {
-    Click();
-    SetChildActive(player, false);
-    SetChildActive(Kit, true);
-    SetChildActive(Ball, false);
-    if (::Player* p = Previewed()) {
-        SetActive(p->Player_Footer, false);
-        SetActive(p->Player_Skin_Footer, true);
+void Character_BallCustomization::Restore(const ItemCategory& c, ::Player* p) {
+    const int stored = Prefs::GetInt(c.wornKey);
+    if (stored != TempIdOf(c.kind)) {
+        Wear(c.kind, 0, p);
+        return;
     }
-    SetParentActive(Shirt, true);
-    for (auto* o : {&Shirt, &Short, &Shoe}) SetActive(*o, true);
-    for (auto* o : {&Shirt, &Short, &Shoe}) SetChildActive(*o, false);
-    for (auto* o : {&Player_Btn, &Shirt_Btn, &Short_Btn, &Shoe_Btn, &ball_Btn}) SetActive(*o, false);
-}
-
-void Character_BallCustomization::Ball_Enable() {
-    Click();
-    SetChildActive(player, false);
-    SetChildActive(Kit, false);
-    SetChildActive(Ball, true);
-    if (::Player* p = Previewed()) {
-        SetActive(p->Player_Footer, false);
-        SetActive(p->Player_Skin_Footer, false);
-    }
-    SetActive(BasketBall.Ball_Footer, true);
-    SetParentActive(Shirt, false);
-    for (auto* o : {&Shirt, &Short, &Shoe}) SetActive(*o, false);
-    for (auto* o : {&Shirt, &Short, &Shoe}) SetChildActive(*o, false);
-    for (auto* o : {&Player_Btn, &Shirt_Btn, &Short_Btn, &Shoe_Btn}) SetActive(*o, false);
-    SetActive(ball_Btn, true);
-    HideBuyButtons();
-}
-
-void Character_BallCustomization::ShirtsEnable() {
-    Click();
-    SetParentActive(Shirt, true);
-    SetChildActive(Shirt, true);
-    SetChildActive(Short, false);
-    SetChildActive(Shoe, false);
-    for (auto* o : {&Player_Btn, &Short_Btn, &Shoe_Btn, &ball_Btn}) SetActive(*o, false);
-    SetActive(Shirt_Btn, true);
-    HideBuyButtons();
-}
-
-void Character_BallCustomization::ShortsEnable() {
-    Click();
-    SetParentActive(Shirt, true);
-    SetChildActive(Shirt, false);
-    SetChildActive(Short, true);
-    SetChildActive(Shoe, false);
-    for (auto* o : {&Player_Btn, &Shirt_Btn, &Shoe_Btn, &ball_Btn}) SetActive(*o, false);
-    SetActive(Short_Btn, true);
-    HideBuyButtons();
-}
-
-void Character_BallCustomization::ShoesEnable() {
-    Click();
-    SetParentActive(Shirt, true);
-    SetChildActive(Shirt, false);
-    SetChildActive(Short, false);
-    SetChildActive(Shoe, true);
-    for (auto* o : {&Player_Btn, &Shirt_Btn, &Short_Btn, &ball_Btn}) SetActive(*o, false);
-    SetActive(Shoe_Btn, true);
-    HideBuyButtons();
+    Prefs::SetInt(c.wornKey, stored);
+    if (c.kind == Category::Shirt) Debug::Log("shirt no" + std::to_string(stored));
+    Wear(c.kind, StoredInside(c.wornKey, StockOf(c.kind, p).looks), p);
 }
 
 void Character_BallCustomization::OnBack() {
     // Character: the one last previewed if it is owned, else character 0.
-    Prefs::SetInt(GameConstant::PlayerNo, Owns(Category::Character, TempPlayerId) ? TempPlayerId : 0);
-
-    const int ballCount = Count(BasketBall.BallTex);
-    const int ball = Prefs::GetInt(GameConstant::BallNo);
-    if (ball == TempBallSkinId) {
-        Prefs::SetInt(GameConstant::BallNo, ball);
-        SetTexture(BasketBall.BallMat, BasketBall.BallTex, StoredInside(GameConstant::BallNo, ballCount));
-    } else {
-        SetTexture(BasketBall.BallMat, BasketBall.BallTex, 0);
-    }
-
+    const int previewed = tempPlayerId();
+    Prefs::SetInt(GameConstant::PlayerNo, Owns(Category::Character, previewed) ? previewed : 0);
+    // Then what every character shares, then the kit of the one previewed.
+    for (const ItemCategory& c : ItemCategory::All())
+        if (!c.kit && c.kind != Category::Character) Restore(c, nullptr);
     ::Player* p = Previewed();
     if (!p) {
-        Debug::LogWarning("Kit screen: previewed character " + std::to_string(TempPlayerId) +
+        Debug::LogWarning("Kit screen: previewed character " + std::to_string(tempPlayerId()) +
                           " is not in the list");
         return;
     }
-    const int shirt = Prefs::GetInt(GameConstant::ShirtNo);
-    if (shirt == TempShirtSkinId) {
-        Prefs::SetInt(GameConstant::ShirtNo, shirt);
-        Debug::Log("shirt no" + std::to_string(shirt));
-        SetTexture(p->Shirt, p->ShirtTex, StoredInside(GameConstant::ShirtNo, Count(p->ShirtTex)));
-    } else {
-        SetTexture(p->Shirt, p->ShirtTex, 0);
-    }
-    const int shorts = Prefs::GetInt(GameConstant::ShortNo);
-    if (shorts == TempShortSkinId) {
-        Prefs::SetInt(GameConstant::ShortNo, shorts);
-        SetTexture(p->Short, p->ShortTex, StoredInside(GameConstant::ShortNo, Count(p->ShortTex)));
-    } else {
-        SetTexture(p->Short, p->ShortTex, 0);
-    }
-    for (const Ref<SceneObject>& m : p->Shoe) SetActive(m, false);
-    const int shoe = Prefs::GetInt(GameConstant::ShoeNo);
-    if (shoe == TempShoeSkinId) {
-        Prefs::SetInt(GameConstant::ShoeNo, shoe);
-        ShowOnly(p->Shoe, StoredInside(GameConstant::ShoeNo, Count(p->Shoe)));
-    } else {
-        ShowOnly(p->Shoe, 0);
-    }
+    for (const ItemCategory& c : ItemCategory::All())
+        if (c.kit) Restore(c, p);
 }
 
 void Character_BallCustomization::OnNext() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "customization/Ball.h"
+#include "customization/ItemCategory.h"
 #include "customization/Player.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -48,36 +50,43 @@ public:
 
     void Start() override;
 
-    void SlectPlayer(int PLayerId);
-    void SlectPlayer_Shirt(int ShirtId);
-    void SlectPlayer_Short(int ShortId);
-    void SlectPlayer_Shoe(int ShoeId);
-    void SlectBall(int BallId);
+    void SlectPlayer(int PLayerId) { Select(Category::Character, PLayerId); }
+    void SlectPlayer_Shirt(int ShirtId) { Select(Category::Shirt, ShirtId); }
+    void SlectPlayer_Short(int ShortId) { Select(Category::Short, ShortId); }
+    void SlectPlayer_Shoe(int ShoeId) { Select(Category::Shoe, ShoeId); }
+    void SlectBall(int BallId) { Select(Category::Ball, BallId); }
 
-    void BuyPlayer();
-    void BuyPlayer_Shirt();
-    void BuyPlayer_Short();
-    void BuyPlayer_Shoe();
-    void BuyBall();
+    void BuyPlayer() { Buy(Category::Character); }
+    void BuyPlayer_Shirt() { Buy(Category::Shirt); }
+    void BuyPlayer_Short() { Buy(Category::Short); }
+    void BuyPlayer_Shoe() { Buy(Category::Shoe); }
+    void BuyBall() { Buy(Category::Ball); }
 
-    void Player_Enable();
-    void Kit_Enable();
-    void Ball_Enable();
-    void ShirtsEnable();
-    void ShortsEnable();
-    void ShoesEnable();
+    using Category = ItemCategory::Kind;
+    // Where a tab sits: the top row (PLAYERS, KIT, BALL) or the kit bar under KIT.
+    enum class TabRow { Top, Bar };
+    // Opens a tab: its marker, the footer it names, the kit bar and the list it leads to (a top
+    // tab of the kit opens only the bar); every buy button with its badge goes but the kit tab's.
+    void ShowTab(Category category, TabRow row);
+    // The tabs' handlers.
+    void Player_Enable() { ShowTab(Category::Character, TabRow::Top); }
+    void Kit_Enable() { ShowTab(Category::Shirt, TabRow::Top); }
+    void Ball_Enable() { ShowTab(Category::Ball, TabRow::Top); }
+    void ShirtsEnable() { ShowTab(Category::Shirt, TabRow::Bar); }
+    void ShortsEnable() { ShowTab(Category::Short, TabRow::Bar); }
+    void ShoesEnable() { ShowTab(Category::Shoe, TabRow::Bar); }
 
     void OnNext();
     void OnBack();
 
     // The ids last previewed (read by tests and the autoplayer).
-    [[nodiscard]] int tempPlayerId() const { return TempPlayerId; }
-    [[nodiscard]] int tempShirtSkinId() const { return TempShirtSkinId; }
-    [[nodiscard]] int tempShortSkinId() const { return TempShortSkinId; }
-    [[nodiscard]] int tempShoeSkinId() const { return TempShoeSkinId; }
-    [[nodiscard]] int tempBallSkinId() const { return TempBallSkinId; }
+    [[nodiscard]] int tempId(Category category) const { return _previewed[static_cast<size_t>(category)]; }
+    [[nodiscard]] int tempPlayerId() const { return tempId(Category::Character); }
+    [[nodiscard]] int tempShirtSkinId() const { return tempId(Category::Shirt); }
+    [[nodiscard]] int tempShortSkinId() const { return tempId(Category::Short); }
+    [[nodiscard]] int tempShoeSkinId() const { return tempId(Category::Shoe); }
+    [[nodiscard]] int tempBallSkinId() const { return tempId(Category::Ball); }
 
-    enum class Category { Character, Shirt, Short, Shoe, Ball };
     // The price of item `id` of a category as this screen would charge it now (shirts, shorts and
     // shoes from the equipped character's lists), or -1 when the id is outside the list.
     [[nodiscard]] int32_t PriceOf(Category category, int id) const;
@@ -85,19 +94,45 @@ public:
     [[nodiscard]] int CountOf(Category category) const;
     // 1 when the saved owned flag of item `id` is set.
     [[nodiscard]] static bool Owns(Category category, int id);
+    // Previews item `id` of a category (equipping it when owned, else offering it); ids outside
+    // the list are ignored with a warning.
+    void Select(Category category, int id);
+    // Buys the item of a category last previewed, or shows the not-enough-cash dialogue.
+    void Buy(Category category);
+
+    // A category's objects on the screen, set by the scene.
+    struct Slots {
+        Ref<SceneObject>& list;    // its row of item buttons
+        Ref<SceneObject>& buy;     // its buy button
+        Ref<Text>& price;          // the buy button's price label
+        Ref<SceneObject>& tab;     // the top tab that leads to it
+        Ref<SceneObject>* barTab;  // its tab on the kit bar, or nullptr
+    };
+    [[nodiscard]] Slots SlotsOf(Category category);
 
 private:
-    int32_t TempPlayerId = 0, TempBallId = 0, TempShirtSkinId = 0, TempShortSkinId = 0, TempShoeSkinId = 0,
-            TempBallSkinId = 0;
+    // The id last previewed per category.
+    std::array<int32_t, ItemCategory::kCount> _previewed{};
 
-    struct Row;
-    [[nodiscard]] Row RowOf(Category category);
-    void Select(Category category, int id);
-    void Buy(Category category);
+    [[nodiscard]] int32_t& TempIdOf(Category category) { return _previewed[static_cast<size_t>(category)]; }
+    // The footer a tab of the category shows on the character `p` (or the ball).
+    [[nodiscard]] Ref<SceneObject> FooterOf(Category category, const ::Player* p) const;
     // The character stored under "PlayerNo", or nullptr (with a warning) when it is not in the list.
     [[nodiscard]] ::Player* Equipped() const;
     [[nodiscard]] ::Player* Previewed() const;
     void Preview(Category category, int id);
+    // Puts item `id` of a category on character `p` (the ball needs none).
+    void Wear(Category category, int id, ::Player* p);
+    // What a category offers on character `p` (the ball and the characters need none): its
+    // prices (nullptr for none) and how many looks it has.
+    struct Stock {
+        const std::vector<int32_t>* prices;
+        int looks;
+    };
+    [[nodiscard]] Stock StockOf(Category category, const ::Player* p) const;
+    // Back or Next: the stored choice of a category back on the model if it is the one previewed,
+    // else its first item.
+    void Restore(const ItemCategory& category, ::Player* p);
     // The five buy buttons off, each with its price badge.
     void HideBuyButtons();
     static void Click();

@@ -1,7 +1,5 @@
 #include "customization/Customization.h"
 
-#include <array>
-
 #include "core/GameConfiguration.h"
 #include "core/SoundsManager.h"
 #include "menu/CanvasMainMenu.h"
@@ -16,29 +14,15 @@ void Customization::OnEnable() {
 
 void Customization::ToggleFooterPanel(int Btn_ID) {
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-    if (Btn_ID < 1 || Btn_ID > 4) return;
-    const std::array<Ref<SceneObject>*, 4> lists = {&shirtParent, &shortParent, &shoeParent, &ballParent};
-    static const char* const kHeaders[] = {"SHIRT", "SHORT", "SHOE", "BALL"};
-    const size_t open = static_cast<size_t>(Btn_ID - 1);
-    for (size_t i = 0; i < lists.size(); ++i) SetActive(*lists[i], i == open);
-    switch (Btn_ID) {
-        case 1:
-            CheckShirtSkins();
-            break;
-        case 2:
-            CheckShortSkins();
-            break;
-        case 3:
-            CheckShoeSkins();
-            break;
-        default:
-            CheckBallSkins();
-            break;
-    }
+    const auto sold = ItemCategory::Sold();
+    if (Btn_ID < 1 || Btn_ID > static_cast<int>(sold.size())) return;
+    const ItemCategory& open = sold[static_cast<size_t>(Btn_ID - 1)];
+    for (const ItemCategory& c : sold) SetActive(ParentOf(c.kind), c.kind == open.kind);
+    CheckAll(open.kind);
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::iconSelected, Btn_ID);
-    for (size_t i = 0; i < 4 && i < headerSelectedButton.size(); ++i)
-        SetActive(headerSelectedButton[i], i == open);
-    if (Text* t = headerText.Get()) t->text = kHeaders[open];
+    for (size_t i = 0; i < sold.size() && i < headerSelectedButton.size(); ++i)
+        SetActive(headerSelectedButton[i], sold[i].kind == open.kind);
+    if (Text* t = headerText.Get()) t->text = open.header;
 }
 
 void Customization::CloseCashPanel() {

@@ -1,34 +1,28 @@
 #include "customization/KitPanelSwitch.h"
 
-#include <array>
-
+#include "core/SoundsManager.h"
 #include "platform/engine/SceneObject.h"
 
 namespace {
-struct Column {
-    bool bar, shirt, shorts, shoe, ball, player;
-    std::array<bool, 6> markers;
-};
-
-constexpr std::array<Column, 6> kColumns = {{
-    {true, true, false, false, false, false, {true, true, false, false, false, false}},
-    {true, true, false, false, false, false, {true, true, false, false, false, false}},
-    {true, false, true, false, false, false, {true, false, true, false, false, false}},
-    {true, false, false, true, false, false, {true, false, false, true, false, false}},
-    {false, false, false, false, true, false, {false, false, false, false, true, false}},
-    {false, false, false, false, false, true, {false, false, false, false, false, true}},
-}};
+// The category tab `Btn_ID` opens, or nullptr.
+const ItemCategory* Opened(int Btn_ID) {
+    for (const ItemCategory& c : ItemCategory::All())
+        if (c.lockerTab == Btn_ID || (Btn_ID == 0 && c.kit)) return &c;
+    return nullptr;
+}
 }  // namespace
 
 void KitPanelSwitch::Apply(int Btn_ID) const {
-    if (Btn_ID < 0 || Btn_ID >= static_cast<int>(kColumns.size())) return;
-    const Column& c = kColumns[static_cast<size_t>(Btn_ID)];
-    SetActive(kitsIconBar, c.bar);
-    SetActive(shirtParent, c.shirt);
-    SetActive(shortParent, c.shorts);
-    SetActive(shoeParent, c.shoe);
-    SetActive(ballParent, c.ball);
-    SetActive(playerParent, c.player);
-    for (size_t i = 0; i < headerSelectedButton.size(); ++i)
-        SetActive(headerSelectedButton[i], i < c.markers.size() && c.markers[i]);
+    const ItemCategory* open = Opened(Btn_ID);
+    if (!open) return;
+    SetActive(kitsIconBar, open->kit);
+    for (const auto& [kind, list] : lists) SetActive(list, kind == open->kind);
+    for (size_t i = 0; i < headerSelectedButton.size(); ++i) {
+        const int tab = static_cast<int>(i);
+        SetActive(headerSelectedButton[i], tab == open->lockerTab || (tab == 0 && open->kit));
+    }
+}
+
+void KitPanelSwitch::Click() {
+    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
 }

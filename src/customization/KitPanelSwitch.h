@@ -1,18 +1,38 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "customization/ItemCategory.h"
 #include "platform/engine/Ref.h"
 
 class SceneObject;
 
-// The tab switch shared by the twin skin shop `Customize` and the item selector: Btn_ID 0 or 1
-// opens the kit bar on shirts, 2 shorts, 3 shoes, 4 the balls, 5 the character panel; the markers
-// (0 kit, 1-3 its shirt, shorts and shoe tabs, 4 balls, 5 characters) follow. Other values change
-// nothing. Nothing is refreshed.
+// The tab switch shared by the twin skin shop `Customize` and the item selector. A tab is a
+// category's `lockerTab` number; 0, the kit tab, opens the kit bar on the first kit list. The
+// kit bar shows with a kit list; the markers follow: the kit tab's (0) with any kit list, and
+// the open category's own. Other values change nothing. Nothing is refreshed.
 struct KitPanelSwitch {
-    Ref<SceneObject> kitsIconBar, shirtParent, shortParent, shoeParent, ballParent, playerParent;
-    std::vector<Ref<SceneObject>> headerSelectedButton;
+    Ref<SceneObject> kitsIconBar;
+    std::vector<std::pair<ItemCategory::Kind, Ref<SceneObject>>> lists;  // each category's list
+    std::vector<Ref<SceneObject>> headerSelectedButton;                  // by tab number
 
     void Apply(int Btn_ID) const;
+    // A screen's tab press: the click, then the switch over the screen's own lists and markers.
+    template <class Screen>
+    static void Press(const Screen& s, int Btn_ID) {
+        Click();
+        using K = ItemCategory::Kind;
+        KitPanelSwitch{s.kitsIconBar,
+                       {{K::Character, s.playerParent},
+                        {K::Shirt, s.shirtParent},
+                        {K::Short, s.shortParent},
+                        {K::Shoe, s.shoeParent},
+                        {K::Ball, s.ballParent}},
+                       s.headerSelectedButton}
+            .Apply(Btn_ID);
+    }
+
+private:
+    static void Click();
 };

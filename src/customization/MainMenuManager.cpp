@@ -200,10 +200,7 @@ void MainMenuManager::ShoeBuy() {
 }
 
 void MainMenuManager::TogglePanel(int Btn_ID) {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-    KitPanelSwitch{kitsIconBar, shirtParent,  shortParent,         shoeParent,
-                   ballParent,  playerParent, headerSelectedButton}
-        .Apply(Btn_ID);
+    KitPanelSwitch::Press(*this, Btn_ID);
 }
 
 void MainMenuManager::CloseCashPanel() {

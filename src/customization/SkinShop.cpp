@@ -36,11 +36,10 @@ void Ignored(const char* what, int id) {
 }
 }  // namespace
 
-// The per-list names, buttons and diagnostics.
+// The per-list buttons and diagnostics.
 struct SkinShop::Lists {
     std::vector<ItemButton>& buttons;
-    const std::string& name;
-    const std::string& mark;
+    Ref<SceneObject>& parent;
     const char* what;
     const char* shortLog;
 };
@@ -48,33 +47,30 @@ struct SkinShop::Lists {
 SkinShop::Lists SkinShop::ListsOf(Kind kind) {
     switch (kind) {
         case Kind::Shirt:
-            return {shirtbuttons, GameConfiguration::shirt, GameConfiguration::shirtSelected, "shirt",
-                    "You Dont have cash too Buy Shirt"};
+            return {shirtbuttons, shirtParent, "shirt", "You Dont have cash too Buy Shirt"};
         case Kind::Short:
-            return {shortbuttons, GameConfiguration::shorts, GameConfiguration::shortSelected, "shorts",
-                    "You Dont have cash too Buy Short"};
+            return {shortbuttons, shortParent, "shorts", "You Dont have cash too Buy Short"};
         case Kind::Shoe:
-            return {shoebuttons, GameConfiguration::shoe, GameConfiguration::shoeSelected, "shoe",
-                    "You dont have enough cash "};
-        case Kind::Ball:
+            return {shoebuttons, shoeParent, "shoe", "You dont have enough cash "};
+        default:
             break;
     }
-    return {ballbuttons, GameConfiguration::ball, GameConfiguration::ballSelected, "ball",
-            "You Dont have cash too Buy Shirt"};
+    return {ballbuttons, ballParent, "ball", "You Dont have cash too Buy Shirt"};
 }
 
+std::vector<ItemButton>& SkinShop::ButtonsOf(Kind kind) {
+    return ListsOf(kind).buttons;
+}
+
+Ref<SceneObject>& SkinShop::ParentOf(Kind kind) {
+    return ListsOf(kind).parent;
+}
+
+// The kit is owned and marked per character, the rest once for all.
 std::string SkinShop::OwnedKey(Kind kind, int item, int c) {
-    switch (kind) {
-        case Kind::Shirt:
-            return GameConfiguration::shirt + std::to_string(item) + std::to_string(c);
-        case Kind::Short:
-            return GameConfiguration::shorts + std::to_string(item) + std::to_string(c);
-        case Kind::Shoe:
-            return GameConfiguration::shoe + std::to_string(item) + std::to_string(c);
-        case Kind::Ball:
-            break;
-    }
-    return GameConfiguration::ball + std::to_string(item);
+    const ItemCategory& category = ItemCategory::Of(kind);
+    const std::string key = *category.shopOwned + std::to_string(item);
+    return category.kit ? key + std::to_string(c) : key;
 }
 
 bool SkinShop::Owned(Kind kind, int item, int c) {
@@ -82,21 +78,20 @@ bool SkinShop::Owned(Kind kind, int item, int c) {
 }
 
 bool SkinShop::Marked(Kind kind, int item, int c) {
-    if (kind == Kind::Ball) return Key(GameConfiguration::ballSelected) == item;
-    const std::string& mark = kind == Kind::Shirt   ? GameConfiguration::shirtSelected
-                              : kind == Kind::Short ? GameConfiguration::shortSelected
-                                                    : GameConfiguration::shoeSelected;
-    const std::string key = mark + std::to_string(c) + std::to_string(item);
+    const ItemCategory& category = ItemCategory::Of(kind);
+    if (!category.kit) return Key(*category.shopMark) == item;
+    const std::string key = *category.shopMark + std::to_string(c) + std::to_string(item);
     return Prefs::HasKey(GameConfiguration::GameKey(key)) && Key(key) == c;
 }
 
 void SkinShop::MarkEquipped(Kind kind, int item, int c) {
-    if (kind == Kind::Ball) {
-        GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::ballSelected, item);
+    const ItemCategory& category = ItemCategory::Of(kind);
+    if (!category.kit) {
+        GameConfiguration::SetIntegerGameKeyValue(*category.shopMark, item);
         return;
     }
-    const Lists l = ListsOf(kind);
-    GameConfiguration::SetIntegerGameKeyValue(l.mark + std::to_string(c) + std::to_string(item), c);
+    GameConfiguration::SetIntegerGameKeyValue(*category.shopMark + std::to_string(c) + std::to_string(item),
+                                              c);
 }
 
 bool SkinShop::Wear(Kind kind, int id) {
@@ -143,12 +138,13 @@ void SkinShop::CheckAll(Kind kind) {
                 const std::string word = kind == Kind::Short ? "Short" : "Shoe";
                 if (equipped)
                     Debug::Log(" " + word + " Check Purchased:" + ownedValue + word + " Check Equipped :" +
-                               std::to_string(Key(l.mark + std::to_string(c) + std::to_string(a))));
+                               std::to_string(Key(*ItemCategory::Of(kind).shopMark + std::to_string(c) +
+                                                  std::to_string(a))));
                 else
                     Debug::Log(word + (owned ? " FirstTrue" : " SecondTrue"));
                 break;
             }
-            case Kind::Ball:
+            default:
                 if (equipped)
                     Debug::Log("Ball Check Purchased:" + ownedValue + "ball Check Equipped :" +
                                std::to_string(Key(GameConfiguration::ballSelected)));
@@ -182,28 +178,6 @@ void SkinShop::CheckAfter(Kind kind, int T) {
     }
 }
 
-void SkinShop::CheckShirtSkins() {
-    CheckAll(Kind::Shirt);
-}
-void SkinShop::CheckShortSkins() {
-    CheckAll(Kind::Short);
-}
-void SkinShop::CheckShoeSkins() {
-    CheckAll(Kind::Shoe);
-}
-void SkinShop::CheckBallSkins() {
-    CheckAll(Kind::Ball);
-}
-void SkinShop::CheckShirtSkins(int Tex_ID) {
-    CheckAfter(Kind::Shirt, Tex_ID);
-}
-void SkinShop::CheckShortSkins(int Tex_ID) {
-    CheckAfter(Kind::Short, Tex_ID);
-}
-void SkinShop::CheckShoeSkins(int Tex_ID) {
-    CheckAfter(Kind::Shoe, Tex_ID);
-}
-
 void SkinShop::View(Kind kind, int id) {
     Click();
     // Wear ignores ids at or beyond the end of the lists; nothing is stored.
@@ -211,19 +185,6 @@ void SkinShop::View(Kind kind, int id) {
         if (Character* c = Shown())
             for (const Ref<SceneObject>& m : c->shoeMesh) SetActive(m, false);
     Wear(kind, id);
-}
-
-void SkinShop::ViewShirt(int ShirtID) {
-    View(Kind::Shirt, ShirtID);
-}
-void SkinShop::ViewShort(int ShortID) {
-    View(Kind::Short, ShortID);
-}
-void SkinShop::ViewShoe(int viewShoe) {
-    View(Kind::Shoe, viewShoe);
-}
-void SkinShop::ViewBall(int Ball_ID) {
-    View(Kind::Ball, Ball_ID);
 }
 
 void SkinShop::Change(Kind kind, int id) {
@@ -235,23 +196,11 @@ void SkinShop::Change(Kind kind, int id) {
     const int c = index;
     if (kind == Kind::Shirt || kind == Kind::Short) Debug::Log(std::to_string(c));
     MarkEquipped(kind, id, c);
-    if (kind == Kind::Ball)
-        CheckAll(kind);
-    else
+    // The shared list is drawn whole; a character's from the item on.
+    if (ItemCategory::Of(kind).kit)
         CheckAfter(kind, id);
-}
-
-void SkinShop::ChangeShirtSkin(int Index) {
-    Change(Kind::Shirt, Index);
-}
-void SkinShop::ChangeShortSkin(int Index) {
-    Change(Kind::Short, Index);
-}
-void SkinShop::ChangeShoeSkin(int Index) {
-    Change(Kind::Shoe, Index);
-}
-void SkinShop::ChangeBallSkin(int Index) {
-    Change(Kind::Ball, Index);
+    else
+        CheckAll(kind);
 }
 
 void SkinShop::Purchase(Kind kind, int id) {
@@ -274,23 +223,11 @@ void SkinShop::Purchase(Kind kind, int id) {
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameCashKey, cash - price);
     GameConfiguration::SetIntegerGameKeyValue(OwnedKey(kind, id, c), 1);
     MarkEquipped(kind, id, c);
-    if (kind == Kind::Ball)
-        CheckAll(kind);
-    else
+    // The shared list is drawn whole; a character's from the item on.
+    if (ItemCategory::Of(kind).kit)
         CheckAfter(kind, id);
-}
-
-void SkinShop::PurchaseShirtSkin(int P_ID) {
-    Purchase(Kind::Shirt, P_ID);
-}
-void SkinShop::PurchaseShortSkin(int P_ID) {
-    Purchase(Kind::Short, P_ID);
-}
-void SkinShop::PurchaseShoeSkin(int P_ID) {
-    Purchase(Kind::Shoe, P_ID);
-}
-void SkinShop::PurchaseBallSkin(int Index) {
-    Purchase(Kind::Ball, Index);
+    else
+        CheckAll(kind);
 }
 
 void SkinShop::showCashPanel() {

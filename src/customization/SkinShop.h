@@ -7,6 +7,7 @@
 
 #include "customization/CharacterCarousel.h"
 #include "customization/ItemButton.h"
+#include "customization/ItemCategory.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
@@ -30,28 +31,39 @@ public:
     std::vector<Ref<SceneObject>> headerSelectedButton;
     std::vector<ItemButton> shirtbuttons, shortbuttons, shoebuttons, ballbuttons;
 
-    void ViewShirt(int ShirtID);
-    void ViewShort(int ShortID);
-    void ViewShoe(int viewShoe);
-    void ViewBall(int Ball_ID);
+    void ViewShirt(int ShirtID) { View(Kind::Shirt, ShirtID); }
+    void ViewShort(int ShortID) { View(Kind::Short, ShortID); }
+    void ViewShoe(int viewShoe) { View(Kind::Shoe, viewShoe); }
+    void ViewBall(int Ball_ID) { View(Kind::Ball, Ball_ID); }
 
-    void ChangeShirtSkin(int Index);
-    void ChangeShortSkin(int Index);
-    void ChangeShoeSkin(int Index);
-    void ChangeBallSkin(int Index);
+    void ChangeShirtSkin(int Index) { Change(Kind::Shirt, Index); }
+    void ChangeShortSkin(int Index) { Change(Kind::Short, Index); }
+    void ChangeShoeSkin(int Index) { Change(Kind::Shoe, Index); }
+    void ChangeBallSkin(int Index) { Change(Kind::Ball, Index); }
 
-    void PurchaseShirtSkin(int P_ID);
-    void PurchaseShortSkin(int P_ID);
-    void PurchaseShoeSkin(int P_ID);
-    void PurchaseBallSkin(int Index);
+    void PurchaseShirtSkin(int P_ID) { Purchase(Kind::Shirt, P_ID); }
+    void PurchaseShortSkin(int P_ID) { Purchase(Kind::Short, P_ID); }
+    void PurchaseShoeSkin(int P_ID) { Purchase(Kind::Shoe, P_ID); }
+    void PurchaseBallSkin(int Index) { Purchase(Kind::Ball, Index); }
 
-    void CheckShirtSkins();
-    void CheckShortSkins();
-    void CheckShoeSkins();
-    void CheckBallSkins();
-    void CheckShirtSkins(int Tex_ID);
-    void CheckShortSkins(int Tex_ID);
-    void CheckShoeSkins(int Tex_ID);
+    void CheckShirtSkins() { CheckAll(Kind::Shirt); }
+    void CheckShortSkins() { CheckAll(Kind::Short); }
+    void CheckShoeSkins() { CheckAll(Kind::Shoe); }
+    void CheckBallSkins() { CheckAll(Kind::Ball); }
+    void CheckShirtSkins(int Tex_ID) { CheckAfter(Kind::Shirt, Tex_ID); }
+    void CheckShortSkins(int Tex_ID) { CheckAfter(Kind::Short, Tex_ID); }
+    void CheckShoeSkins(int Tex_ID) { CheckAfter(Kind::Shoe, Tex_ID); }
+
+    using Kind = ItemCategory::Kind;
+    // The list of a category the shop sells: previewing, equipping and buying item `id`, and
+    // drawing its faces for the shown character. The named handlers above call these.
+    void View(Kind kind, int id);
+    void Change(Kind kind, int id);
+    void Purchase(Kind kind, int id);
+    void CheckAll(Kind kind);
+    // The list's item buttons and the object holding them, set by the scene.
+    [[nodiscard]] std::vector<ItemButton>& ButtonsOf(Kind kind);
+    [[nodiscard]] Ref<SceneObject>& ParentOf(Kind kind);
 
     virtual void CloseCashPanel() = 0;
     // Puts the equipped ball and character back on the menu's models and hands the menu back
@@ -63,7 +75,6 @@ protected:
     void showCashPanel();
 
 private:
-    enum class Kind { Shirt, Short, Shoe, Ball };
     struct Lists;
     [[nodiscard]] Lists ListsOf(Kind kind);
     [[nodiscard]] static std::string OwnedKey(Kind kind, int item, int c);
@@ -72,11 +83,7 @@ private:
     void MarkEquipped(Kind kind, int item, int c);
     // Puts item `id` on the shown character (texture or shoe model); false when it has none.
     bool Wear(Kind kind, int id);
-    void CheckAll(Kind kind);
     void CheckAfter(Kind kind, int T);
-    void Change(Kind kind, int id);
-    void Purchase(Kind kind, int id);
-    void View(Kind kind, int id);
 
     int32_t cash = 0;
 };

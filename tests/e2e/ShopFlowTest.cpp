@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 #include "app/GameSession.h"
+#include "customization/ItemCategory.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -21,6 +22,7 @@
 
 #include "scenes/GameContent.h"
 #include "scenes/art/KitArt.h"
+#include "scenes/menu/CustomizePanel.h"
 #include "support/RunBinary.h"
 #include "support/TestWorld.h"
 
@@ -117,6 +119,30 @@ TEST(ShopFlowTest, ACharacterAndShirtBoughtOnTheKitScreenAreWornInTheLevel) {
              "PlayerNo\tint\t2\n", "PlayerNo2\tint\t1\n", "ShirtNo\tint\t4\n", "ShirtNoAd4\tint\t1\n",
              "qox_Cash\tint\t" + std::to_string(5000 - paid) + "\n"})
         EXPECT_NE(dump.out.find(line), std::string::npos) << line << dump.out;
+}
+
+TEST(ShopFlowTest, EveryCategoryIsBoughtOnTheKitScreenThroughTheNamesOfItsRow) {
+    // The presses the built-in player makes for a category reach its list, preview item 1 and
+    // buy it under the category's own stored keys.
+    for (const ItemCategory& c : ItemCategory::All()) {
+        SCOPED_TRACE(c.word);
+        std::string script = kToTheShop;
+        double at = 4.0;
+        std::vector<std::string> presses = CustomizePanel::TabsTo(c.kind);
+        presses.push_back(CustomizePanel::ItemButtonName(c.kind, 1));
+        presses.push_back(CustomizePanel::BuyButtonName(c.kind));
+        for (const std::string& name : presses) {
+            script += std::to_string(at) + " click " + name + "\n";
+            at += 0.4;
+        }
+        Session s(script);
+        Prefs::SetInt("qox_Cash", 5000);
+        s.RunUntil(at);
+        EXPECT_TRUE(s.Shown("MenuCanvas/Customize/" + std::string(c.word) + "List"));
+        EXPECT_EQ(Prefs::GetInt(c.ownedStem + "1"), 1);
+        EXPECT_EQ(Prefs::GetInt(c.wornKey), 1);
+        EXPECT_LT(Prefs::GetInt("qox_Cash"), 5000);
+    }
 }
 
 TEST(ShopFlowTest, TheBinaryChargesExactlyTheTwoPricesOfAScriptedPurchase) {

@@ -13,8 +13,7 @@
 
 RosterPanel RosterPanel::Build(SceneObject& canvas, const ShopContent& shop, const ShopStage& models) {
     RosterPanel refs;
-    SceneObject& panel = UiKit::Fill(canvas, "CharacterSelection");
-    panel.SetActive(false);  // built whole before it first opens
+    SceneObject& panel = ShopWidgets::Screen(canvas, "CharacterSelection");
     refs.panel = panel;
     auto& c = panel.AddComponent<CharacterSelection>();
     refs.carousel = c;
@@ -26,7 +25,7 @@ RosterPanel RosterPanel::Build(SceneObject& canvas, const ShopContent& shop, con
     }
     c.characterTransform = models.spot;
     c.characterselection = panel;
-    UiKit::Label(panel, "RosterTitle", {0, 168, 540, 44}, "ROSTER", 34, Palette::Gold, UiKit::Bold);
+    ShopWidgets::Title(panel, "RosterTitle", "ROSTER");
     UiKit::Label(panel, "RosterHint", {0, 720, 540, 32}, "Step through the team, buy and pick your star", 20,
                  Palette::PaleBlue);
 

@@ -10,11 +10,22 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/Palette.h"
+#include "scenes/ShopContent.h"
 #include "scenes/UiKit.h"
 #include "scenes/art/ArtCache.h"
 #include "scenes/art/BallArt.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
+
+SceneObject& ShopWidgets::Screen(SceneObject& canvas, const std::string& name) {
+    SceneObject& panel = UiKit::Fill(canvas, name);
+    panel.SetActive(false);
+    return panel;
+}
+
+Text& ShopWidgets::Title(SceneObject& panel, const std::string& name, const std::string& text) {
+    return UiKit::Label(panel, name, {0, 168, 540, 44}, text, 34, Palette::Gold, UiKit::Bold);
+}
 
 Button& ShopWidgets::Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
                          std::function<void()> onClick, int fontSize) {
@@ -91,4 +102,42 @@ ShopWidgets::CashDialog ShopWidgets::NotEnoughCash(SceneObject& panel, const std
     Button& ok = UiKit::MakeButton(dialog.card, okName, {130, 216, 160, 64}, "OK", Palette::Orange, 28);
     dialog.root.SetActive(false);
     return {dialog.root, ok};
+}
+
+std::shared_ptr<Sprite> ShopWidgets::SwatchOf(ItemCategory::Face face, const std::string& name, int id) {
+    using F = ItemCategory::Face;
+    switch (face) {
+        case F::ShirtSwatch:
+            return ShirtSwatch(name, id);
+        case F::ShortsSwatch:
+            return ShortsSwatch(name, id);
+        case F::BallSwatch:
+            return BallSwatch(name, id);
+        case F::Name:
+        case F::ShoeColour:
+            break;
+    }
+    return nullptr;
+}
+
+std::vector<int32_t> ShopWidgets::PricesOf(const ShopContent& shop, ItemCategory::Kind kind) {
+    using K = ItemCategory::Kind;
+    static const ShopContent::Character kNone;
+    const ShopContent::Character& first = shop.characters.empty() ? kNone : shop.characters.front();
+    switch (kind) {
+        case K::Character: {
+            std::vector<int32_t> prices;
+            for (const ShopContent::Character& c : shop.characters) prices.push_back(c.price);
+            return prices;
+        }
+        case K::Shirt:
+            return first.shirts;
+        case K::Short:
+            return first.shorts;
+        case K::Shoe:
+            return first.shoes;
+        case K::Ball:
+            break;
+    }
+    return shop.balls;
 }

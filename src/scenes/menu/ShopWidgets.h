@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "customization/ItemCategory.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiKit.h"
 
 class Button;
+class ShopContent;
 class SceneObject;
 struct Sprite;
 class Text;
@@ -23,6 +27,11 @@ struct ShopWidgets {
         SceneObject& root;  // hidden until a refused purchase shows it
         Button& ok;         // the caller binds what closing it does
     };
+    // A shop screen's full-canvas panel named `name`, hidden: it is built whole before it first
+    // opens.
+    static SceneObject& Screen(SceneObject& canvas, const std::string& name);
+    // A shop screen's gold title across the top, named `name`.
+    static Text& Title(SceneObject& panel, const std::string& name, const std::string& text);
     // The dialogue a refused purchase shows: the cash note, `text` and an OK button named `okName`.
     static CashDialog NotEnoughCash(SceneObject& panel, const std::string& name, const std::string& okName,
                                     const std::string& text);
@@ -45,6 +54,13 @@ struct ShopWidgets {
     [[nodiscard]] static std::shared_ptr<Sprite> ShirtSwatch(const std::string& name, int id);
     [[nodiscard]] static std::shared_ptr<Sprite> ShortsSwatch(const std::string& name, int id);
     [[nodiscard]] static std::shared_ptr<Sprite> BallSwatch(const std::string& name, int id);
+    // The swatch an item button of a category shows (the three above), or nullptr for a face
+    // that is no swatch (names, shoe colours).
+    [[nodiscard]] static std::shared_ptr<Sprite> SwatchOf(ItemCategory::Face face, const std::string& name,
+                                                          int id);
+    // The prices of a category's items in the content: the characters', the ball skins', and the
+    // kit's from the first character's lists (a content file without a shop sells nothing).
+    [[nodiscard]] static std::vector<int32_t> PricesOf(const ShopContent& shop, ItemCategory::Kind kind);
 
 private:
     // A swatch of part of a texture (u, v from the bottom-left, as meshes map it), kept by its

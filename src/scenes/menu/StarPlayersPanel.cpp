@@ -15,23 +15,9 @@
 #include "scenes/menu/ShopStage.h"
 #include "scenes/menu/ShopWidgets.h"
 
-StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent& shop,
-                                         const ShopStage& models) {
-    StarPlayersPanel refs;
-    SceneObject& panel = UiKit::Fill(canvas, "ItemSelector");
-    panel.SetActive(false);  // built whole before it first opens
-    refs.panel = panel;
-    auto& m = panel.AddComponent<MainMenuManager>();
-    refs.selector = m;
-    m.BikeSelection = panel;
-    UiKit::Label(panel, "StarTitle", {0, 168, 540, 44}, "STAR PLAYERS", 34, Palette::Gold, UiKit::Bold);
-    SceneObject& coins = UiKit::Box(panel, "StarCashBox", {200, 880, 150, 48});
-    UiKit::Paint(coins, Palette::Shade, false);
-    UiKit::Icon(coins, "Cash", {4, 4, 40, 40}, IconArt::kCash);
-    m.CoinsText = UiKit::Label(coins, "StarCash", {50, 0, 96, 48}, "0", 22, Palette::White, UiKit::Bold,
-                               TextAnchor::MiddleLeft);
-
-    // The cards, each with its lock overlay (its first child) and a padlock for its shoes.
+namespace {
+// The cards, each with its lock overlay (its first child) and a padlock for its shoes.
+void Cards(SceneObject& panel, MainMenuManager& m, const ShopContent& shop, const ShopStage& models) {
     for (size_t i = 0; i < shop.selector.size(); ++i) {
         const ShopContent::SelectorItem& item = shop.selector[i];
         const int n = static_cast<int>(i);
@@ -62,8 +48,10 @@ StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent&
         m.ShoesButton.push_back(shoes);
         m.ShoeLock.emplace_back(card.gameObject().Find("ShoeLock"));
     }
+}
 
-    // The shoes of the selected star.
+// The shoes of the selected star.
+void ShoeRow(SceneObject& panel, MainMenuManager& m) {
     Button& shoeBuy =
         UiKit::MakeButton(panel, "StarShoesBuyButton", {14, 808, 150, 52}, "BUY SHOES", Palette::Green, 20);
     UiKit::OnClick(shoeBuy, UiKit::Call(m, &MainMenuManager::ShoeBuy), UiKit::ClickSound::First);
@@ -75,8 +63,10 @@ StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent&
         UiKit::OnClick(pick, ShopWidgets::CallWith(m, &MainMenuManager::ShoeSelec, j),
                        UiKit::ClickSound::First);
     }
+}
 
-    // Buy with cash or with ads (only while the shown star is locked), or start with it.
+// Buy with cash or with ads (only while the shown star is locked), or start with it.
+void BuyRow(SceneObject& panel, MainMenuManager& m, StarPlayersPanel& refs) {
     SceneObject& buyRow = UiKit::Box(panel, "StarBuyRow", {20, 744, 330, 56});
     Button& buy = UiKit::MakeButton(buyRow, "StarBuyButton", {0, 0, 160, 56}, "", Palette::Green);
     UiKit::Icon(buy.gameObject(), "Cash", {8, 8, 40, 40}, IconArt::kCash);
@@ -94,7 +84,25 @@ StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent&
     UiKit::OnClick(start, UiKit::Call(m, &MainMenuManager::BikeStartBtn), UiKit::ClickSound::First);
     m.startBtn = start.gameObject();
     refs.start = start;
+}
+}  // namespace
 
+StarPlayersPanel StarPlayersPanel::Build(SceneObject& canvas, const ShopContent& shop,
+                                         const ShopStage& models) {
+    SceneObject& panel = ShopWidgets::Screen(canvas, "ItemSelector");
+    auto& m = panel.AddComponent<MainMenuManager>();
+    m.BikeSelection = panel;
+    StarPlayersPanel refs{.panel = panel, .selector = m, .back = {}, .start = {}, .cashOk = {}};
+    ShopWidgets::Title(panel, "StarTitle", "STAR PLAYERS");
+    SceneObject& coins = UiKit::Box(panel, "StarCashBox", {200, 880, 150, 48});
+    UiKit::Paint(coins, Palette::Shade, false);
+    UiKit::Icon(coins, "Cash", {4, 4, 40, 40}, IconArt::kCash);
+    m.CoinsText = UiKit::Label(coins, "StarCash", {50, 0, 96, 48}, "0", 22, Palette::White, UiKit::Bold,
+                               TextAnchor::MiddleLeft);
+
+    Cards(panel, m, shop, models);
+    ShoeRow(panel, m);
+    BuyRow(panel, m, refs);
     const ShopWidgets::CashDialog dialog = ShopWidgets::NotEnoughCash(
         panel, "StarNotEnoughCash", "StarCashOkButton", "Win rounds, or watch ads to unlock");
     UiKit::OnClick(dialog.ok, UiKit::Call(m, &MainMenuManager::CloseCashPanel), UiKit::ClickSound::ByHandler);
