@@ -16,42 +16,43 @@ enum class AdPlacement { AppOpen, BigBanner, Interstitial, Rewarded, Banner };
 // the same load, show, retry and event steps on every row. A new full-screen format is a value
 // of AdFormat with its row (AdTypes.h), a value here with its row, and its "ads" section in the
 // content file (optional: without it the format is on with the test units).
+// A field left out of a row takes the default here (no text, off, the common retry bound line).
 struct AdPlacementRow {
     enum class Suffix { None, Index, Id };
 
     AdPlacement placement;
-    AdFormat format;                // what the network serves here
-    const char* contentKey;         // its section of the content's "ads"
-    bool loadAtStart;               // loaded as soon as the SDK has started
-    ScreenOrientation orientation;  // of a full-screen load
+    AdFormat format;                                             // what the network serves here
+    const char* contentKey;                                      // its section of the content's "ads"
+    bool loadAtStart = false;                                    // loaded as soon as the SDK has started
+    ScreenOrientation orientation = ScreenOrientation::Unknown;  // of a full-screen load
 
     // Choosing the unit.
-    const char* testLine;    // the identifier is the test one
-    const char* singleLine;  // ... the single one; followed by it when singleNamesId
-    bool singleNamesId;
-    const char* listLine;  // ... the list entry; followed as listSuffix says
-    Suffix listSuffix;
+    const char* testLine = "";    // the identifier is the test one
+    const char* singleLine = "";  // ... the single one; followed by it when singleNamesId
+    bool singleNamesId = false;
+    const char* listLine = "";  // ... the list entry; followed as listSuffix says
+    Suffix listSuffix = Suffix::None;
     // Retries.
-    const char* maxLine;    // the retry bound was reached
-    const char* retryLine;  // followed by the index, retryAttempts and the attempts
-    const char* retryAttempts;
+    const char* maxLine = "Max retry attempts reached. Returning.";  // the retry bound was reached
+    const char* retryLine = "";  // followed by the index, retryAttempts and the attempts
+    const char* retryAttempts = "";
     // Loads.
-    const char* loadFailedLine;  // followed by the error's text
-    const char* loadedLine;      // followed by the response text
-    const char* counterLine;     // followed by the load counter; empty: loads are not counted
-    bool counterBeforeLoaded;    // the counter line comes before loadedLine
-    const char* requestLine;     // the request of a full-screen load; empty for banners
+    const char* loadFailedLine = "";   // followed by the error's text
+    const char* loadedLine = "";       // followed by the response text
+    const char* counterLine = "";      // followed by the load counter; empty: loads are not counted
+    bool counterBeforeLoaded = false;  // the counter line comes before loadedLine
+    const char* requestLine = "";      // the request of a full-screen load; empty for banners
     // Shows (full-screen formats).
-    const char* showCalledLine;  // written on every show call, before the on switch is read
-    const char* showOnLine;      // written on a show call with the format on
-    const char* showingLine;     // written as a ready ad is shown
-    const char* notReadyLine;    // written when no ad is ready, after the reload or retry
-    bool notReadyIsError;        // ... as an error
-    bool startsWindowOnShow;     // the show starts the window without app-open ads
+    const char* showCalledLine = "";  // written on every show call, before the on switch is read
+    const char* showOnLine = "";      // written on a show call with the format on
+    const char* showingLine = "";     // written as a ready ad is shown
+    const char* notReadyLine = "";    // written when no ad is ready, after the reload or retry
+    bool notReadyIsError = false;     // ... as an error
+    bool startsWindowOnShow = false;  // the show starts the window without app-open ads
     // Lifecycle events.
-    const char* eventName;  // "Interstitial ad": the start of the lifecycle event lines
-    bool reportsRevenue;    // paid and impression events are written
-    bool tracksShowing;     // the showing and success flags and the load counter are kept
+    const char* eventName = "";   // "Interstitial ad": the start of the lifecycle event lines
+    bool reportsRevenue = false;  // paid and impression events are written
+    bool tracksShowing = false;   // the showing and success flags and the load counter are kept
 };
 
 struct AdPlacements {
@@ -68,28 +69,22 @@ struct AdPlacements {
          .singleNamesId = true,
          .listLine = "Current appopen index of id: ",
          .listSuffix = Suffix::Index,
-         .maxLine = "Max retry attempts reached. Returning.",
          .retryLine = "current appopen incremented here: ",
          .retryAttempts = ":attempts: ",
          .loadFailedLine = "app open ad failed to load an ad with error : ",
          .loadedLine = "App open ad loaded with response : ",
-         .counterLine = "",
-         .counterBeforeLoaded = false,
          .requestLine = "Loading the app open ad.",
          .showCalledLine = "in Appopen in start of show : ",
          .showOnLine = "in Showing app 0pen : ",
          .showingLine = "Showing app open ad.",
          .notReadyLine = "App open ad is not ready yet.",
          .notReadyIsError = true,
-         .startsWindowOnShow = false,
          .eventName = "App open ad",
-         .reportsRevenue = true,
-         .tracksShowing = false},
+         .reportsRevenue = true},
         {.placement = AdPlacement::BigBanner,
          .format = AdFormat::Banner,
          .contentKey = "bigBanner",
          .loadAtStart = true,
-         .orientation = ScreenOrientation::Unknown,
          .testLine = "Demo Test big banner Id",
          .singleLine = "single big banner id ",
          .singleNamesId = true,
@@ -100,29 +95,14 @@ struct AdPlacements {
          .retryAttempts = ": Big banner Attempts : ",
          .loadFailedLine = "Banner view failed to load an ad with error : ",
          .loadedLine = "Banner view loaded an ad with response : ",
-         .counterLine = "",
-         .counterBeforeLoaded = false,
-         .requestLine = "",
-         .showCalledLine = "",
-         .showOnLine = "",
-         .showingLine = "",
-         .notReadyLine = "",
-         .notReadyIsError = false,
-         .startsWindowOnShow = false,
-         .eventName = "Banner view",
-         .reportsRevenue = false,
-         .tracksShowing = false},
+         .eventName = "Banner view"},
         {.placement = AdPlacement::Interstitial,
          .format = AdFormat::Interstitial,
          .contentKey = "interstitial",
          .loadAtStart = true,
-         .orientation = ScreenOrientation::Unknown,
          .testLine = "Demo Test inter Id1",
          .singleLine = "single inter Id",
-         .singleNamesId = false,
          .listLine = "multipple 3 ids, inter Id",
-         .listSuffix = Suffix::None,
-         .maxLine = "Max retry attempts reached. Returning.",
          .retryLine = "currentInter incremented here: ",
          .retryAttempts = ": Inter Attempts : ",
          .loadFailedLine = "interstitial ad failed to load an ad with error : ",
@@ -130,38 +110,28 @@ struct AdPlacements {
          .counterLine = "In Interstitial ad Counter In succes load ",
          .counterBeforeLoaded = true,
          .requestLine = "Loading the interstitial ad.",
-         .showCalledLine = "",
-         .showOnLine = "",
          .showingLine = "Showing interstitial ad.",
          .notReadyLine = "Interstitial ad is not ready yet.",
          .notReadyIsError = true,
          .startsWindowOnShow = true,
          .eventName = "Interstitial ad",
-         .reportsRevenue = false,
          .tracksShowing = true},
         {.placement = AdPlacement::Rewarded,
          .format = AdFormat::Rewarded,
          .contentKey = "rewarded",
          .loadAtStart = true,
-         .orientation = ScreenOrientation::Unknown,
          .testLine = "Demo Test reward Id",
          .singleLine = "reward single id get",
          .singleNamesId = true,
          .listLine = "reward 3 multiple id get: ",
          .listSuffix = Suffix::Index,
-         .maxLine = "Max retry attempts reached. Returning.",
          .retryLine = "current reward incremented here: ",
          .retryAttempts = " :Reward Atempts: ",
          .loadFailedLine = "Rewarded ad failed to load an ad with error : ",
          .loadedLine = "Rewarded ad loaded with response : ",
          .counterLine = "Reward ad success Counter: ",
-         .counterBeforeLoaded = false,
          .requestLine = "Loading the rewarded ad.",
-         .showCalledLine = "",
-         .showOnLine = "",
-         .showingLine = "",
          .notReadyLine = "In else Reward",
-         .notReadyIsError = false,
          .startsWindowOnShow = true,
          .eventName = "Rewarded ad",
          .reportsRevenue = true,
@@ -169,30 +139,16 @@ struct AdPlacements {
         {.placement = AdPlacement::Banner,
          .format = AdFormat::Banner,
          .contentKey = "banner",
-         .loadAtStart = false,
-         .orientation = ScreenOrientation::Unknown,
          .testLine = "Demo banner Test Id",
          .singleLine = "single banner id ",
          .singleNamesId = true,
          .listLine = "Current  multiple banner index of id: ",
          .listSuffix = Suffix::Id,
-         .maxLine = "Max retry attempts reached. Returning.",
          .retryLine = "current banner incremented here: ",
          .retryAttempts = ": banner Attempts : ",
          .loadFailedLine = "Banner view failed to load an ad with error : ",
          .loadedLine = "Banner view loaded an ad with response : ",
-         .counterLine = "",
-         .counterBeforeLoaded = false,
-         .requestLine = "",
-         .showCalledLine = "",
-         .showOnLine = "",
-         .showingLine = "",
-         .notReadyLine = "",
-         .notReadyIsError = false,
-         .startsWindowOnShow = false,
-         .eventName = "Banner view",
-         .reportsRevenue = false,
-         .tracksShowing = false},
+         .eventName = "Banner view"},
     }};
     static constexpr size_t kCount = kRows.size();
 
@@ -205,7 +161,9 @@ static_assert(AdPlacements::kCount == static_cast<size_t>(AdPlacement::Banner) +
 static_assert(
     [] {
         for (size_t i = 0; i < AdPlacements::kCount; ++i)
-            if (static_cast<size_t>(AdPlacements::kRows[i].placement) != i) return false;
+            if (static_cast<size_t>(AdPlacements::kRows[i].placement) != i ||
+                !AdPlacements::kRows[i].contentKey)
+                return false;
         return true;
     }(),
-    "the rows are in the order of AdPlacement");
+    "the rows are in the order of AdPlacement, each with its content key");

@@ -75,11 +75,14 @@ void AdsManager::ShowBannerAd(AdSize adsize, AdPosition adPos) {
 }
 
 void AdsManager::DestroyBannerAd() {
-    AdSlot& banner = slot(AdPlacement::Banner);
-    if (!banner.on || !banner.view) return;
+    DropBanner(slot(AdPlacement::Banner));
+}
+
+void AdsManager::DropBanner(AdSlot& s) {
+    if (!s.on || !s.view) return;
     Debug::Log("Destroying banner ad.");
-    banner.view->Destroy();
-    banner.view.reset();
+    s.view->Destroy();
+    s.view.reset();
 }
 
 void AdsManager::CreateBannerView(AdSize adSize, AdPosition adPos) {
@@ -106,11 +109,7 @@ void AdsManager::ShowBIGbanner_Medium(AdPosition adPos) {
 }
 
 void AdsManager::HideBIGbanner_Medium() {
-    AdSlot& big = slot(AdPlacement::BigBanner);
-    if (!big.on || !big.view) return;
-    Debug::Log("Destroying banner ad.");
-    big.view->Destroy();
-    big.view.reset();
+    DropBanner(slot(AdPlacement::BigBanner));
 }
 
 void AdsManager::LoadBigBanner(AdPosition adPos) {

@@ -110,6 +110,8 @@ private:
     void HandleLoad(AdPlacement placement, std::shared_ptr<FullScreenAd> ad,
                     const std::optional<AdError>& error);
     void AttachBannerEvents(AdSlot& slot);
+    // Takes the banner's view off the screen (a switched-off banner keeps it).
+    void DropBanner(AdSlot& slot);
     void AttachFullScreenEvents(AdSlot& slot);
     void NotReady(AdSlot& slot, const char* line, bool asError);
     void RetrySlot(AdSlot& slot);

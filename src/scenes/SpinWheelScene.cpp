@@ -51,27 +51,6 @@ WheelController& PlaceController(SceneObject& root, const RewardContent& rewards
     wheel.arrowBlinkCount = 3;
     return wheel;
 }
-
-// The wiring step: the controller's fields from the panels' parts.
-void Wire(WheelController& wheel, SceneObject& root, const WheelStage& stage, const WheelHeaderPanel& header,
-          const WheelSpinPanel& spin) {
-    wheel.Reel = stage.reel;
-    wheel.lampsController = stage.lamps;
-    wheel.pointerAnimator = stage.pointerFlap;
-    wheel.winSectorParent = &root;
-    wheel.winSectorTemplate = stage.winGlow;
-    wheel.closeButton = header.menu;
-    wheel.Cash = header.cash;
-    wheel.Gold = header.gold;
-    wheel.rewardText = &spin.message->gameObject();
-    wheel.timeText = &spin.countdown->gameObject();
-    wheel.spinButton = spin.spin;
-    wheel.SpinButton = &spin.spin->gameObject();
-    wheel.CollectButton = &spin.collect->gameObject();
-    auto& hint = root.AddComponent<HintArrow>();
-    hint.arrow = &spin.hintArrow->gameObject();
-    wheel.arrowBeviour = &hint;
-}
 }  // namespace
 
 void SpinWheelScene::Build(Scene& s) {
@@ -84,12 +63,15 @@ void SpinWheelScene::Build(Scene& s, const RewardContent& rewards) {
     BuildCameraAndLight(s);
     SceneObject& root = s.CreateObject("FortuneWheel");
     WheelController& wheel = PlaceController(root, rewards);
-    const WheelStage stage = WheelStage::Build(root, rewards);
+    WheelStage::Build(root, wheel, rewards);
 
     SceneObject& ui = UiKit::MakeCanvas(s, "SpinWheelCanvas", 0).gameObject();
     const WheelHeaderPanel header = WheelHeaderPanel::Build(ui, wheel);
     const WheelSpinPanel spin = WheelSpinPanel::Build(ui, wheel);
-    Wire(wheel, root, stage, header, spin);
+    // The wiring step: the hint arrow over the spin button belongs to the wheel.
+    auto& hint = root.AddComponent<HintArrow>();
+    hint.arrow = &spin.hintArrow->gameObject();
+    wheel.arrowBeviour = &hint;
 
     auto& timer = s.CreateObject("WheelTimer").AddComponent<Timer>();
     timer.timeText = wheel.timeText;

@@ -78,42 +78,36 @@ enum class ScreenOrientation {
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
 
 // What the SDK knows of one format; one row per format in AdFormats::kRows, in the order of
-// AdFormat. A new format is a value above and a row below.
+// AdFormat. A new format is a value above and a row below; a field left out of a row takes its
+// default here.
 struct AdFormatRow {
     AdFormat format;
-    const char* key;       // its name in the test network's settings (`--ads`, the content file)
-    const char* oldKey;    // an older spelling of key that is still read; empty: none
-    const char* name;      // in a creative's response text
-    const char* title;     // the line under "Test Ad" on the test network's full-screen creative
-    const char* testUnit;  // the published test unit identifier of the built-in network
-    double shownSeconds;   // how long the test network keeps it on screen by default
-    bool fullScreen;       // covers the screen, is loaded once and shown once
-    bool rewarded;         // watched to its end, then it reports the reward and offers its close
+    const char* key;            // its name in the test network's settings (`--ads`, the content file)
+    const char* oldKey = "";    // an older spelling of key that is still read; empty: none
+    const char* name;           // in a creative's response text
+    const char* title;          // the line under "Test Ad" on the test network's full-screen creative
+    const char* testUnit;       // the published test unit identifier of the built-in network
+    double shownSeconds = 0.0;  // how long the test network keeps it on screen by default
+    bool fullScreen = false;    // covers the screen, is loaded once and shown once
+    bool rewarded = false;      // watched to its end, then it reports the reward and offers its close
 };
 
 struct AdFormats {
     static constexpr std::array<AdFormatRow, 4> kRows{{
         {.format = AdFormat::Banner,
          .key = "",
-         .oldKey = "",
          .name = "banner",
          .title = "Banner",
-         .testUnit = "local-test/banner",
-         .shownSeconds = 0.0,
-         .fullScreen = false,
-         .rewarded = false},
+         .testUnit = "local-test/banner"},
         {.format = AdFormat::Interstitial,
          .key = "interstitial",
-         .oldKey = "",
          .name = "interstitial",
          .title = "Interstitial",
          .testUnit = "local-test/interstitial",
          .shownSeconds = 5.0,
-         .fullScreen = true,
-         .rewarded = false},
+         .fullScreen = true},
         {.format = AdFormat::Rewarded,
          .key = "rewarded",
-         .oldKey = "",
          .name = "rewarded",
          .title = "Rewarded video",
          .testUnit = "local-test/rewarded",
@@ -127,8 +121,7 @@ struct AdFormats {
          .title = "App open",
          .testUnit = "local-test/app-open",
          .shownSeconds = 3.0,
-         .fullScreen = true,
-         .rewarded = false},
+         .fullScreen = true},
     }};
     static constexpr size_t kCount = kRows.size();
 
@@ -140,7 +133,9 @@ static_assert(AdFormats::kCount == static_cast<size_t>(AdFormat::AppOpen) + 1, "
 static_assert(
     [] {
         for (size_t i = 0; i < AdFormats::kCount; ++i)
-            if (static_cast<size_t>(AdFormats::kRows[i].format) != i) return false;
+            if (const AdFormatRow& row = AdFormats::kRows[i];
+                static_cast<size_t>(row.format) != i || !row.key || !row.name || !row.title || !row.testUnit)
+                return false;
         return true;
     }(),
-    "the rows are in the order of AdFormat");
+    "the rows are in the order of AdFormat, each with every text");

@@ -33,10 +33,11 @@ WheelHeaderPanel WheelHeaderPanel::Build(SceneObject& ui, WheelController& wheel
     UiKit::Picture(ui, "Header", W::kTop, {0.f, 124.f}, {540.f, 80.f}, Palette::WheelHeader);
     SceneButton& menu = W::Button(ui, "MenuButton", {-226.f, 124.f}, {64.f, 64.f}, "", Palette::White);
     menu.GetComponent<Image>()->sprite = Sprite::Generated("MenuButton", IconArt::kHome);
+    made.menu = wheel.closeButton = &menu;
     wheel.CloseButtonClickEvent.AddListener(wheel, &WheelController::Menu);
     menu.onClick.AddListener(W::PlayClick);
-    made.menu = &menu;
-    made.cash = &Balance(ui, "Cash", 20.f, 190.f, {-45.f, 124.f}, {52.f, 34.f}, IconArt::kCash, 45.f, 110.f);
-    made.gold = &Balance(ui, "Gold", 190.f, 130.f, {150.f, 124.f}, {40.f, 40.f}, IconArt::kGold, 215.f, 70.f);
+    wheel.Cash = &Balance(ui, "Cash", 20.f, 190.f, {-45.f, 124.f}, {52.f, 34.f}, IconArt::kCash, 45.f, 110.f);
+    wheel.Gold =
+        &Balance(ui, "Gold", 190.f, 130.f, {150.f, 124.f}, {40.f, 40.f}, IconArt::kGold, 215.f, 70.f);
     return made;
 }

@@ -12,7 +12,7 @@
 namespace {
 using W = WheelWidgets;
 
-void Lines(SceneObject& ui, WheelSpinPanel& made) {
+void Lines(SceneObject& ui, WheelController& wheel) {
     Text& title = UiKit::Label(ui, "SpinWheelTitle", W::kTop, {0.f, 205.f}, {500.f, 60.f}, "FORTUNE WHEEL",
                                44, Palette::Gold);
     title.bold = true;
@@ -20,7 +20,7 @@ void Lines(SceneObject& ui, WheelSpinPanel& made) {
     Text& message = UiKit::Label(ui, "RewardText", W::kTop, {0.f, 735.f}, {520.f, 48.f},
                                  "Spin the wheel for free coins!", 25);
     message.bold = true;
-    made.message = &message;
+    wheel.rewardText = &message.gameObject();
 
     Text& countdown =
         UiKit::Label(ui, "TimeText", W::kTop, {0.f, 792.f}, {320.f, 66.f}, "", 32, Palette::Gold);
@@ -29,23 +29,24 @@ void Lines(SceneObject& ui, WheelSpinPanel& made) {
     Text& caption = UiKit::Label(countdown.gameObject(), "TimeCaption", W::kTop, {0.f, 12.f}, {320.f, 24.f},
                                  "NEXT FREE SPIN IN", 18);
     caption.color = Palette::Lilac;
-    made.countdown = &countdown;
+    wheel.timeText = &countdown.gameObject();
 }
 }  // namespace
 
 WheelSpinPanel WheelSpinPanel::Build(SceneObject& ui, WheelController& wheel) {
     WheelSpinPanel made;
-    Lines(ui, made);
+    Lines(ui, wheel);
     SceneButton& spin = W::Button(ui, "SpinButton", {-125.f, 872.f}, {230.f, 84.f}, "SPIN", Palette::Orange);
     spin.onClick.AddListener(W::PlayClick);
     spin.onClick.AddListener(wheel, static_cast<void (WheelController::*)()>(&WheelController::StartSpin));
-    made.spin = &spin;
+    wheel.spinButton = &spin;
+    wheel.SpinButton = &spin.gameObject();
 
     Button& collect = UiKit::MakeButton(ui, "CollectButton", W::kTop, {125.f, 872.f}, {230.f, 84.f},
                                         "COLLECT", Palette::Green);
     collect.onClick.AddListener(W::PlayClick);
     collect.onClick.AddListener(wheel, &WheelController::RewardCollect);
-    made.collect = &collect;
+    wheel.CollectButton = &collect.gameObject();
 
     // Over the spin button, and hidden with it.
     made.hintArrow = &UiKit::Label(spin.gameObject(), "HintArrow", W::kTop, {0.f, -26.f}, {60.f, 40.f},

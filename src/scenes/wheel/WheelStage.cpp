@@ -18,6 +18,7 @@
 #include "platform/wheelkit/WheelSounds.h"
 #include "platform/wheelkit/WinEffect.h"
 #include "rewards/Sector.h"
+#include "rewards/WheelController.h"
 #include "scenes/Palette.h"
 #include "scenes/RewardContent.h"
 #include "scenes/art/WheelArt.h"
@@ -42,16 +43,22 @@ SceneObject& Quad(SceneObject& parent, const std::string& name, glm::vec2 size,
     return o;
 }
 
+// A burst of count particles of one colour, as fast, long-lived and large as given.
+ParticleSystem& Burst(SceneObject& o, int count, float speed, float lifetime, float size, glm::vec4 colour) {
+    auto& p = o.AddComponent<ParticleSystem>();
+    p.burstCount = count;
+    p.startSpeed = speed;
+    p.startLifetime = lifetime;
+    p.startSize = size;
+    p.startColor = colour;
+    return p;
+}
+
 // A gold burst from the wheel's hub when a sector wins; the sector removes it.
 SceneObject& CoinBurst(Scene& scene, SceneObject* parent) {
     SceneObject& o = scene.CreateObject("CoinBurst", parent);
-    auto& p = o.AddComponent<ParticleSystem>();
-    p.burstCount = 60;
-    p.startSpeed = 4.f;
-    p.startLifetime = 1.2f;
-    p.startSize = 0.22f;
+    auto& p = Burst(o, 60, 4.f, 1.2f, 0.22f, Palette::Gold);
     p.gravityModifier = 0.6f;
-    p.startColor = Palette::Gold;
     p.playOnAwake = true;
     return o;
 }
@@ -67,13 +74,7 @@ SceneObject& WinGlow(Scene& scene, SceneObject* parent, float sectorDegrees) {
     effect.pulseScale = 1.04f;
     SceneObject& sparks = o.CreateChild("Sparks");
     sparks.transform().localPosition = {0.f, kRadius * 0.7f, -0.1f};
-    auto& p = sparks.AddComponent<ParticleSystem>();
-    p.burstCount = 30;
-    p.startSpeed = 2.5f;
-    p.startSize = 0.16f;
-    p.startLifetime = 0.9f;
-    p.startColor = Palette::Sparkle;
-    effect.burst = &p;
+    effect.burst = &Burst(sparks, 30, 2.5f, 0.9f, 0.16f, Palette::Sparkle);
     return o;
 }
 
@@ -156,15 +157,17 @@ Animator& Pointer(SceneObject& root, SceneObject& reel, float sectorDegrees) {
 }
 }  // namespace
 
-WheelStage WheelStage::Build(SceneObject& root, const RewardContent& rewards) {
+WheelStage WheelStage::Build(SceneObject& root, WheelController& wheel, const RewardContent& rewards) {
     WheelStage made;
     const float sectorDegrees = 360.f / static_cast<float>(rewards.sectors.size());
     Quad(root, "Sunburst", glm::vec2(13.f), WheelArt::Sunburst(), {0.f, kCentreY, 0.6f});
     SceneObject& reel = Reel(root, rewards, sectorDegrees);
-    made.reel = &reel;
-    made.lamps = &Lamps(root);
-    made.pointerFlap = &Pointer(root, reel, sectorDegrees);
-    made.winGlow = [sectorDegrees](Scene& scene, SceneObject* parent) -> SceneObject& {
+    made.reel = wheel.Reel = &reel;
+    made.lamps = wheel.lampsController = &Lamps(root);
+    wheel.pointerAnimator = &Pointer(root, reel, sectorDegrees);
+    // The glow over a won sector, made by the controller when a spin ends.
+    wheel.winSectorParent = &root;
+    wheel.winSectorTemplate = [sectorDegrees](Scene& scene, SceneObject* parent) -> SceneObject& {
         return WinGlow(scene, parent, sectorDegrees);
     };
     return made;
