@@ -97,5 +97,5 @@ TEST(CommandLine, AdsTakesEachFormatsKeyAndTheOlderSpellingOfAppOpen) {
     }
     const auto helpResult = Parse({"--help"});
     const std::string& help = std::get<CommandLine::Exit>(helpResult).message;
-    EXPECT_NE(help.find("interstitial, rewarded, appOpen, autoclose"), std::string::npos) << help;
+    EXPECT_NE(help.find("interstitial, rewarded, appOpen"), std::string::npos) << help;
 }

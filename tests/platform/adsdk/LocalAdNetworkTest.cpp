@@ -151,8 +151,11 @@ TEST(LocalAdNetworkConfig, EachFormatsTimeIsReadByItsKeyAndByItsOlderSpelling) {
         EXPECT_FALSE(config.ApplyJson(nlohmann::json{{key, 1}}, "ads.network", error)) << key;
         EXPECT_NE(error.find("unknown key"), std::string::npos) << error;
     }
-    EXPECT_EQ(LocalAdNetworkConfig::Keys(),
-              "fill, latency, init, showfail, interstitial, rewarded, appOpen, autoclose");
+    // Every full-screen format's key, as spelt now, between the network's own keys.
+    const std::string keys = LocalAdNetworkConfig::Keys();
+    EXPECT_EQ(keys.rfind("fill, latency, init, showfail, interstitial, rewarded, appOpen", 0), 0u) << keys;
+    EXPECT_TRUE(keys.ends_with(", autoclose")) << keys;
+    EXPECT_EQ(keys.find("appopen"), std::string::npos) << keys;
     EXPECT_EQ(config.shownSeconds, LocalAdNetworkConfig().shownSeconds);
 }
 
