@@ -5,54 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdPlacements.h"
 #include "platform/adsdk/AdTypes.h"
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/FullScreenAd.h"
 
-// The five ad formats the ad manager serves.
-enum class AdFormat { Banner, BigBanner, Interstitial, Rewarded, AppOpen };
-
-// Everything the ad manager knows about one format: its switches and unit identifiers, the
+// Everything the ad manager knows about one placement: its switches and unit identifiers, the
 // rotation index (the class-wide one of the manager, shared by every manager of the run), the
 // retry attempts, the status flags and the banner view or loaded full-screen ad it holds. The
-// manager keeps one slot per format and runs the same load, retry and event steps on each; what
-// differs between formats is the text they write to the debug log (Text, one row per format in
-// AdSlot.cpp) and a few switches on that row.
+// manager keeps one slot per placement and runs the same load, retry and event steps on each;
+// what differs between them is their row of AdPlacements (the texts they write to the debug log
+// and a few switches).
 //
 // Order: ChooseUnit is the first part of every load step; StepRotation is the bookkeeping of
 // the retry step, the manager schedules the reload it asks for. Both write their lines to the
 // debug log at once. Nothing here waits or talks to the network.
 class AdSlot {
 public:
-    // What a format writes, and how it differs from the others.
-    struct Text {
-        const char* testLine;    // the identifier is the test one
-        const char* singleLine;  // ... the single one; followed by it when singleNamesId
-        bool singleNamesId;
-        const char* listLine;  // ... the list entry; followed as listSuffix says
-        enum class Suffix { None, Index, Id } listSuffix;
-        const char* maxLine;    // the retry bound was reached
-        const char* retryLine;  // followed by the index, retryAttempts and the attempts
-        const char* retryAttempts;
-        const char* loadFailedLine;  // followed by the error's text
-        const char* loadedLine;      // followed by the response text
-        const char* counterLine;     // followed by the load counter; empty: loads are not counted
-        bool counterBeforeLoaded;    // the counter line comes before loadedLine
-        const char* requestLine;     // the request of a full-screen load; empty for banners
-        const char* eventName;       // "Interstitial ad": the start of the lifecycle event lines
-        bool reportsRevenue;         // paid and impression events are written
-        bool tracksShowing;          // the showing and success flags are kept
-    };
-
-    AdSlot(AdFormat format, int32_t& index);
+    AdSlot(AdPlacement placement, int32_t& index);
     AdSlot(const AdSlot&) = delete;
     AdSlot& operator=(const AdSlot&) = delete;
 
-    [[nodiscard]] AdFormat format() const { return _format; }
-    [[nodiscard]] bool banner() const {
-        return _format == AdFormat::Banner || _format == AdFormat::BigBanner;
-    }
-    [[nodiscard]] const Text& text() const { return *_text; }
+    [[nodiscard]] AdPlacement placement() const { return _row->placement; }
+    [[nodiscard]] bool banner() const { return !AdFormats::Of(_row->format).fullScreen; }
+    [[nodiscard]] const AdPlacementRow& row() const { return *_row; }
 
     // Configuration, set with the scene.
     bool on = false;
@@ -68,9 +44,9 @@ public:
     std::string currentId;
     bool adNull = false;   // the last load ended without an ad (full-screen formats)
     bool fail = false;     // full-screen: the last show failed; banner: the last load failed
-    bool success = false;  // an ad is loaded or on screen (interstitial, rewarded)
-    bool showing = false;  // the ad is on screen (interstitial, rewarded)
-    int32_t counter = 0;   // successful loads since the last show (interstitial, rewarded)
+    bool success = false;  // an ad is loaded or on screen (row.tracksShowing)
+    bool showing = false;  // the ad is on screen (row.tracksShowing)
+    int32_t counter = 0;   // successful loads since the last show (row.tracksShowing)
 
     std::shared_ptr<BannerView> view;     // banner formats
     std::shared_ptr<FullScreenAd> ad;     // full-screen formats
@@ -91,6 +67,5 @@ public:
     [[nodiscard]] bool Ready() const { return ad && ad->CanShowAd(); }
 
 private:
-    AdFormat _format;
-    const Text* _text;
+    const AdPlacementRow* _row;
 };

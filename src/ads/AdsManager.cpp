@@ -15,20 +15,10 @@ AdNetwork* AdsManager::network() const {
     return Engine::HasCurrent() ? Engine::Current().Service<AdNetwork>() : nullptr;
 }
 
-AdSlot& AdsManager::slot(AdFormat format) {
-    switch (format) {
-        case AdFormat::Banner:
-            return _banner;
-        case AdFormat::BigBanner:
-            return _bigBanner;
-        case AdFormat::Interstitial:
-            return _inter;
-        case AdFormat::Rewarded:
-            return _reward;
-        case AdFormat::AppOpen:
-            return _appOpen;
-    }
-    return _inter;
+AdsManager::AdsManager() {
+    for (const AdPlacementRow& row : AdPlacements::kRows)
+        _slots.push_back(
+            std::make_unique<AdSlot>(row.placement, _indices[static_cast<size_t>(row.placement)]));
 }
 
 // ---- lifetime and start-up ----
@@ -43,7 +33,7 @@ void AdsManager::Awake() {
     DontDestroyOnLoad(gameObject());
     Instance = this;
     // The rotation belongs to the run's manager: a new run starts at the first identifiers.
-    for (AdSlot* s : {&_bigBanner, &_banner, &_inter, &_reward, &_appOpen}) s->index = 0;
+    for (auto& s : _slots) s->index = 0;
 }
 
 void AdsManager::Start() {
@@ -56,79 +46,89 @@ void AdsManager::Start() {
     } else {
         Debug::LogWarning("No ad network in this run: no ad will load");
     }
-    if (On_AppOpen) Invoke(&AdsManager::ShowAppOpenAd, 5.0);
+    if (slot(AdPlacement::AppOpen).on) Invoke(&AdsManager::ShowAppOpenAd, 5.0);
 }
 
 void AdsManager::OnSdkInitialized() {
-    LoadAppOpenAd();
-    LoadBigBanner(AdPosition::BottomRight);
-    LoadInterstitialAd();
-    LoadRewardedAd();
+    // Every placement loaded at start, in the order of the rows; the banner among them is the
+    // big one, at the bottom right.
+    for (auto& s : _slots) {
+        if (!s->row().loadAtStart) continue;
+        if (s->banner())
+            LoadBigBanner(AdPosition::BottomRight);
+        else
+            LoadFullScreen(*s);
+    }
 }
 
 // ---- banners ----
 
 void AdsManager::ShowBannerAd(AdSize adsize, AdPosition adPos) {
-    if (!On_BannerAd) return;
-    if (!_bannerView) {
+    AdSlot& banner = slot(AdPlacement::Banner);
+    if (!banner.on) return;
+    if (!banner.view) {
         CreateBannerView(adsize, adPos);
         return;
     }
     Debug::Log("Loading and show banner ad.");
-    _bannerView->LoadAd(AdRequest{});
+    banner.view->LoadAd(AdRequest{});
 }
 
 void AdsManager::DestroyBannerAd() {
-    if (!On_BannerAd || !_bannerView) return;
+    DropBanner(slot(AdPlacement::Banner));
+}
+
+void AdsManager::DropBanner(AdSlot& s) {
+    if (!s.on || !s.view) return;
     Debug::Log("Destroying banner ad.");
-    _bannerView->Destroy();
-    _bannerView.reset();
+    s.view->Destroy();
+    s.view.reset();
 }
 
 void AdsManager::CreateBannerView(AdSize adSize, AdPosition adPos) {
-    if (!On_BannerAd) return;
+    AdSlot& banner = slot(AdPlacement::Banner);
+    if (!banner.on) return;
     Debug::Log("Creating banner view");
-    if (_bannerView) DestroyBannerAd();
-    _banner.ChooseUnit(Istest);
+    if (banner.view) DestroyBannerAd();
+    banner.ChooseUnit(Istest);
     AdNetwork* net = network();
     if (!net) return;
-    _bannerView = net->CreateBannerView(_banner.currentId, adSize, adPos);
+    banner.view = net->CreateBannerView(banner.currentId, adSize, adPos);
     Debug::Log("listnening to events ab:");
-    AttachBannerEvents(_banner);
+    AttachBannerEvents(banner);
     ShowBannerAd(adSize, adPos);
 }
 
 void AdsManager::ShowBIGbanner_Medium(AdPosition adPos) {
-    if (!On_BIGbannerAd) return;
-    if (!bannerView_Medium) LoadBigBanner(adPos);
-    if (!bannerView_Medium) return;
+    AdSlot& big = slot(AdPlacement::BigBanner);
+    if (!big.on) return;
+    if (!big.view) LoadBigBanner(adPos);
+    if (!big.view) return;
     Debug::Log("Loading and show banner ad.");
-    bannerView_Medium->LoadAd(AdRequest{});
+    big.view->LoadAd(AdRequest{});
 }
 
 void AdsManager::HideBIGbanner_Medium() {
-    if (!On_BIGbannerAd || !bannerView_Medium) return;
-    Debug::Log("Destroying banner ad.");
-    bannerView_Medium->Destroy();
-    bannerView_Medium.reset();
+    DropBanner(slot(AdPlacement::BigBanner));
 }
 
 void AdsManager::LoadBigBanner(AdPosition adPos) {
+    AdSlot& big = slot(AdPlacement::BigBanner);
     Debug::Log("In biggg");
-    if (!On_BIGbannerAd) return;
+    if (!big.on) return;
     Debug::Log("Creating big banner view");
-    _bigBanner.ChooseUnit(Istest);
+    big.ChooseUnit(Istest);
     AdNetwork* net = network();
     if (!net) return;
     // A view held before is taken off the screen: once replaced nothing could remove it.
-    if (bannerView_Medium) bannerView_Medium->Destroy();
-    bannerView_Medium = net->CreateBannerView(_bigBanner.currentId, AdSize::MediumRectangle(), adPos);
-    AttachBannerEvents(_bigBanner);
+    if (big.view) big.view->Destroy();
+    big.view = net->CreateBannerView(big.currentId, AdSize::MediumRectangle(), adPos);
+    AttachBannerEvents(big);
 }
 
 void AdsManager::AttachBannerEvents(AdSlot& s) {
     Ref<AdsManager> self(this);
-    const AdFormat f = s.format();
+    const AdPlacement f = s.placement();
     s.view->OnBannerAdLoaded.AddListener([self, f] {
         if (AdsManager* m = self.Get()) m->HandleBannerLoaded(f);
     });
@@ -143,24 +143,24 @@ void AdsManager::AttachBannerEvents(AdSlot& s) {
     });
 }
 
-void AdsManager::HandleBannerLoaded(AdFormat format) {
-    AdSlot& s = slot(format);
-    Debug::Log(s.text().loadedLine + (s.view ? s.view->responseInfo() : ""));
+void AdsManager::HandleBannerLoaded(AdPlacement placement) {
+    AdSlot& s = slot(placement);
+    Debug::Log(s.row().loadedLine + (s.view ? s.view->responseInfo() : ""));
     s.fail = false;
 }
 
-void AdsManager::HandleBannerLoadFailed(AdFormat format, const AdError& error) {
-    AdSlot& s = slot(format);
+void AdsManager::HandleBannerLoadFailed(AdPlacement placement, const AdError& error) {
+    AdSlot& s = slot(placement);
     s.fail = true;
-    Debug::LogError(s.text().loadFailedLine + error.message);
+    Debug::LogError(s.row().loadFailedLine + error.message);
     RetrySlot(s);
 }
 
-void AdsManager::HandleBannerClosed(AdFormat format) {
+void AdsManager::HandleBannerClosed(AdPlacement placement) {
     // The player followed the banner's ad and came back: a fresh view, from the first identifier.
     Debug::Log("Banner view full screen content closed.");
-    slot(format).index = 0;
-    if (format == AdFormat::Banner)
+    slot(placement).index = 0;
+    if (placement == AdPlacement::Banner)
         CreateBannerView(AdSize::Banner(), AdPosition::Top);
     else
         LoadBigBanner(AdPosition::BottomRight);
@@ -168,44 +168,30 @@ void AdsManager::HandleBannerClosed(AdFormat format) {
 
 // ---- full-screen formats ----
 
-void AdsManager::ShowInterAd() {
-    if (!On_InterAds || IsIntersitialShowing) return;
-    if (_inter.Ready()) {
-        ShownCheck();
-        Debug::Log("Showing interstitial ad.");
-        interstitialAd->Show();
-        IsIntersitialShowing = true;
-        counter = 0;
+void AdsManager::ShowFullScreen(AdPlacement placement) {
+    AdSlot& s = slot(placement);
+    const AdPlacementRow& row = s.row();
+    if (*row.showCalledLine) Debug::Log(row.showCalledLine);
+    if (!s.on || s.showing) return;
+    if (*row.showOnLine) Debug::Log(row.showOnLine);
+    if (!s.Ready()) {
+        NotReady(s, row.notReadyLine, row.notReadyIsError);
         return;
     }
-    NotReady(_inter, "Interstitial ad is not ready yet.", true);
-}
-
-void AdsManager::ShowRewardedAd() {
-    if (!On_RewardAds || IsrewardShowing) return;
-    if (_reward.Ready()) {
-        ShownCheck();
-        Rewardcounter = 0;
-        IsrewardShowing = true;
-        Ref<AdsManager> self(this);
-        rewardedAd->Show([self](const Reward&) {
-            if (AdsManager* m = self.Get()) m->OnUserEarnedReward();
-        });
+    if (row.startsWindowOnShow) ShownCheck();
+    if (*row.showingLine) Debug::Log(row.showingLine);
+    if (row.tracksShowing) {
+        s.showing = true;
+        s.counter = 0;
+    }
+    if (!AdFormats::Of(row.format).rewarded) {
+        s.ad->Show();
         return;
     }
-    NotReady(_reward, "In else Reward", false);
-}
-
-void AdsManager::ShowAppOpenAd() {
-    Debug::Log("in Appopen in start of show : ");
-    if (!On_AppOpen) return;
-    Debug::Log("in Showing app 0pen : ");
-    if (_appOpen.Ready()) {
-        Debug::Log("Showing app open ad.");
-        appOpenAd->Show();
-        return;
-    }
-    NotReady(_appOpen, "App open ad is not ready yet.", true);
+    Ref<AdsManager> self(this);
+    s.ad->Show([self](const Reward&) {
+        if (AdsManager* m = self.Get()) m->OnUserEarnedReward();
+    });
 }
 
 void AdsManager::NotReady(AdSlot& s, const char* line, bool asError) {
@@ -226,43 +212,26 @@ void AdsManager::OnUserEarnedReward() {
     Debug::Log("In get Reward fun");
 }
 
-void AdsManager::LoadInterstitialAd() {
-    LoadFullScreen(_inter);
-}
-
-void AdsManager::LoadRewardedAd() {
-    LoadFullScreen(_reward);
-}
-
-void AdsManager::LoadAppOpenAd() {
-    LoadFullScreen(_appOpen);
-}
-
 void AdsManager::LoadFullScreen(AdSlot& s) {
     if (!s.on) return;
     s.ChooseUnit(Istest);
     // An ad is already loaded or on screen.
     if (s.success || s.ad) return;
-    Debug::Log(s.text().requestLine);
+    Debug::Log(s.row().requestLine);
     AdNetwork* net = network();
     if (!net) return;
     Ref<AdsManager> self(this);
-    const AdFormat f = s.format();
-    auto answer = [self, f](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-        if (AdsManager* m = self.Get()) m->HandleLoad(f, std::move(ad), error);
+    const AdPlacement p = s.placement();
+    auto answer = [self, p](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+        if (AdsManager* m = self.Get()) m->HandleLoad(p, std::move(ad), error);
     };
-    if (f == AdFormat::Interstitial)
-        net->LoadInterstitialAd(s.currentId, AdRequest{}, answer);
-    else if (f == AdFormat::Rewarded)
-        net->LoadRewardedAd(s.currentId, AdRequest{}, answer);
-    else
-        net->LoadAppOpenAd(s.currentId, ScreenOrientation::PortraitUpsideDown, AdRequest{}, answer);
+    net->LoadFullScreenAd(s.row().format, s.currentId, s.row().orientation, AdRequest{}, answer);
 }
 
-void AdsManager::HandleLoad(AdFormat format, std::shared_ptr<FullScreenAd> ad,
+void AdsManager::HandleLoad(AdPlacement placement, std::shared_ptr<FullScreenAd> ad,
                             const std::optional<AdError>& error) {
-    AdSlot& s = slot(format);
-    const AdSlot::Text& t = s.text();
+    AdSlot& s = slot(placement);
+    const AdPlacementRow& t = s.row();
     if (!ad || error) {
         s.adNull = true;
         s.success = false;
@@ -286,9 +255,9 @@ void AdsManager::HandleLoad(AdFormat format, std::shared_ptr<FullScreenAd> ad,
 
 void AdsManager::AttachFullScreenEvents(AdSlot& s) {
     Ref<AdsManager> self(this);
-    const AdFormat f = s.format();
+    const AdPlacement f = s.placement();
     FullScreenAd& ad = *s.ad;
-    if (s.text().reportsRevenue) {
+    if (s.row().reportsRevenue) {
         ad.OnAdPaid.AddListener([self, f](const AdValue& value) {
             if (AdsManager* m = self.Get()) m->HandlePaid(f, value);
         });
@@ -310,34 +279,34 @@ void AdsManager::AttachFullScreenEvents(AdSlot& s) {
     });
 }
 
-void AdsManager::HandlePaid(AdFormat format, const AdValue& value) {
-    Debug::Log(std::string(slot(format).text().eventName) + " paid " + std::to_string(value.value) + " " +
+void AdsManager::HandlePaid(AdPlacement placement, const AdValue& value) {
+    Debug::Log(std::string(slot(placement).row().eventName) + " paid " + std::to_string(value.value) + " " +
                value.currencyCode + ".");
 }
 
-void AdsManager::HandleImpression(AdFormat format) {
-    Debug::Log(std::string(slot(format).text().eventName) + " recorded an impression.");
+void AdsManager::HandleImpression(AdPlacement placement) {
+    Debug::Log(std::string(slot(placement).row().eventName) + " recorded an impression.");
 }
 
-void AdsManager::HandleClicked(AdFormat format) {
-    Debug::Log(std::string(slot(format).text().eventName) + " was clicked.");
+void AdsManager::HandleClicked(AdPlacement placement) {
+    Debug::Log(std::string(slot(placement).row().eventName) + " was clicked.");
 }
 
-void AdsManager::HandleOpened(AdFormat format) {
-    AdSlot& s = slot(format);
-    if (s.text().tracksShowing) {
+void AdsManager::HandleOpened(AdPlacement placement) {
+    AdSlot& s = slot(placement);
+    if (s.row().tracksShowing) {
         s.showing = true;
         s.success = true;
     }
-    Debug::Log(std::string(s.text().eventName) + " full screen content opened.");
+    Debug::Log(std::string(s.row().eventName) + " full screen content opened.");
     // Any full-screen ad pauses the game; its return to the foreground is no return from elsewhere.
     _fullScreenUp = true;
     ShownCheck();
 }
 
-void AdsManager::HandleClosed(AdFormat format) {
-    AdSlot& s = slot(format);
-    Debug::Log(std::string(s.text().eventName) + " full screen content closed.");
+void AdsManager::HandleClosed(AdPlacement placement) {
+    AdSlot& s = slot(placement);
+    Debug::Log(std::string(s.row().eventName) + " full screen content closed.");
     s.showing = false;
     s.success = false;
     s.index = 0;
@@ -349,9 +318,9 @@ void AdsManager::HandleClosed(AdFormat format) {
     LoadFullScreen(s);
 }
 
-void AdsManager::HandleFailed(AdFormat format, const AdError& error) {
-    AdSlot& s = slot(format);
-    Debug::LogError(std::string(s.text().eventName) +
+void AdsManager::HandleFailed(AdPlacement placement, const AdError& error) {
+    AdSlot& s = slot(placement);
+    Debug::LogError(std::string(s.row().eventName) +
                     " failed to open full screen content with error : " + error.message);
     s.showing = false;
     s.success = false;
@@ -372,11 +341,11 @@ void AdsManager::RetrySlot(AdSlot& s) {
         if (!s.view) return;
         s.retryView = s.view;
     }
-    InvokeFunction([this, f = s.format()] { Reload(f); }, 1.0);
+    InvokeFunction([this, p = s.placement()] { Reload(p); }, 1.0);
 }
 
-void AdsManager::Reload(AdFormat format) {
-    AdSlot& s = slot(format);
+void AdsManager::Reload(AdPlacement placement) {
+    AdSlot& s = slot(placement);
     if (!s.banner()) {
         LoadFullScreen(s);
         return;
@@ -384,7 +353,7 @@ void AdsManager::Reload(AdFormat format) {
     if (!s.view || s.view != s.retryView.lock()) return;
     s.retryView.reset();
     const AdPosition position = s.view->position();
-    if (format == AdFormat::Banner) {
+    if (placement == AdPlacement::Banner) {
         CreateBannerView(s.view->size(), position);
     } else {
         s.view->Destroy();

@@ -66,7 +66,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         });
     app.add_option("--ads", o.ads,
                    std::string("Tune the built-in test ad network: fill=0.8,latency=0.5,... (keys: ") +
-                       LocalAdNetworkConfig::kKeys + ")")
+                       LocalAdNetworkConfig::Keys() + ")")
         ->check([](const std::string& v) {
             LocalAdNetworkConfig probe;
             std::string error;

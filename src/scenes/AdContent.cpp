@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
-#include "platform/adsdk/AdTypes.h"
 #include "scenes/ContentReader.h"
 
 namespace {
@@ -43,14 +42,24 @@ bool ReadFormat(const nlohmann::json& section, const std::string& where, AdConte
     }
     return true;
 }
+
+const AdPlacementRow* PlacementNamed(const std::string& key) {
+    for (const AdPlacementRow& row : AdPlacements::kRows)
+        if (key == row.contentKey) return &row;
+    return nullptr;
+}
+
+std::string KnownFields() {
+    std::string known = "test";
+    for (const AdPlacementRow& row : AdPlacements::kRows) known += std::string(", ") + row.contentKey;
+    return known + ", network";
+}
 }  // namespace
 
-AdContent::AdContent()
-    : banner(Defaults(AdTestUnits::kBanner)),
-      bigBanner(Defaults(AdTestUnits::kBanner)),
-      interstitial(Defaults(AdTestUnits::kInterstitial)),
-      rewarded(Defaults(AdTestUnits::kRewarded)),
-      appOpen(Defaults(AdTestUnits::kAppOpen)) {}
+AdContent::AdContent() {
+    for (const AdPlacementRow& row : AdPlacements::kRows)
+        format(row.placement) = Defaults(AdFormats::Of(row.format).testUnit);
+}
 
 std::optional<AdContent> AdContent::Read(const nlohmann::json& document, std::string& error) {
     AdContent c;
@@ -59,25 +68,16 @@ std::optional<AdContent> AdContent::Read(const nlohmann::json& document, std::st
     if (!R::RequireObject(ads, "ads", error)) return std::nullopt;
     for (const auto& [key, value] : ads.items()) {
         const std::string at = "ads." + key;
+        const AdPlacementRow* row = PlacementNamed(key);
         bool ok = true;
         if (key == "test")
             ok = R::RequireBool(value, at, c.test, error);
-        else if (key == "banner")
-            ok = ReadFormat(value, at, c.banner, error);
-        else if (key == "bigBanner")
-            ok = ReadFormat(value, at, c.bigBanner, error);
-        else if (key == "interstitial")
-            ok = ReadFormat(value, at, c.interstitial, error);
-        else if (key == "rewarded")
-            ok = ReadFormat(value, at, c.rewarded, error);
-        else if (key == "appOpen")
-            ok = ReadFormat(value, at, c.appOpen, error);
+        else if (row)
+            ok = ReadFormat(value, at, c.format(row->placement), error);
         else if (key == "network")
             ok = c.network.ApplyJson(value, at, error);
         else {
-            error =
-                at +
-                ": unknown field (known: test, banner, bigBanner, interstitial, rewarded, appOpen, network)";
+            error = at + ": unknown field (known: " + KnownFields() + ")";
             ok = false;
         }
         if (!ok) return std::nullopt;
@@ -87,29 +87,13 @@ std::optional<AdContent> AdContent::Read(const nlohmann::json& document, std::st
 
 void AdContent::ApplyTo(AdsManager& m) const {
     m.Istest = test;
-    m.Test_BannerID = banner.testId;
-    m.Test_BIGbannerID = bigBanner.testId;
-    m.Test_IntersitialID = interstitial.testId;
-    m.Test_RewardedID = rewarded.testId;
-    m.Test_AppOpenID = appOpen.testId;
-    m.On_BannerAd = banner.on;
-    m.On_BIGbannerAd = bigBanner.on;
-    m.On_AppOpen = appOpen.on;
-    m.On_InterAds = interstitial.on;
-    m.On_RewardAds = rewarded.on;
-    m.Single_Banner = banner.single;
-    m.Single_BIGbanner = bigBanner.single;
-    m.Single_Inter = interstitial.single;
-    m.Single_Reward = rewarded.single;
-    m.Single_AppOpen = appOpen.single;
-    m.Single_BannerID = banner.singleId;
-    m.Single_BIGbannerID = bigBanner.singleId;
-    m.Single_IntersitialID = interstitial.singleId;
-    m.Single_RewardedID = rewarded.singleId;
-    m.Single_AppOpenID = appOpen.singleId;
-    m.BIGbannerIDs = bigBanner.ids;
-    m.BannerIDs = banner.ids;
-    m.interstitialIDs = interstitial.ids;
-    m.rewardedIDs = rewarded.ids;
-    m.AppOpenIDs = appOpen.ids;
+    for (const AdPlacementRow& row : AdPlacements::kRows) {
+        const Format& f = format(row.placement);
+        AdSlot& s = m.slot(row.placement);
+        s.on = f.on;
+        s.single = f.single;
+        s.testId = f.testId;
+        s.singleId = f.singleId;
+        s.ids = f.ids;
+    }
 }

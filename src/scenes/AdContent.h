@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "ads/AdPlacements.h"
 #include "platform/adsdk/LocalAdNetworkConfig.h"
 
 class AdsManager;
@@ -16,7 +18,7 @@ class AdsManager;
 // (every format on, identifiers the built-in network's test units):
 //   "ads": {
 //     "test": false,
-//     "banner" | "bigBanner" | "interstitial" | "rewarded" | "appOpen": {
+//     "<placement>": {           (each placement's contentKey: banner, bigBanner, interstitial, ...)
 //       "on": true, "single": false, "testId": "...", "singleId": "...", "ids": ["...", ...]
 //     },
 //     "network": { "fill": 1, "latency": 0.5, "init": 0.2, ... }   (LocalAdNetworkConfig keys)
@@ -39,13 +41,16 @@ public:
     AdContent();
 
     bool test = false;
-    Format banner, bigBanner, interstitial, rewarded, appOpen;
+    std::array<Format, AdPlacements::kCount> formats;  // in the order of AdPlacement
     LocalAdNetworkConfig network;
+
+    [[nodiscard]] Format& format(AdPlacement p) { return formats[static_cast<size_t>(p)]; }
+    [[nodiscard]] const Format& format(AdPlacement p) const { return formats[static_cast<size_t>(p)]; }
 
     // Reads the "ads" member of the content document (defaults when it is absent). On a bad
     // value returns nullopt with a message naming the field, e.g. "ads.banner.ids[2]".
     static std::optional<AdContent> Read(const nlohmann::json& document, std::string& error);
 
-    // Sets the manager's configuration fields.
+    // Sets the manager's configuration: the test switch and each placement's slot.
     void ApplyTo(AdsManager& manager) const;
 };

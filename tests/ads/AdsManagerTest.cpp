@@ -13,7 +13,7 @@
 
 namespace {
 
-using Format = ScriptedAdNetwork::Format;
+using Format = AdFormat;
 using Answer = ScriptedAdNetwork::Answer;
 
 // A screen that pays for watched rewarded ads.
@@ -24,7 +24,8 @@ public:
 };
 
 void AllOn(AdsManager& m) {
-    m.On_BannerAd = m.On_BIGbannerAd = m.On_AppOpen = m.On_InterAds = m.On_RewardAds = true;
+    m.slot(AdPlacement::Banner).on = m.slot(AdPlacement::BigBanner).on = m.slot(AdPlacement::AppOpen).on =
+        m.slot(AdPlacement::Interstitial).on = m.slot(AdPlacement::Rewarded).on = true;
 }
 
 std::vector<std::string> Ids(const std::string& stem) {
@@ -78,13 +79,13 @@ TEST_F(AdsFixture, RewardIsPaidOnlyForARewardedAdThatWasShownAndWatched) {
         TestWorld w;
         auto& n = w.engine().AddService(std::make_unique<ScriptedAdNetwork>(w.engine()));
         n.SetAnswer(Format::Rewarded, c.load);
-        n.SetShowAnswer(FullScreenKind::Rewarded, c.show);
+        n.SetShowAnswer(AdFormat::Rewarded, c.show);
         AdsManager* m = nullptr;
         Payer* payer = nullptr;
         w.Load([&](Scene& s) {
             m = &s.CreateObject("AdsManager").AddComponent<AdsManager>();
             AllOn(*m);
-            m->On_RewardAds = c.rewardOn;
+            m->slot(AdPlacement::Rewarded).on = c.rewardOn;
             payer = &s.CreateObject("Chest").AddComponent<Payer>();
         });
         w.Frames(3);
@@ -102,7 +103,7 @@ TEST_F(AdsFixture, SecondRequestWhileTheAdIsUpIsIgnoredAndTheLastEventSetIsTheOn
     AdsManager& m = Place();
     m.ShowRewardedAdFor(*screenA, &Payer::UserReward);
     world.Frame();
-    ASSERT_TRUE(m.IsrewardShowing);
+    ASSERT_TRUE(m.slot(AdPlacement::Rewarded).showing);
     // Screen B asks while A's ad is up: its request shows nothing, but its event is now the current one.
     m.ShowRewardedAdFor(*screenB, &Payer::UserReward);
     m.ShowRewardedAdFor(*screenB, &Payer::UserReward);
@@ -115,8 +116,8 @@ TEST_F(AdsFixture, SecondRequestWhileTheAdIsUpIsIgnoredAndTheLastEventSetIsTheOn
     EXPECT_EQ(screenB->paid, 1);
     net->Close();
     world.Frames(2);
-    EXPECT_FALSE(m.IsrewardShowing);
-    EXPECT_EQ(m.currentRewardedIndex, 0);
+    EXPECT_FALSE(m.slot(AdPlacement::Rewarded).showing);
+    EXPECT_EQ(m.slot(AdPlacement::Rewarded).index, 0);
     EXPECT_EQ(net->loadCount(Format::Rewarded), 2u) << "the next rewarded ad is loaded after the close";
 }
 
@@ -125,9 +126,9 @@ TEST_F(AdsFixture, InterstitialIsNotBlockedByARewardedAdOnScreen) {
     m.ShowRewardedAd();
     world.Frame();
     m.ShowInterAd();
-    EXPECT_TRUE(m.IsIntersitialShowing);
+    EXPECT_TRUE(m.slot(AdPlacement::Interstitial).showing);
     EXPECT_TRUE(world.log().Contains("Showing interstitial ad."));
-    EXPECT_EQ(m.counter, 0);
+    EXPECT_EQ(m.slot(AdPlacement::Interstitial).counter, 0);
 }
 
 // ---- identifier choice, rotation and retry ----
@@ -143,18 +144,20 @@ struct RetryFormat {
 
 TEST_F(AdsFixture, FiveShowsOfAnAdThatNeverLoadsRotateFourIdsAndStopAtTheBound) {
     const RetryFormat formats[] = {
-        {"interstitial", Format::Interstitial, [](AdsManager& m, auto ids) { m.interstitialIDs = ids; },
+        {"interstitial", Format::Interstitial,
+         [](AdsManager& m, auto ids) { m.slot(AdPlacement::Interstitial).ids = ids; },
          [](AdsManager& m) { m.ShowInterAd(); },
-         [](const AdsManager&) { return AdsManager::currentInterstitialIndex; },
-         [](const AdsManager& m) { return m.InterAdattempts; }},
-        {"rewarded", Format::Rewarded, [](AdsManager& m, auto ids) { m.rewardedIDs = ids; },
+         [](const AdsManager& m) { return m.slot(AdPlacement::Interstitial).index; },
+         [](const AdsManager& m) { return m.slot(AdPlacement::Interstitial).attempts; }},
+        {"rewarded", Format::Rewarded,
+         [](AdsManager& m, auto ids) { m.slot(AdPlacement::Rewarded).ids = ids; },
          [](AdsManager& m) { m.ShowRewardedAd(); },
-         [](const AdsManager&) { return AdsManager::currentRewardedIndex; },
-         [](const AdsManager& m) { return m.RewardAdsAtempts; }},
-        {"app open", Format::AppOpen, [](AdsManager& m, auto ids) { m.AppOpenIDs = ids; },
+         [](const AdsManager& m) { return m.slot(AdPlacement::Rewarded).index; },
+         [](const AdsManager& m) { return m.slot(AdPlacement::Rewarded).attempts; }},
+        {"app open", Format::AppOpen, [](AdsManager& m, auto ids) { m.slot(AdPlacement::AppOpen).ids = ids; },
          [](AdsManager& m) { m.ShowAppOpenAd(); },
-         [](const AdsManager&) { return AdsManager::currentAppOpenIndex; },
-         [](const AdsManager& m) { return m.AppOpenAttempts; }},
+         [](const AdsManager& m) { return m.slot(AdPlacement::AppOpen).index; },
+         [](const AdsManager& m) { return m.slot(AdPlacement::AppOpen).attempts; }},
     };
     for (const RetryFormat& f : formats) {
         SCOPED_TRACE(f.name);
@@ -187,19 +190,20 @@ TEST_F(AdsFixture, FiveShowsOfAnAdThatNeverLoadsRotateFourIdsAndStopAtTheBound) 
 
 TEST_F(AdsFixture, ShowWhileStillLoadingMovesTheIndexButSchedulesNoReload) {
     net->SetAnswer(Format::Interstitial, Answer::Hold);
-    AdsManager& m = Place([](AdsManager& a) { a.interstitialIDs = Ids("i"); });
+    AdsManager& m = Place([](AdsManager& a) { a.slot(AdPlacement::Interstitial).ids = Ids("i"); });
     m.ShowInterAd();
-    EXPECT_EQ(AdsManager::currentInterstitialIndex, 1);
-    EXPECT_EQ(m.InterAdattempts, 0);
+    EXPECT_EQ(m.slot(AdPlacement::Interstitial).index, 1);
+    EXPECT_EQ(m.slot(AdPlacement::Interstitial).attempts, 0);
     EXPECT_TRUE(world.log().Contains("Interstitial ad is not ready yet."));
     world.Step(2.0);
     EXPECT_EQ(net->loadCount(Format::Interstitial), 1u);
     ASSERT_TRUE(net->Release(Format::Interstitial, true));
     world.Frame();
-    ASSERT_TRUE(m.interstitialAd);
-    EXPECT_EQ(m.interstitialAd->unitId(), "i0") << "the pending load completes with the old identifier";
-    EXPECT_TRUE(m.IntersitialSuccess);
-    EXPECT_EQ(m.counter, 1);
+    ASSERT_TRUE(m.slot(AdPlacement::Interstitial).ad);
+    EXPECT_EQ(m.slot(AdPlacement::Interstitial).ad->unitId(), "i0")
+        << "the pending load completes with the old identifier";
+    EXPECT_TRUE(m.slot(AdPlacement::Interstitial).success);
+    EXPECT_EQ(m.slot(AdPlacement::Interstitial).counter, 1);
 }
 
 TEST_F(AdsFixture, IdentifierChoiceFollowsTestThenSingleThenList) {
@@ -223,10 +227,10 @@ TEST_F(AdsFixture, IdentifierChoiceFollowsTestThenSingleThenList) {
             m = &s.CreateObject("AdsManager").AddComponent<AdsManager>();
             AllOn(*m);
             m->Istest = c.test;
-            m->Single_Inter = c.single;
-            m->Test_IntersitialID = "test-i";
-            m->Single_IntersitialID = "single-i";
-            m->interstitialIDs = Ids("i");
+            m->slot(AdPlacement::Interstitial).single = c.single;
+            m->slot(AdPlacement::Interstitial).testId = "test-i";
+            m->slot(AdPlacement::Interstitial).singleId = "single-i";
+            m->slot(AdPlacement::Interstitial).ids = Ids("i");
         });
         w.Frames(3);
         EXPECT_EQ(n.loadedUnits(Format::Interstitial), std::vector<std::string>{c.unit});
@@ -234,42 +238,42 @@ TEST_F(AdsFixture, IdentifierChoiceFollowsTestThenSingleThenList) {
         m->ShowInterAd();
         if (c.single) {
             // The single switch alone turns the retry step off; the show loads again at once.
-            EXPECT_EQ(AdsManager::currentInterstitialIndex, 0);
+            EXPECT_EQ(m->slot(AdPlacement::Interstitial).index, 0);
             EXPECT_FALSE(w.log().ContainsSubstring("currentInter incremented here"));
             EXPECT_EQ(n.loadCount(Format::Interstitial), 2u);
         } else {
-            EXPECT_EQ(AdsManager::currentInterstitialIndex, 1);
+            EXPECT_EQ(m->slot(AdPlacement::Interstitial).index, 1);
         }
     }
 }
 
 TEST_F(AdsFixture, ClosingAnInterstitialStartsTheRotationAgainAtTheFirstId) {
     net->SetAnswer(Format::Interstitial, Answer::NoFill);
-    AdsManager& m = Place([](AdsManager& a) { a.interstitialIDs = Ids("i"); });
+    AdsManager& m = Place([](AdsManager& a) { a.slot(AdPlacement::Interstitial).ids = Ids("i"); });
     m.ShowInterAd();  // not ready: on to i1, reload in 1 s
     net->SetAnswer(Format::Interstitial, Answer::Fill);
     world.Step(1.2);
-    ASSERT_TRUE(m.interstitialAd);
+    ASSERT_TRUE(m.slot(AdPlacement::Interstitial).ad);
     m.ShowInterAd();
     world.Frame();
     EXPECT_TRUE(world.log().Contains("Interstitial ad full screen content opened."));
     net->Close();
     world.Frames(2);
-    EXPECT_EQ(AdsManager::currentInterstitialIndex, 0);
-    EXPECT_FALSE(m.IsIntersitialShowing);
+    EXPECT_EQ(m.slot(AdPlacement::Interstitial).index, 0);
+    EXPECT_FALSE(m.slot(AdPlacement::Interstitial).showing);
     EXPECT_EQ(net->loadedUnits(Format::Interstitial), (std::vector<std::string>{"i0", "i1", "i0"}));
 }
 
 TEST_F(AdsFixture, AnAdThatFailedToOpenIsDroppedSoTheRetryLoadsAFreshOne) {
-    net->SetShowAnswer(FullScreenKind::Interstitial, ScriptedAdNetwork::ShowAnswer::Fail);
-    AdsManager& m = Place([](AdsManager& a) { a.interstitialIDs = Ids("i"); });
+    net->SetShowAnswer(AdFormat::Interstitial, ScriptedAdNetwork::ShowAnswer::Fail);
+    AdsManager& m = Place([](AdsManager& a) { a.slot(AdPlacement::Interstitial).ids = Ids("i"); });
     m.ShowInterAd();
     world.Frame();
     EXPECT_TRUE(
         world.log().ContainsSubstring("Interstitial ad failed to open full screen content with error : "));
-    EXPECT_FALSE(m.IsIntersitialShowing);
-    EXPECT_FALSE(m.interstitialAd);
-    net->SetShowAnswer(FullScreenKind::Interstitial, ScriptedAdNetwork::ShowAnswer::Open);
+    EXPECT_FALSE(m.slot(AdPlacement::Interstitial).showing);
+    EXPECT_FALSE(m.slot(AdPlacement::Interstitial).ad);
+    net->SetShowAnswer(AdFormat::Interstitial, ScriptedAdNetwork::ShowAnswer::Open);
     world.Step(1.2);
     ASSERT_EQ(net->loadedUnits(Format::Interstitial), (std::vector<std::string>{"i0", "i1"}));
     m.ShowInterAd();
@@ -304,7 +308,7 @@ TEST_F(AdsFixture, DestroyBannerAdDoesNothingOnceTheSwitchIsOff) {
     AdsManager& m = Place();
     m.ShowBannerAd(AdSize::Banner(), AdPosition::Top);
     world.Frame();
-    m.On_BannerAd = false;
+    m.slot(AdPlacement::Banner).on = false;
     m.DestroyBannerAd();
     world.Frame();
     EXPECT_EQ(net->visibleBanners().size(), 1u);
@@ -313,7 +317,7 @@ TEST_F(AdsFixture, DestroyBannerAdDoesNothingOnceTheSwitchIsOff) {
 
 TEST_F(AdsFixture, AFailedBannerIsMadeAgainWithTheNextIdUntilTheBound) {
     net->SetAnswer(Format::Banner, Answer::NoFill);
-    AdsManager& m = Place([](AdsManager& a) { a.BannerIDs = Ids("b"); });
+    AdsManager& m = Place([](AdsManager& a) { a.slot(AdPlacement::Banner).ids = Ids("b"); });
     m.ShowBannerAd(AdSize::Banner(), AdPosition::Bottom);
     world.Step(10.0);
     EXPECT_EQ(net->loadedUnits(Format::Banner), (std::vector<std::string>{"b0", "b1", "b2", "b3", "b0"}));
@@ -336,9 +340,9 @@ TEST_F(AdsFixture, AFailedBannerIsMadeAgainWithTheNextIdUntilTheBound) {
 }
 
 TEST_F(AdsFixture, BigBannerIsMadeAtStartUpAndShownOnlyWhenAskedFor) {
-    AdsManager& m = Place([](AdsManager& a) { a.BIGbannerIDs = Ids("big"); });
-    ASSERT_TRUE(m.bannerView_Medium);
-    EXPECT_EQ(m.bannerView_Medium->position(), AdPosition::BottomRight);
+    AdsManager& m = Place([](AdsManager& a) { a.slot(AdPlacement::BigBanner).ids = Ids("big"); });
+    ASSERT_TRUE(m.slot(AdPlacement::BigBanner).view);
+    EXPECT_EQ(m.slot(AdPlacement::BigBanner).view->position(), AdPosition::BottomRight);
     EXPECT_EQ(net->loadCount(Format::Banner), 0u) << "no ad is requested for it yet";
     m.ShowBIGbanner_Medium(AdPosition::Top);
     world.Frame();
@@ -347,11 +351,11 @@ TEST_F(AdsFixture, BigBannerIsMadeAtStartUpAndShownOnlyWhenAskedFor) {
         << "the existing view keeps its place";
 
     // The player followed the banner's ad and came back: a fresh view replaces the old one.
-    m.bannerView_Medium->OnAdFullScreenContentClosed.Invoke();
+    m.slot(AdPlacement::BigBanner).view->OnAdFullScreenContentClosed.Invoke();
     world.Frame();
     EXPECT_TRUE(net->visibleBanners().empty()) << "the replaced view does not linger on screen";
     m.HideBIGbanner_Medium();
-    EXPECT_FALSE(m.bannerView_Medium);
+    EXPECT_FALSE(m.slot(AdPlacement::BigBanner).view);
 }
 
 // ---- start-up, app-open ads and the window after a full-screen ad ----
@@ -366,14 +370,14 @@ TEST_F(AdsFixture, AppOpenAdIsShownFiveSecondsOfGameTimeAfterStartUp) {
     world.Step(4.8);
     EXPECT_TRUE(net->shows().empty());
     world.Step(0.3);
-    ASSERT_EQ(net->shows(), std::vector<FullScreenKind>{FullScreenKind::AppOpen});
+    ASSERT_EQ(net->shows(), std::vector<AdFormat>{AdFormat::AppOpen});
     world.Frame();
     EXPECT_TRUE(world.engine().applicationPaused());
     net->SetAnswer(Format::AppOpen, Answer::Hold);  // keeps the next one from being ready at once
     net->Close();
     world.Frames(2);
-    EXPECT_FALSE(m.appOpenAd);
-    EXPECT_EQ(AdsManager::currentAppOpenIndex, 0);
+    EXPECT_FALSE(m.slot(AdPlacement::AppOpen).ad);
+    EXPECT_EQ(m.slot(AdPlacement::AppOpen).index, 0);
     EXPECT_EQ(net->loadedUnits(Format::AppOpen).size(), 2u) << "the next app-open ad is loaded";
     EXPECT_EQ(net->loads().back().orientation, ScreenOrientation::PortraitUpsideDown);
 }
@@ -383,18 +387,18 @@ TEST_F(AdsFixture, ReturnToTheForegroundShowsAnAppOpenAdUnlessAFullScreenAdWasJu
     // the close of every full-screen format: an ad up longer than the window (a long rewarded
     // video) is no exception.
     struct Case {
-        FullScreenKind shown;
+        AdFormat shown;
         double up;
         double awayAfterClose;
         bool attempted;
     } cases[] = {
-        {FullScreenKind::Interstitial, 3.0, 18.0, false},  {FullScreenKind::Interstitial, 3.0, 25.0, true},
-        {FullScreenKind::Rewarded, 3.0, 5.0, false},       {FullScreenKind::Rewarded, 3.0, 18.0, false},
-        {FullScreenKind::Rewarded, 3.0, 25.0, true},       {FullScreenKind::Rewarded, 25.0, 5.0, false},
-        {FullScreenKind::Interstitial, 40.0, 18.0, false}, {FullScreenKind::Rewarded, 25.0, 25.0, true},
+        {AdFormat::Interstitial, 3.0, 18.0, false},  {AdFormat::Interstitial, 3.0, 25.0, true},
+        {AdFormat::Rewarded, 3.0, 5.0, false},       {AdFormat::Rewarded, 3.0, 18.0, false},
+        {AdFormat::Rewarded, 3.0, 25.0, true},       {AdFormat::Rewarded, 25.0, 5.0, false},
+        {AdFormat::Interstitial, 40.0, 18.0, false}, {AdFormat::Rewarded, 25.0, 25.0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(FullScreenKindName(c.shown)) + " up " + std::to_string(c.up) + " s, then " +
+        SCOPED_TRACE(std::string(AdFormats::Of(c.shown).name) + " up " + std::to_string(c.up) + " s, then " +
                      std::to_string(c.awayAfterClose) + " s");
         TestWorld w;
         auto& n = w.engine().AddService(std::make_unique<ScriptedAdNetwork>(w.engine()));
@@ -405,7 +409,7 @@ TEST_F(AdsFixture, ReturnToTheForegroundShowsAnAppOpenAdUnlessAFullScreenAdWasJu
             AllOn(*m);
         });
         w.Step(6.0);  // past the start-up attempt
-        if (c.shown == FullScreenKind::Interstitial)
+        if (c.shown == AdFormat::Interstitial)
             m->ShowInterAd();
         else
             m->ShowRewardedAd();
@@ -429,7 +433,7 @@ TEST_F(AdsFixture, ReturnToTheForegroundShowsAnAppOpenAdUnlessAFullScreenAdWasJu
 TEST_F(AdsFixture, WindowAndRetryWaitsStandStillAtTimeScaleZero) {
     net->SetAnswer(Format::AppOpen, Answer::NoFill);
     net->SetAnswer(Format::Rewarded, Answer::NoFill);
-    AdsManager& m = Place([](AdsManager& a) { a.On_AppOpen = false; });
+    AdsManager& m = Place([](AdsManager& a) { a.slot(AdPlacement::AppOpen).on = false; });
     net->SetAnswer(Format::Interstitial, Answer::Fill);
     m.ShowInterAd();
     world.Frame();
@@ -457,7 +461,7 @@ TEST_F(AdsFixture, FirstResumeOfARunNeverShowsAnAppOpenAd) {
 }
 
 TEST_F(AdsFixture, AppOpenSwitchedOffStopsAfterTheFirstLine) {
-    AdsManager& m = Place([](AdsManager& a) { a.On_AppOpen = false; });
+    AdsManager& m = Place([](AdsManager& a) { a.slot(AdPlacement::AppOpen).on = false; });
     world.engine().SetApplicationPaused(true);
     world.Frame();
     world.engine().SetApplicationPaused(false);
@@ -486,7 +490,7 @@ TEST_F(AdsFixture, WithoutAStartedSdkEveryShowTakesItsNotReadyBranch) {
 // ---- lifetime ----
 
 TEST_F(AdsFixture, SceneLoadKeepsTheBannerThePendingRewardAndTheManagersState) {
-    AdsManager& m = Place([](AdsManager& a) { a.interstitialIDs = Ids("i"); });
+    AdsManager& m = Place([](AdsManager& a) { a.slot(AdPlacement::Interstitial).ids = Ids("i"); });
     world.engine().scenes().Register(1, "Level", [](Scene& s) { s.CreateObject("Level"); });
     m.ShowBannerAd(AdSize::Banner(), AdPosition::Top);
     int paidToTheSavedState = 0;  // a listener that outlives the screen, as a payment to the store does
@@ -495,7 +499,7 @@ TEST_F(AdsFixture, SceneLoadKeepsTheBannerThePendingRewardAndTheManagersState) {
     m.rewardEvent.AddListener([&] { ++paidToTheSavedState; });
     m.ShowRewardedAd();
     world.Frame();
-    const int interIndexBefore = AdsManager::currentInterstitialIndex;
+    const int interIndexBefore = m.slot(AdPlacement::Interstitial).index;
 
     world.engine().scenes().LoadScene(1);
     world.Frame();
@@ -503,8 +507,8 @@ TEST_F(AdsFixture, SceneLoadKeepsTheBannerThePendingRewardAndTheManagersState) {
     ASSERT_TRUE(ads);
     EXPECT_EQ(AdsManager::Instance.Get(), ads.Get());
     EXPECT_EQ(net->visibleBanners().size(), 1u);
-    EXPECT_TRUE(ads->IsrewardShowing);
-    EXPECT_EQ(AdsManager::currentInterstitialIndex, interIndexBefore);
+    EXPECT_TRUE(ads->slot(AdPlacement::Rewarded).showing);
+    EXPECT_EQ(ads->slot(AdPlacement::Interstitial).index, interIndexBefore);
 
     net->EarnReward();
     world.Frames(2);

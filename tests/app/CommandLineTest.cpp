@@ -71,3 +71,31 @@ TEST(CommandLine, NoHomeAndNoXdgDataHomeIsAnErrorUnlessADataDirIsGiven) {
     ASSERT_TRUE(std::holds_alternative<LaunchOptions>(fallback));
     EXPECT_EQ(std::get<LaunchOptions>(fallback).dataDir, "/home/player/.local/share/hoopshot");
 }
+
+// --ads takes each format's key and, for a launch line written before the keys were unified,
+// the older spelling "appopen"; a bad key or value is a usage error naming it, and the help
+// lists the keys as they are spelt now.
+TEST(CommandLine, AdsTakesEachFormatsKeyAndTheOlderSpellingOfAppOpen) {
+    for (const char* ads : {"interstitial=4,rewarded=6,appOpen=2", "appopen=2,autoclose=true"}) {
+        const auto result = Parse({"--headless", "--data-dir", "/tmp/given", "--ads", ads});
+        ASSERT_TRUE(std::holds_alternative<LaunchOptions>(result)) << ads;
+        EXPECT_EQ(std::get<LaunchOptions>(result).ads, ads);
+    }
+    struct Case {
+        const char* ads;
+        const char* message;
+    } cases[] = {
+        {"appOpen=0", "appOpen must be a number of seconds above 0"},
+        {"appopen=soon", "appopen must be a number of seconds above 0"},
+        {"app_open=2", "unknown key 'app_open'"},
+    };
+    for (const Case& c : cases) {
+        const auto result = Parse({"--headless", "--data-dir", "/tmp/given", "--ads", c.ads});
+        ASSERT_EQ(ExitCode(result), 2) << c.ads;
+        const std::string& message = std::get<CommandLine::Exit>(result).message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+    const auto helpResult = Parse({"--help"});
+    const std::string& help = std::get<CommandLine::Exit>(helpResult).message;
+    EXPECT_NE(help.find("interstitial, rewarded, appOpen"), std::string::npos) << help;
+}

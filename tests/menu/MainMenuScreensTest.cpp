@@ -28,7 +28,7 @@ public:
     MenuRun() {
         ads = &g.engine().AddService(std::make_unique<ScriptedAdNetwork>(g.engine()));
         // No app-open ad comes up over the screens under test.
-        ads->SetAnswer(ScriptedAdNetwork::Format::AppOpen, ScriptedAdNetwork::Answer::NoFill);
+        ads->SetAnswer(AdFormat::AppOpen, ScriptedAdNetwork::Answer::NoFill);
         LongLivedObjects::Place(g.engine().scenes().persistentScene(), g.content());
     }
     // Stores a state of the first-launch steps: the consent answer, "Firstshow" and "Privacy".
@@ -130,7 +130,7 @@ TEST(MainMenuScreens, AFirstLaunchShowsOneDialogAtATime) {
 
 // The bag's prize is paid from the rewarded ad's reward report only, never by the press itself.
 TEST(MainMenuScreens, TheBagPaysOnlyAfterAWatchedAd) {
-    using Format = ScriptedAdNetwork::Format;
+    using Format = AdFormat;
     struct Case {
         const char* name;
         const char* button;

@@ -29,7 +29,8 @@ public:
     static void PlaceServices(Scene& s) {
         s.CreateObject("GameConfiguration").AddComponent<GameConfiguration>();
         auto& manager = s.CreateObject("AdsManager").AddComponent<AdsManager>();
-        manager.On_BannerAd = manager.On_InterAds = manager.On_RewardAds = true;
+        manager.slot(AdPlacement::Banner).on = manager.slot(AdPlacement::Interstitial).on =
+            manager.slot(AdPlacement::Rewarded).on = true;
         s.CreateObject("FbAnalytics").AddComponent<FbAnalytics>();
     }
 

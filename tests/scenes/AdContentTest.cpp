@@ -13,16 +13,15 @@ TEST(AdContent, WithoutASectionEveryFormatIsOnWithTheTestUnits) {
     std::string error;
     auto c = AdContent::Read(nlohmann::json::parse(R"({"version": 1})"), error);
     ASSERT_TRUE(c) << error;
-    for (const AdContent::Format* f :
-         {&c->banner, &c->bigBanner, &c->interstitial, &c->rewarded, &c->appOpen}) {
-        EXPECT_TRUE(f->on);
-        EXPECT_FALSE(f->single);
-        EXPECT_EQ(f->ids.size(), 4u);
-        EXPECT_EQ(f->ids[3], f->testId);
-        EXPECT_EQ(f->singleId, f->testId);
+    for (const AdContent::Format& f : c->formats) {
+        EXPECT_TRUE(f.on);
+        EXPECT_FALSE(f.single);
+        EXPECT_EQ(f.ids.size(), 4u);
+        EXPECT_EQ(f.ids[3], f.testId);
+        EXPECT_EQ(f.singleId, f.testId);
     }
-    EXPECT_EQ(c->interstitial.testId, AdTestUnits::kInterstitial);
-    EXPECT_EQ(c->bigBanner.testId, AdTestUnits::kBanner);
+    EXPECT_EQ(c->format(AdPlacement::Interstitial).testId, "local-test/interstitial");
+    EXPECT_EQ(c->format(AdPlacement::BigBanner).testId, "local-test/banner");
 }
 
 TEST(AdContent, ValuesReachTheManagersFields) {
@@ -38,13 +37,45 @@ TEST(AdContent, ValuesReachTheManagersFields) {
     AdsManager m;
     c->ApplyTo(m);
     EXPECT_TRUE(m.Istest);
-    EXPECT_FALSE(m.On_RewardAds);
-    EXPECT_TRUE(m.On_InterAds);
-    EXPECT_TRUE(m.Single_Reward);
-    EXPECT_EQ(m.Single_RewardedID, "r-one");
-    EXPECT_EQ(m.rewardedIDs, (std::vector<std::string>{"r1", "r2"}));
-    EXPECT_EQ(m.Test_AppOpenID, "t-app");
+    EXPECT_FALSE(m.slot(AdPlacement::Rewarded).on);
+    EXPECT_TRUE(m.slot(AdPlacement::Interstitial).on);
+    EXPECT_TRUE(m.slot(AdPlacement::Rewarded).single);
+    EXPECT_EQ(m.slot(AdPlacement::Rewarded).singleId, "r-one");
+    EXPECT_EQ(m.slot(AdPlacement::Rewarded).ids, (std::vector<std::string>{"r1", "r2"}));
+    EXPECT_EQ(m.slot(AdPlacement::AppOpen).testId, "t-app");
     EXPECT_DOUBLE_EQ(c->network.fill, 0.25);
+}
+
+TEST(AdContent, EveryPlacementsSectionReachesItsOwnSlot) {
+    // Each section named by its placement's key, with values no other section has.
+    nlohmann::json ads = nlohmann::json::object();
+    for (const AdPlacementRow& row : AdPlacements::kRows) {
+        const std::string k = row.contentKey;
+        const bool odd = static_cast<size_t>(row.placement) % 2 == 1;
+        ads[k] = {{"on", odd},
+                  {"single", !odd},
+                  {"testId", k + "-t"},
+                  {"singleId", k + "-s"},
+                  {"ids", {k + "-0", k + "-1"}}};
+    }
+    ads["network"] = {{"appopen", 4}};  // the older spelling, as older content files have it
+    std::string error;
+    auto c = AdContent::Read(nlohmann::json{{"ads", ads}}, error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_DOUBLE_EQ(c->network.shown(AdFormat::AppOpen), 4.0);
+    AdsManager m;
+    c->ApplyTo(m);
+    for (const AdPlacementRow& row : AdPlacements::kRows) {
+        const std::string k = row.contentKey;
+        SCOPED_TRACE(k);
+        const AdSlot& s = m.slot(row.placement);
+        EXPECT_EQ(s.placement(), row.placement);
+        EXPECT_EQ(s.on, static_cast<size_t>(row.placement) % 2 == 1);
+        EXPECT_EQ(s.single, !s.on);
+        EXPECT_EQ(s.testId, k + "-t");
+        EXPECT_EQ(s.singleId, k + "-s");
+        EXPECT_EQ(s.ids, (std::vector<std::string>{k + "-0", k + "-1"}));
+    }
 }
 
 TEST(AdContent, ABadValueIsRejectedNamingItsField) {
@@ -87,7 +118,7 @@ TEST(AdContent, ShippedContentFileIsValid) {
     std::string error;
     auto content = GameContent::Load(GameContent::DefaultFile(), error);
     ASSERT_TRUE(content) << error;
-    EXPECT_TRUE(content->ads().interstitial.on);
+    EXPECT_TRUE(content->ads().format(AdPlacement::Interstitial).on);
 }
 
 }  // namespace

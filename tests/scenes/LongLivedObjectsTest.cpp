@@ -19,7 +19,7 @@ TEST(LongLivedObjects, SurviveLoadsAndTheCopiesOfALaterMenuLoadStepAside) {
     auto& net = e.AddService(std::make_unique<ScriptedAdNetwork>(e));
     auto& sdk = e.AddService(std::make_unique<RecordingAnalytics>(e));
     AdContent ads;
-    ads.interstitial.ids = {"i0", "i1"};
+    ads.format(AdPlacement::Interstitial).ids = {"i0", "i1"};
     e.scenes().Register(0, "Menu", [&](Scene& s) { LongLivedObjects::Place(s, ads); });
     e.scenes().Register(1, "Level", [](Scene& s) { s.CreateObject("Level"); });
     e.scenes().LoadSceneNow(0);
@@ -32,7 +32,7 @@ TEST(LongLivedObjects, SurviveLoadsAndTheCopiesOfALaterMenuLoadStepAside) {
     ASSERT_TRUE(keeper);
     ASSERT_TRUE(manager);
     ASSERT_TRUE(analytics);
-    EXPECT_EQ(manager->interstitialIDs, (std::vector<std::string>{"i0", "i1"}))
+    EXPECT_EQ(manager->slot(AdPlacement::Interstitial).ids, (std::vector<std::string>{"i0", "i1"}))
         << "configured from the content";
 
     for (int scene : {1, 0, 0}) {
@@ -47,7 +47,7 @@ TEST(LongLivedObjects, SurviveLoadsAndTheCopiesOfALaterMenuLoadStepAside) {
     EXPECT_EQ(e.scenes().FindObjectsOfType<AdsManager>(true).size(), 1u);
     EXPECT_EQ(e.scenes().FindObjectsOfType<FbAnalytics>(true).size(), 1u);
     EXPECT_EQ(sdk.checksRequested(), 1u);
-    EXPECT_EQ(net.loadCount(ScriptedAdNetwork::Format::Interstitial), 1u);
+    EXPECT_EQ(net.loadCount(AdFormat::Interstitial), 1u);
 }
 
 }  // namespace

@@ -62,21 +62,23 @@ void AdNetwork::HandleBannerLoad(BannerView& view) {
     OnBannerLoad(view);
 }
 
-void AdNetwork::LoadInterstitialAd(const std::string& unitId, const AdRequest&, LoadCallback callback) {
-    StartLoad(FullScreenKind::Interstitial, unitId, ScreenOrientation::Unknown, std::move(callback));
+void AdNetwork::LoadInterstitialAd(const std::string& unitId, const AdRequest& request,
+                                   LoadCallback callback) {
+    LoadFullScreenAd(AdFormat::Interstitial, unitId, ScreenOrientation::Unknown, request,
+                     std::move(callback));
 }
 
-void AdNetwork::LoadRewardedAd(const std::string& unitId, const AdRequest&, LoadCallback callback) {
-    StartLoad(FullScreenKind::Rewarded, unitId, ScreenOrientation::Unknown, std::move(callback));
+void AdNetwork::LoadRewardedAd(const std::string& unitId, const AdRequest& request, LoadCallback callback) {
+    LoadFullScreenAd(AdFormat::Rewarded, unitId, ScreenOrientation::Unknown, request, std::move(callback));
 }
 
-void AdNetwork::LoadAppOpenAd(const std::string& unitId, ScreenOrientation orientation, const AdRequest&,
-                              LoadCallback callback) {
-    StartLoad(FullScreenKind::AppOpen, unitId, orientation, std::move(callback));
+void AdNetwork::LoadAppOpenAd(const std::string& unitId, ScreenOrientation orientation,
+                              const AdRequest& request, LoadCallback callback) {
+    LoadFullScreenAd(AdFormat::AppOpen, unitId, orientation, request, std::move(callback));
 }
 
-void AdNetwork::StartLoad(FullScreenKind kind, const std::string& unitId, ScreenOrientation orientation,
-                          LoadCallback callback) {
+void AdNetwork::LoadFullScreenAd(AdFormat kind, const std::string& unitId, ScreenOrientation orientation,
+                                 const AdRequest&, LoadCallback callback) {
     const uint64_t id = _nextLoadId++;
     _pendingLoads[id] = PendingLoad{id, kind, unitId, orientation};
     _loadCallbacks[id] = std::move(callback);
@@ -102,7 +104,7 @@ void AdNetwork::AnswerLoad(uint64_t loadId, bool fill, const std::string& errorM
     }
     const bool personalised = ServesPersonalisedAds();
     const std::string info = "Test creative " + std::to_string(_nextCreative++) + " (" +
-                             FullScreenKindName(load.kind) + ", " + load.unitId +
+                             AdFormats::Of(load.kind).name + ", " + load.unitId +
                              (personalised ? "" : ", non-personalised") + ")";
     auto ad = std::make_shared<FullScreenAd>(_link, load.kind, load.unitId, info, personalised);
     _engine.Post([callback, ad] { callback(ad, std::nullopt); });
@@ -167,7 +169,7 @@ void AdNetwork::FailToOpen(FullScreenAd& ad, const std::string& message) {
 }
 
 void AdNetwork::GrantReward(Reward reward) {
-    if (!_showing || _showing->kind() != FullScreenKind::Rewarded || _rewardGranted) return;
+    if (!_showing || !AdFormats::Of(_showing->kind()).rewarded || _rewardGranted) return;
     _rewardGranted = true;
     if (auto cb = _onReward) _engine.Post([cb, reward] { cb(reward); });
 }

@@ -50,7 +50,7 @@ public:
         bool personalised;
     };
     struct FullScreenOnScreen {
-        FullScreenKind kind;
+        AdFormat kind;
         std::string unitId;
         double timeLeft;      // until it closes itself, or until its close control appears
         bool closeAvailable;  // the close control is shown and a press on it closes the ad
@@ -86,6 +86,10 @@ public:
     void LoadRewardedAd(const std::string& unitId, const AdRequest& request, LoadCallback callback);
     void LoadAppOpenAd(const std::string& unitId, ScreenOrientation orientation, const AdRequest& request,
                        LoadCallback callback);
+    // The load of any full-screen format (kind is one whose row says fullScreen; the three above
+    // are its named forms). The orientation matters to app-open ads only.
+    void LoadFullScreenAd(AdFormat kind, const std::string& unitId, ScreenOrientation orientation,
+                          const AdRequest& request, LoadCallback callback);
 
     // Banners that show an ad now, oldest first (the last one is drawn on top).
     [[nodiscard]] std::vector<BannerOnScreen> visibleBanners() const;
@@ -114,7 +118,7 @@ public:
 protected:
     struct PendingLoad {
         uint64_t id;
-        FullScreenKind kind;
+        AdFormat kind;
         std::string unitId;
         ScreenOrientation orientation;
     };
@@ -150,8 +154,6 @@ protected:
     static constexpr int kErrorShow = 4;
 
 private:
-    void StartLoad(FullScreenKind kind, const std::string& unitId, ScreenOrientation orientation,
-                   LoadCallback callback);
     void DispatchWaitingRequests();
 
     Engine& _engine;

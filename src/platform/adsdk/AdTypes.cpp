@@ -36,15 +36,3 @@ AdRect AdRect::Anchored(AdSize size, AdPosition position) {
     }
     return {centreX, 0.f, w, h};
 }
-
-const char* FullScreenKindName(FullScreenKind kind) {
-    switch (kind) {
-        case FullScreenKind::Interstitial:
-            return "interstitial";
-        case FullScreenKind::Rewarded:
-            return "rewarded";
-        case FullScreenKind::AppOpen:
-            return "app open";
-    }
-    return "full screen";
-}

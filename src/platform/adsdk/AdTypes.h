@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -72,14 +74,68 @@ enum class ScreenOrientation {
     LandscapeRight = 4
 };
 
-enum class FullScreenKind { Interstitial, Rewarded, AppOpen };
+// The formats the network serves: banners and three full-screen formats.
+enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
 
-[[nodiscard]] const char* FullScreenKindName(FullScreenKind kind);
-
-// The published test unit identifiers of the built-in network.
-struct AdTestUnits {
-    static inline const std::string kBanner = "local-test/banner";
-    static inline const std::string kInterstitial = "local-test/interstitial";
-    static inline const std::string kRewarded = "local-test/rewarded";
-    static inline const std::string kAppOpen = "local-test/app-open";
+// What the SDK knows of one format; one row per format in AdFormats::kRows, in the order of
+// AdFormat. A new format is a value above and a row below; a field left out of a row takes its
+// default here.
+struct AdFormatRow {
+    AdFormat format;
+    const char* key;            // its name in the test network's settings (`--ads`, the content file)
+    const char* oldKey = "";    // an older spelling of key that is still read; empty: none
+    const char* name;           // in a creative's response text
+    const char* title;          // the line under "Test Ad" on the test network's full-screen creative
+    const char* testUnit;       // the published test unit identifier of the built-in network
+    double shownSeconds = 0.0;  // how long the test network keeps it on screen by default
+    bool fullScreen = false;    // covers the screen, is loaded once and shown once
+    bool rewarded = false;      // watched to its end, then it reports the reward and offers its close
 };
+
+struct AdFormats {
+    static constexpr std::array<AdFormatRow, 4> kRows{{
+        {.format = AdFormat::Banner,
+         .key = "",
+         .name = "banner",
+         .title = "Banner",
+         .testUnit = "local-test/banner"},
+        {.format = AdFormat::Interstitial,
+         .key = "interstitial",
+         .name = "interstitial",
+         .title = "Interstitial",
+         .testUnit = "local-test/interstitial",
+         .shownSeconds = 5.0,
+         .fullScreen = true},
+        {.format = AdFormat::Rewarded,
+         .key = "rewarded",
+         .name = "rewarded",
+         .title = "Rewarded video",
+         .testUnit = "local-test/rewarded",
+         .shownSeconds = 10.0,
+         .fullScreen = true,
+         .rewarded = true},
+        {.format = AdFormat::AppOpen,
+         .key = "appOpen",
+         .oldKey = "appopen",
+         .name = "app open",
+         .title = "App open",
+         .testUnit = "local-test/app-open",
+         .shownSeconds = 3.0,
+         .fullScreen = true},
+    }};
+    static constexpr size_t kCount = kRows.size();
+
+    [[nodiscard]] static constexpr const AdFormatRow& Of(AdFormat format) {
+        return kRows[static_cast<size_t>(format)];
+    }
+};
+static_assert(AdFormats::kCount == static_cast<size_t>(AdFormat::AppOpen) + 1, "one row per ad format");
+static_assert(
+    [] {
+        for (size_t i = 0; i < AdFormats::kCount; ++i)
+            if (const AdFormatRow& row = AdFormats::kRows[i];
+                static_cast<size_t>(row.format) != i || !row.key || !row.name || !row.title || !row.testUnit)
+                return false;
+        return true;
+    }(),
+    "the rows are in the order of AdFormat, each with every text");

@@ -2,7 +2,7 @@
 
 #include "platform/adsdk/AdNetwork.h"
 
-FullScreenAd::FullScreenAd(std::shared_ptr<AdNetworkLink> link, FullScreenKind kind, std::string unitId,
+FullScreenAd::FullScreenAd(std::shared_ptr<AdNetworkLink> link, AdFormat kind, std::string unitId,
                            std::string responseInfo, bool personalised)
     : _link(std::move(link)),
       _kind(kind),

@@ -15,10 +15,10 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 public:
     enum class State { Ready, Showing, Used, Destroyed };
 
-    FullScreenAd(std::shared_ptr<AdNetworkLink> link, FullScreenKind kind, std::string unitId,
+    FullScreenAd(std::shared_ptr<AdNetworkLink> link, AdFormat kind, std::string unitId,
                  std::string responseInfo, bool personalised = true);
 
-    [[nodiscard]] FullScreenKind kind() const { return _kind; }
+    [[nodiscard]] AdFormat kind() const { return _kind; }
     [[nodiscard]] const std::string& unitId() const { return _unitId; }
     [[nodiscard]] const std::string& responseInfo() const { return _responseInfo; }
     // False when the network chose the creative without the player's data (consent no).
@@ -46,7 +46,7 @@ public:
 
 private:
     std::shared_ptr<AdNetworkLink> _link;
-    FullScreenKind _kind;
+    AdFormat _kind;
     std::string _unitId;
     std::string _responseInfo;
     bool _personalised = true;

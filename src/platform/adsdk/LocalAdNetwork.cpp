@@ -52,16 +52,8 @@ void LocalAdNetwork::OnBannerLoad(BannerView& view) {
     });
 }
 
-double LocalAdNetwork::ShownSeconds(FullScreenKind kind) const {
-    switch (kind) {
-        case FullScreenKind::Interstitial:
-            return _config.interstitialSeconds;
-        case FullScreenKind::Rewarded:
-            return _config.rewardedSeconds;
-        case FullScreenKind::AppOpen:
-            return _config.appOpenSeconds;
-    }
-    return _config.interstitialSeconds;
+double LocalAdNetwork::ShownSeconds(AdFormat kind) const {
+    return _config.shownSeconds[static_cast<size_t>(kind)];
 }
 
 void LocalAdNetwork::OnShow(FullScreenAd& ad) {
@@ -75,8 +67,8 @@ void LocalAdNetwork::OnShow(FullScreenAd& ad) {
     std::weak_ptr<FullScreenAd> weak = ad.weak_from_this();
     auto stillShowing = [this, weak] { return !weak.expired() && showing() == weak.lock(); };
     double closeAt = ShownSeconds(ad.kind());
-    if (ad.kind() == FullScreenKind::Rewarded) {
-        After(_config.rewardedSeconds, [this, stillShowing] {
+    if (AdFormats::Of(ad.kind()).rewarded) {
+        After(closeAt, [this, stillShowing] {
             if (stillShowing()) GrantReward(Reward{"coins", 1.0});
         });
         closeAt += kRewardedEndCard;
@@ -95,6 +87,6 @@ double LocalAdNetwork::FullScreenTimeLeft() const {
 bool LocalAdNetwork::FullScreenCloseAvailable() const {
     if (!showing()) return false;
     // A rewarded ad is watched to its end before it can be closed.
-    if (showing()->kind() == FullScreenKind::Rewarded) return FullScreenTimeLeft() <= 0.0;
+    if (AdFormats::Of(showing()->kind()).rewarded) return FullScreenTimeLeft() <= 0.0;
     return true;
 }

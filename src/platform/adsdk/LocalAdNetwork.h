@@ -46,7 +46,7 @@ private:
     };
     void After(double seconds, std::function<void()> action);
     [[nodiscard]] bool Draw(double share);
-    [[nodiscard]] double ShownSeconds(FullScreenKind kind) const;
+    [[nodiscard]] double ShownSeconds(AdFormat kind) const;
 
     LocalAdNetworkConfig _config;
     std::mt19937_64 _rng;

@@ -41,9 +41,11 @@ bool LocalAdNetworkConfig::Set(const std::string& key, const std::string& value,
     if (key == "fill") return Share(key, value, fill, error);
     if (key == "showfail") return Share(key, value, showFailure, error);
     if (key == "latency") return Seconds(key, value, latency, false, error);
-    if (key == "interstitial") return Seconds(key, value, interstitialSeconds, true, error);
-    if (key == "rewarded") return Seconds(key, value, rewardedSeconds, true, error);
-    if (key == "appopen") return Seconds(key, value, appOpenSeconds, true, error);
+    for (const AdFormatRow& row : AdFormats::kRows) {
+        // A format's older spelling is still read: stored content and scripts may use it.
+        const bool named = *row.key && (key == row.key || (*row.oldKey && key == row.oldKey));
+        if (named) return Seconds(key, value, shown(row.format), true, error);
+    }
     if (key == "init") {
         if (value == "never") {
             initDelay.reset();
@@ -68,8 +70,15 @@ bool LocalAdNetworkConfig::Set(const std::string& key, const std::string& value,
         }
         return true;
     }
-    error = "unknown key '" + key + "' (known keys: " + kKeys + ")";
+    error = "unknown key '" + key + "' (known keys: " + Keys() + ")";
     return false;
+}
+
+std::string LocalAdNetworkConfig::Keys() {
+    std::string keys = "fill, latency, init, showfail";
+    for (const AdFormatRow& row : AdFormats::kRows)
+        if (*row.key) keys += std::string(", ") + row.key;
+    return keys + ", autoclose";
 }
 
 bool LocalAdNetworkConfig::ApplyOptions(const std::string& text, std::string& error) {

@@ -2,23 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-ScriptedAdNetwork::Format FormatOf(FullScreenKind kind) {
-    switch (kind) {
-        case FullScreenKind::Interstitial:
-            return ScriptedAdNetwork::Format::Interstitial;
-        case FullScreenKind::Rewarded:
-            return ScriptedAdNetwork::Format::Rewarded;
-        case FullScreenKind::AppOpen:
-            return ScriptedAdNetwork::Format::AppOpen;
-    }
-    return ScriptedAdNetwork::Format::Interstitial;
-}
-}  // namespace
-
 ScriptedAdNetwork::ScriptedAdNetwork(Engine& engine) : AdNetwork(engine) {}
 
-ScriptedAdNetwork::Answer ScriptedAdNetwork::AnswerFor(Format format) const {
+ScriptedAdNetwork::Answer ScriptedAdNetwork::AnswerFor(AdFormat format) const {
     auto it = _answers.find(format);
     return it == _answers.end() ? Answer::Fill : it->second;
 }
@@ -29,7 +15,7 @@ void ScriptedAdNetwork::OnInitialize() {
 }
 
 void ScriptedAdNetwork::OnLoad(const PendingLoad& load) {
-    const Format format = FormatOf(load.kind);
+    const AdFormat format = load.kind;
     _loads.push_back({format, load.unitId, load.orientation});
     switch (AnswerFor(format)) {
         case Answer::Fill:
@@ -45,9 +31,9 @@ void ScriptedAdNetwork::OnLoad(const PendingLoad& load) {
 }
 
 void ScriptedAdNetwork::OnBannerLoad(BannerView& view) {
-    _loads.push_back({Format::Banner, view.unitId(), ScreenOrientation::Unknown});
+    _loads.push_back({AdFormat::Banner, view.unitId(), ScreenOrientation::Unknown});
     _bannerLoads.push_back({view.unitId(), view.size(), view.position()});
-    switch (AnswerFor(Format::Banner)) {
+    switch (AnswerFor(AdFormat::Banner)) {
         case Answer::Fill:
             AnswerBannerLoad(view, true, "");
             break;
@@ -55,17 +41,17 @@ void ScriptedAdNetwork::OnBannerLoad(BannerView& view) {
             AnswerBannerLoad(view, false, "No fill.");
             break;
         case Answer::Hold:
-            _held.push_back({Format::Banner, 0, view.weak_from_this()});
+            _held.push_back({AdFormat::Banner, 0, view.weak_from_this()});
             break;
     }
 }
 
-bool ScriptedAdNetwork::Release(Format format, bool fill) {
+bool ScriptedAdNetwork::Release(AdFormat format, bool fill) {
     auto it = std::find_if(_held.begin(), _held.end(), [&](const Held& h) { return h.format == format; });
     if (it == _held.end()) return false;
     Held held = *it;
     _held.erase(it);
-    if (format == Format::Banner) {
+    if (format == AdFormat::Banner) {
         if (auto view = held.banner.lock()) AnswerBannerLoad(*view, fill, fill ? "" : "No fill.");
     } else {
         AnswerLoad(held.loadId, fill, fill ? "" : "No fill.");
@@ -73,7 +59,7 @@ bool ScriptedAdNetwork::Release(Format format, bool fill) {
     return true;
 }
 
-size_t ScriptedAdNetwork::heldCount(Format format) const {
+size_t ScriptedAdNetwork::heldCount(AdFormat format) const {
     return static_cast<size_t>(
         std::count_if(_held.begin(), _held.end(), [&](const Held& h) { return h.format == format; }));
 }
@@ -88,13 +74,13 @@ void ScriptedAdNetwork::OnShow(FullScreenAd& ad) {
     OpenFullScreen(ad, AdValue{1500, "USD"});
 }
 
-std::vector<std::string> ScriptedAdNetwork::loadedUnits(Format format) const {
+std::vector<std::string> ScriptedAdNetwork::loadedUnits(AdFormat format) const {
     std::vector<std::string> out;
     for (const auto& l : _loads)
         if (l.format == format) out.push_back(l.unitId);
     return out;
 }
 
-size_t ScriptedAdNetwork::loadCount(Format format) const {
+size_t ScriptedAdNetwork::loadCount(AdFormat format) const {
     return loadedUnits(format).size();
 }

@@ -16,11 +16,9 @@ class ScriptedAdNetwork : public AdNetwork {
 public:
     enum class Answer { Fill, NoFill, Hold };
     enum class ShowAnswer { Open, Fail };
-    // Banners are one more "format" for the answer tables.
-    enum class Format { Banner, Interstitial, Rewarded, AppOpen };
 
     struct LoadRecord {
-        Format format;
+        AdFormat format;
         std::string unitId;
         ScreenOrientation orientation;  // app-open loads only
     };
@@ -37,12 +35,12 @@ public:
     void Start() { CompleteInitialization("scripted"); }
     [[nodiscard]] bool startRequested() const { return _startRequested; }
 
-    void SetAnswer(Format format, Answer answer) { _answers[format] = answer; }
-    void SetShowAnswer(FullScreenKind kind, ShowAnswer answer) { _showAnswers[kind] = answer; }
+    void SetAnswer(AdFormat format, Answer answer) { _answers[format] = answer; }
+    void SetShowAnswer(AdFormat kind, ShowAnswer answer) { _showAnswers[kind] = answer; }
 
     // Answers the oldest held load of the format; false when none is held.
-    bool Release(Format format, bool fill);
-    [[nodiscard]] size_t heldCount(Format format) const;
+    bool Release(AdFormat format, bool fill);
+    [[nodiscard]] size_t heldCount(AdFormat format) const;
 
     // The ad on screen: report the reward (rewarded only), close it.
     void EarnReward() { GrantReward(Reward{"coins", 10.0}); }
@@ -50,10 +48,10 @@ public:
     [[nodiscard]] bool adOnScreen() const { return static_cast<bool>(showing()); }
 
     [[nodiscard]] const std::vector<LoadRecord>& loads() const { return _loads; }
-    [[nodiscard]] std::vector<std::string> loadedUnits(Format format) const;
-    [[nodiscard]] size_t loadCount(Format format) const;
+    [[nodiscard]] std::vector<std::string> loadedUnits(AdFormat format) const;
+    [[nodiscard]] size_t loadCount(AdFormat format) const;
     [[nodiscard]] const std::vector<BannerRecord>& bannerLoads() const { return _bannerLoads; }
-    [[nodiscard]] const std::vector<FullScreenKind>& shows() const { return _shows; }
+    [[nodiscard]] const std::vector<AdFormat>& shows() const { return _shows; }
 
 protected:
     void OnInitialize() override;
@@ -63,17 +61,17 @@ protected:
 
 private:
     struct Held {
-        Format format;
+        AdFormat format;
         uint64_t loadId = 0;               // full-screen loads
         std::weak_ptr<BannerView> banner;  // banner loads
     };
-    [[nodiscard]] Answer AnswerFor(Format format) const;
+    [[nodiscard]] Answer AnswerFor(AdFormat format) const;
 
     bool _startRequested = false;
-    std::map<Format, Answer> _answers;
-    std::map<FullScreenKind, ShowAnswer> _showAnswers;
+    std::map<AdFormat, Answer> _answers;
+    std::map<AdFormat, ShowAnswer> _showAnswers;
     std::vector<Held> _held;
     std::vector<LoadRecord> _loads;
     std::vector<BannerRecord> _bannerLoads;
-    std::vector<FullScreenKind> _shows;
+    std::vector<AdFormat> _shows;
 };

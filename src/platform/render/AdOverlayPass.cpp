@@ -11,18 +11,6 @@ namespace {
 glm::vec4 ToRect(const AdRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
-
-const char* KindName(FullScreenKind kind) {
-    switch (kind) {
-        case FullScreenKind::Interstitial:
-            return "Interstitial";
-        case FullScreenKind::Rewarded:
-            return "Rewarded video";
-        case FullScreenKind::AppOpen:
-            return "App open";
-    }
-    return "Ad";
-}
 }  // namespace
 
 void AdOverlayPass::Draw(Engine& engine, UiPainter& painter) {
@@ -82,11 +70,11 @@ void AdOverlayPass::Draw(Engine& engine, UiPainter& painter) {
     UiPainter::TextStyle body;
     body.fontSize = 24;
     body.color = {0.35f, 0.4f, 0.5f, 1.f};
-    painter.DrawText(KindName(full->kind), {50.f, 370.f, 440.f, 40.f}, body);
+    painter.DrawText(AdFormats::Of(full->kind).title, {50.f, 370.f, 440.f, 40.f}, body);
     if (!full->personalised) painter.DrawText("non-personalised", {50.f, 420.f, 440.f, 40.f}, body);
     const int secondsLeft = int(std::ceil(std::max(0.0, full->timeLeft)));
     std::string status;
-    if (full->kind == FullScreenKind::Rewarded)
+    if (AdFormats::Of(full->kind).rewarded)
         status = full->rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(secondsLeft) + " s";
     else if (!full->closeAvailable)
         status = "Closes in " + std::to_string(secondsLeft) + " s";

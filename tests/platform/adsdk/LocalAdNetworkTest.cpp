@@ -32,7 +32,7 @@ struct NetworkFixture : ::testing::Test {
     }
 
     // Loads a full-screen ad and waits for the answer.
-    std::shared_ptr<FullScreenAd> Load(FullScreenKind kind, std::optional<AdError>* errorOut = nullptr) {
+    std::shared_ptr<FullScreenAd> Load(AdFormat kind, std::optional<AdError>* errorOut = nullptr) {
         std::shared_ptr<FullScreenAd> got;
         bool answered = false;
         auto cb = [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
@@ -40,9 +40,9 @@ struct NetworkFixture : ::testing::Test {
             answered = true;
             if (errorOut) *errorOut = error;
         };
-        if (kind == FullScreenKind::Interstitial) net->LoadInterstitialAd("unit", AdRequest{}, cb);
-        if (kind == FullScreenKind::Rewarded) net->LoadRewardedAd("unit", AdRequest{}, cb);
-        if (kind == FullScreenKind::AppOpen)
+        if (kind == AdFormat::Interstitial) net->LoadInterstitialAd("unit", AdRequest{}, cb);
+        if (kind == AdFormat::Rewarded) net->LoadRewardedAd("unit", AdRequest{}, cb);
+        if (kind == AdFormat::AppOpen)
             net->LoadAppOpenAd("unit", ScreenOrientation::Portrait, AdRequest{}, cb);
         for (int i = 0; i < 600 && !answered; ++i) world.Frame();
         EXPECT_TRUE(answered);
@@ -120,6 +120,45 @@ TEST(LocalAdNetworkConfig, ContentSectionNamesTheBadKeyWithItsPlace) {
     EXPECT_DOUBLE_EQ(config.fill, 0.5) << "failed sections leave the config as it was";
 }
 
+TEST(LocalAdNetworkConfig, EachFormatsTimeIsReadByItsKeyAndByItsOlderSpelling) {
+    // Stored content files and launch scripts written before the keys were unified say
+    // "appopen"; both spellings set the same time, from the command line and from the content.
+    struct Case {
+        const char* key;
+        AdFormat format;
+    } cases[] = {
+        {"interstitial", AdFormat::Interstitial},
+        {"rewarded", AdFormat::Rewarded},
+        {"appOpen", AdFormat::AppOpen},
+        {"appopen", AdFormat::AppOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        LocalAdNetworkConfig options;
+        std::string error;
+        ASSERT_TRUE(options.ApplyOptions(std::string(c.key) + "=7.5", error)) << error;
+        EXPECT_DOUBLE_EQ(options.shown(c.format), 7.5);
+        LocalAdNetworkConfig content;
+        ASSERT_TRUE(content.ApplyJson(nlohmann::json{{c.key, 7.5}}, "ads.network", error)) << error;
+        EXPECT_EQ(content.shownSeconds, options.shownSeconds);
+        EXPECT_FALSE(options.ApplyOptions(std::string(c.key) + "=0", error));
+        EXPECT_EQ(error, std::string(c.key) + " must be a number of seconds above 0 (at most 3600), got '0'");
+    }
+    // Banners have no time on screen, and no key stands for them (not even an empty one).
+    LocalAdNetworkConfig config;
+    std::string error;
+    for (const char* key : {"banner", "AppOpen", ""}) {
+        EXPECT_FALSE(config.ApplyJson(nlohmann::json{{key, 1}}, "ads.network", error)) << key;
+        EXPECT_NE(error.find("unknown key"), std::string::npos) << error;
+    }
+    // Every full-screen format's key, as spelt now, between the network's own keys.
+    const std::string keys = LocalAdNetworkConfig::Keys();
+    EXPECT_EQ(keys.rfind("fill, latency, init, showfail, interstitial, rewarded, appOpen", 0), 0u) << keys;
+    EXPECT_TRUE(keys.ends_with(", autoclose")) << keys;
+    EXPECT_EQ(keys.find("appopen"), std::string::npos) << keys;
+    EXPECT_EQ(config.shownSeconds, LocalAdNetworkConfig().shownSeconds);
+}
+
 TEST_F(NetworkFixture, LoadsAnswerOnTheMainLoopAfterTheLatency) {
     Make(Quick());
     bool answered = false;
@@ -130,7 +169,7 @@ TEST_F(NetworkFixture, LoadsAnswerOnTheMainLoopAfterTheLatency) {
                                 answeredAt = world.engine().time().realtimeSinceStartup;
                                 EXPECT_TRUE(ad);
                                 EXPECT_FALSE(e);
-                                EXPECT_EQ(ad->kind(), FullScreenKind::Interstitial);
+                                EXPECT_EQ(ad->kind(), AdFormat::Interstitial);
                                 EXPECT_TRUE(ad->CanShowAd());
                                 EXPECT_NE(ad->responseInfo().find("unit"), std::string::npos);
                             });
@@ -147,7 +186,7 @@ TEST_F(NetworkFixture, NoFillAnswersAnErrorAndEqualSeedsDrawTheSameFills) {
     c.fill = 0.0;
     Make(c);
     std::optional<AdError> error;
-    EXPECT_FALSE(Load(FullScreenKind::Rewarded, &error));
+    EXPECT_FALSE(Load(AdFormat::Rewarded, &error));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message, "No fill.");
 
@@ -201,9 +240,9 @@ TEST_F(NetworkFixture, RequestsBeforeStartWaitForItAndNeverStartingAnswersNothin
 
 TEST_F(NetworkFixture, FullScreenAdPausesTheGameAndClosesItselfAfterItsTime) {
     LocalAdNetworkConfig c = Quick();
-    c.interstitialSeconds = 2.0;
+    c.shown(AdFormat::Interstitial) = 2.0;
     Make(c);
-    auto ad = Load(FullScreenKind::Interstitial);
+    auto ad = Load(AdFormat::Interstitial);
     ASSERT_TRUE(ad);
     Watch(*ad);
     trace.clear();
@@ -214,7 +253,7 @@ TEST_F(NetworkFixture, FullScreenAdPausesTheGameAndClosesItselfAfterItsTime) {
     EXPECT_FALSE(ad->CanShowAd()) << "an ad is shown once";
     auto screen = net->fullScreen();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->kind, FullScreenKind::Interstitial);
+    EXPECT_EQ(screen->kind, AdFormat::Interstitial);
     EXPECT_NEAR(screen->timeLeft, 2.0, 0.05);
     EXPECT_TRUE(screen->closeAvailable);
 
@@ -228,9 +267,9 @@ TEST_F(NetworkFixture, FullScreenAdPausesTheGameAndClosesItselfAfterItsTime) {
 
 TEST_F(NetworkFixture, RewardedAdReportsItsRewardOnceWatchedThenCloses) {
     LocalAdNetworkConfig c = Quick();
-    c.rewardedSeconds = 3.0;
+    c.shown(AdFormat::Rewarded) = 3.0;
     Make(c);
-    auto ad = Load(FullScreenKind::Rewarded);
+    auto ad = Load(AdFormat::Rewarded);
     ASSERT_TRUE(ad);
     Watch(*ad);
     trace.clear();
@@ -293,9 +332,9 @@ TEST_F(NetworkFixture, FailedShowsOpenNothingAndDoNotPause) {
 TEST_F(NetworkFixture, WithoutAutoCloseTheAdWaitsForThePlayersClose) {
     LocalAdNetworkConfig c = Quick();
     c.autoClose = false;
-    c.appOpenSeconds = 1.0;
+    c.shown(AdFormat::AppOpen) = 1.0;
     Make(c);
-    auto ad = Load(FullScreenKind::AppOpen);
+    auto ad = Load(AdFormat::AppOpen);
     ASSERT_TRUE(ad);
     Watch(*ad);
     trace.clear();
@@ -338,7 +377,7 @@ TEST_F(NetworkFixture, BackAndPressKeysCloseTheAdOnceItsCloseControlIsShownAndNo
         TestWorld w;
         LocalAdNetworkConfig config = Quick();
         config.autoClose = false;
-        config.rewardedSeconds = 2.0;  // watched to its end before its close control shows
+        config.shown(AdFormat::Rewarded) = 2.0;  // watched to its end before its close control shows
         auto& n = w.engine().AddService(std::make_unique<LocalAdNetwork>(w.engine(), config, 1));
         KeyProbe* probe = nullptr;
         w.Load([&](Scene& s) { probe = &s.CreateObject("Probe").AddComponent<KeyProbe>(); });
@@ -436,7 +475,7 @@ TEST_F(NetworkFixture, AfterTheConsentNoEveryCreativeIsNonPersonalisedAndSaysSo)
         SCOPED_TRACE(ConsentAnswerName(c.answer));
         net->SetConsent(c.answer);
         EXPECT_EQ(net->consent(), c.answer);
-        auto ad = Load(FullScreenKind::Interstitial);
+        auto ad = Load(AdFormat::Interstitial);
         ASSERT_TRUE(ad);
         EXPECT_EQ(ad->personalised(), c.personalised);
         EXPECT_EQ(ad->responseInfo().find("non-personalised") != std::string::npos, !c.personalised)
