@@ -125,13 +125,14 @@ TEST_P(WindowManagerRun, TheWindowOpensWholeOnA1366x768DesktopUnderItsClassAndIc
     }
     RunResult run;
     std::thread game([&] {
-        run = RunHoopshot({"--data-dir", (world.dataDir() / "data").string(), "--seconds", "6"},
+        // Long enough for a loaded machine to start it, frame it and let it settle.
+        run = RunHoopshot({"--data-dir", (world.dataDir() / "data").string(), "--seconds", "15"},
                           {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + config.string(),
                            "SDL_AUDIODRIVER=dummy"});
     });
     // The window, once the window manager has framed it.
     std::string id, frame;
-    for (int i = 0; i < 120 && frame.find('=') == std::string::npos; ++i) {
+    for (int i = 0; i < 240 && frame.find('=') == std::string::npos; ++i) {
         std::this_thread::sleep_for(50ms);
         std::smatch m;
         const std::string tree = Output(tools + "xwininfo -root -tree");
