@@ -22,7 +22,6 @@
 #include "gameplay/WornKit.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ImpactSynth.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -43,6 +42,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/art/CourtArt.h"
 #include "scenes/art/HoopArt.h"
+#include "scenes/sound/ImpactSynth.h"
 
 namespace {
 SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 euler,

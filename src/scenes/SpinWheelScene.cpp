@@ -9,7 +9,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -41,6 +40,7 @@
 #include "scenes/UiKit.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/WheelArt.h"
+#include "scenes/sound/SoundBank.h"
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
