@@ -8,8 +8,27 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-bool CourtChoice::IsOutdoor() {
-    return !Prefs::HasKey("OutDoor") || Prefs::GetInt("OutDoor") == 1;
+namespace {
+Court Find(int CourtChoice::Row::*key, int value, Court otherwise) {
+    for (const CourtChoice::Row& row : CourtChoice::kCourts)
+        if (row.*key == value) return row.court;
+    return otherwise;
+}
+}  // namespace
+
+const CourtChoice::Row& CourtChoice::Of(Court court) {
+    for (const Row& row : kCourts)
+        if (row.court == court) return row;
+    return kCourts.front();
+}
+
+Court CourtChoice::Stored(Court whenUnset) {
+    if (!Prefs::HasKey("OutDoor")) return whenUnset;
+    return Find(&Row::outDoor, Prefs::GetInt("OutDoor"), Court::Indoor);
+}
+
+Court CourtChoice::LastPressed() {
+    return Find(&Row::inDoorBtn, Prefs::GetInt("InDoorBtn"), Court::Outdoor);
 }
 
 std::string CourtChoice::IndoorFee() {
@@ -21,7 +40,8 @@ void CourtChoice::OnEnable() {
 }
 
 void CourtChoice::Update() {
-    const bool outdoor = IsOutdoor();
+    const Court court = Stored(Court::Outdoor);
+    const bool outdoor = court == Court::Outdoor;
     SetActive(outdoorMark, outdoor);
     SetActive(indoorMark, !outdoor);
     if (const Button* b = indoor.Get()) {
@@ -31,7 +51,7 @@ void CourtChoice::Update() {
     if (Text* cash = balance.Get())
         cash->text =
             std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
-    if (Text* name = courtName.Get()) name->text = outdoor ? kOutdoorName : kIndoorName;
+    if (Text* name = courtName.Get()) name->text = std::string(Of(court).title);
     if (Image* picture = courtPicture.Get()) {
         const std::shared_ptr<Sprite>& wanted = outdoor ? outdoorSprite : indoorSprite;
         if (wanted) picture->sprite = wanted;

@@ -264,28 +264,25 @@ SceneObject& CourtArt::BuildOutdoor(SceneObject& parent) {
     return root;
 }
 
-void CourtArt::DressCamera(Camera& camera, bool indoor) {
-    if (indoor) {
-        camera.backgroundColor = ArtNoise::Rgb(30, 34, 58);
-        camera.backgroundTopColor = ArtNoise::Rgb(12, 14, 28);
-    } else {
-        camera.backgroundColor = ArtNoise::Rgb(190, 225, 250);
-        camera.backgroundTopColor = ArtNoise::Rgb(70, 140, 225);
-    }
+SceneObject& CourtArt::Build(SceneObject& parent, Court court) {
+    SceneObject& place = court == Court::Indoor ? BuildIndoor(parent) : BuildOutdoor(parent);
+    AddLight(place, court);
+    return place;
 }
 
-SceneObject& CourtArt::AddLight(SceneObject& parent, bool indoor) {
-    SceneObject& o = parent.CreateChild(indoor ? "ArenaLight" : "Sun");
-    o.transform().SetLocalEulerAngles(indoor ? glm::vec3(62.f, 20.f, 0.f) : glm::vec3(48.f, -35.f, 0.f));
+void CourtArt::DressCamera(Camera& camera, Court court) {
+    const CourtChoice::Row& row = CourtChoice::Of(court);
+    camera.backgroundColor = ArtNoise::Rgb(row.sky[0], row.sky[1], row.sky[2]);
+    camera.backgroundTopColor = ArtNoise::Rgb(row.skyTop[0], row.skyTop[1], row.skyTop[2]);
+}
+
+SceneObject& CourtArt::AddLight(SceneObject& parent, Court court) {
+    const CourtChoice::Row& row = CourtChoice::Of(court);
+    SceneObject& o = parent.CreateChild(row.lightName);
+    o.transform().SetLocalEulerAngles(row.lightEuler);
     Light& light = o.AddComponent<Light>();
-    if (indoor) {
-        light.color = {1.f, 0.96f, 0.9f};
-        light.intensity = 0.85f;
-        light.ambientColor = {0.5f, 0.5f, 0.56f};
-    } else {
-        light.color = {1.f, 0.95f, 0.85f};
-        light.intensity = 0.95f;
-        light.ambientColor = {0.5f, 0.56f, 0.66f};
-    }
+    light.color = row.lightColour;
+    light.intensity = row.lightIntensity;
+    light.ambientColor = row.ambient;
     return o;
 }
