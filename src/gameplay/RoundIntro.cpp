@@ -37,7 +37,8 @@ void RoundIntro::OnEnable() {
     if (levelLabel && GameUI::instance)
         levelLabel->text = "LEVEL " + std::to_string(GameUI::instance->level() + 1);
     if (targetLabel && counter) targetLabel->text = TargetText(counter->toPot, counter->fixedNum);
-    if (courtLabel) courtLabel->text = std::string(CourtChoice::Of(CourtChoice::Stored(Court::Indoor)).intro);
+    if (courtLabel)
+        courtLabel->text = std::string(CourtChoice::Of(CourtChoice::Stored(Court::Indoor)).names.intro);
     if (!counter || !counter->shooterPrefab || !camera) return;
     SceneObject& rig = *counter->shooterPrefab;
     const SceneObject* end = rig.Find(kShooterCamera);

@@ -51,7 +51,7 @@ void CourtChoice::Update() {
     if (Text* cash = balance.Get())
         cash->text =
             std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameCashKey));
-    if (Text* name = courtName.Get()) name->text = std::string(Of(court).title);
+    if (Text* name = courtName.Get()) name->text = std::string(Of(court).names.title);
     if (Image* picture = courtPicture.Get()) {
         const std::shared_ptr<Sprite>& wanted = outdoor ? outdoorSprite : indoorSprite;
         if (wanted) picture->sprite = wanted;

@@ -36,48 +36,50 @@ enum class Court { Outdoor, Indoor };
 class CourtChoice : public Behaviour {
 public:
     // Everything that differs between the courts but the models of the place themselves
-    // (CourtArt builds those): its values under the saved keys, its names and its light.
-    struct Row {
-        Court court;
-        int outDoor;                     // its value under "OutDoor", which the level plays
-        int inDoorBtn;                   // its value under "InDoorBtn", written by a press of its mode button
-        std::string_view title;          // on the level selection
-        std::string_view intro;          // on the round's opening card
-        std::string_view analytics;      // the head of its level events' names
-        std::array<int, 3> sky, skyTop;  // the camera's backdrop, 0-255
-        const char* lightName;
+    // (CourtArt builds those): its values under the saved keys, its names and its look.
+    struct Names {
+        std::string_view title;      // on the level selection
+        std::string_view intro;      // on the round's opening card
+        std::string_view analytics;  // the head of its level events' names
+    };
+    struct Look {
+        std::array<int, 3> sky, skyTop;  // the camera's backdrop (0-255), low and high
+        const char* lightName;           // a directional light with a matching ambient
         glm::vec3 lightEuler, lightColour;
         float lightIntensity;
         glm::vec3 ambient;
     };
+    struct Row {
+        Court court;
+        int outDoor;    // under "OutDoor", which the level plays
+        int inDoorBtn;  // under "InDoorBtn", written by a press of its mode button
+        Names names;
+        Look look;
+    };
     // In the order the level builds them.
     static constexpr std::array<Row, 2> kCourts{{
-        {Court::Indoor,
-         0,
-         1,
-         "INDOOR COURT",
-         "Indoor arena",
-         "Indoor",
-         {30, 34, 58},
-         {12, 14, 28},
-         "ArenaLight",
-         {62.f, 20.f, 0.f},
-         {1.f, 0.96f, 0.9f},
-         0.85f,
-         {0.5f, 0.5f, 0.56f}},
-        {Court::Outdoor,
-         1,
-         0,
-         "OUTDOOR COURT",
-         "Outdoor court",
-         "Outdoor",
-         {190, 225, 250},
-         {70, 140, 225},
-         "Sun",
-         {48.f, -35.f, 0.f},
-         {1.f, 0.95f, 0.85f},
-         0.95f,
-         {0.5f, 0.56f, 0.66f}},
+        {.court = Court::Indoor,
+         .outDoor = 0,
+         .inDoorBtn = 1,
+         .names = {"INDOOR COURT", "Indoor arena", "Indoor"},
+         .look = {.sky = {30, 34, 58},
+                  .skyTop = {12, 14, 28},
+                  .lightName = "ArenaLight",
+                  .lightEuler = {62.f, 20.f, 0.f},
+                  .lightColour = {1.f, 0.96f, 0.9f},
+                  .lightIntensity = 0.85f,
+                  .ambient = {0.5f, 0.5f, 0.56f}}},
+        {.court = Court::Outdoor,
+         .outDoor = 1,
+         .inDoorBtn = 0,
+         .names = {"OUTDOOR COURT", "Outdoor court", "Outdoor"},
+         .look = {.sky = {190, 225, 250},
+                  .skyTop = {70, 140, 225},
+                  .lightName = "Sun",
+                  .lightEuler = {48.f, -35.f, 0.f},
+                  .lightColour = {1.f, 0.95f, 0.85f},
+                  .lightIntensity = 0.95f,
+                  .ambient = {0.5f, 0.56f, 0.66f}}},
     }};
     [[nodiscard]] static const Row& Of(Court court);
     // The court stored under "OutDoor" (`whenUnset` if nothing is; a value no court has is the indoor).

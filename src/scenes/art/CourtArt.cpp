@@ -271,18 +271,18 @@ SceneObject& CourtArt::Build(SceneObject& parent, Court court) {
 }
 
 void CourtArt::DressCamera(Camera& camera, Court court) {
-    const CourtChoice::Row& row = CourtChoice::Of(court);
-    camera.backgroundColor = ArtNoise::Rgb(row.sky[0], row.sky[1], row.sky[2]);
-    camera.backgroundTopColor = ArtNoise::Rgb(row.skyTop[0], row.skyTop[1], row.skyTop[2]);
+    const CourtChoice::Look& look = CourtChoice::Of(court).look;
+    camera.backgroundColor = ArtNoise::Rgb(look.sky[0], look.sky[1], look.sky[2]);
+    camera.backgroundTopColor = ArtNoise::Rgb(look.skyTop[0], look.skyTop[1], look.skyTop[2]);
 }
 
 SceneObject& CourtArt::AddLight(SceneObject& parent, Court court) {
-    const CourtChoice::Row& row = CourtChoice::Of(court);
-    SceneObject& o = parent.CreateChild(row.lightName);
-    o.transform().SetLocalEulerAngles(row.lightEuler);
+    const CourtChoice::Look& look = CourtChoice::Of(court).look;
+    SceneObject& o = parent.CreateChild(look.lightName);
+    o.transform().SetLocalEulerAngles(look.lightEuler);
     Light& light = o.AddComponent<Light>();
-    light.color = row.lightColour;
-    light.intensity = row.lightIntensity;
-    light.ambientColor = row.ambient;
+    light.color = look.lightColour;
+    light.intensity = look.lightIntensity;
+    light.ambientColor = look.ambient;
     return o;
 }
