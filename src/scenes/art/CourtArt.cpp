@@ -265,9 +265,18 @@ SceneObject& CourtArt::BuildOutdoor(SceneObject& parent) {
 }
 
 SceneObject& CourtArt::Build(SceneObject& parent, Court court) {
-    SceneObject& place = court == Court::Indoor ? BuildIndoor(parent) : BuildOutdoor(parent);
-    AddLight(place, court);
-    return place;
+    // A court added without its models here is a warning (-Wswitch).
+    SceneObject* place = nullptr;
+    switch (court) {
+        case Court::Indoor:
+            place = &BuildIndoor(parent);
+            break;
+        case Court::Outdoor:
+            place = &BuildOutdoor(parent);
+            break;
+    }
+    AddLight(*place, court);
+    return *place;
 }
 
 void CourtArt::DressCamera(Camera& camera, Court court) {
