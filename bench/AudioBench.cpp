@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/audio/ClipSynth.h"
-#include "platform/audio/SoundBank.h"
+#include "scenes/sound/ClipSynth.h"
+#include "scenes/sound/SoundBank.h"
 
 namespace {
 

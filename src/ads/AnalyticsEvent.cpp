@@ -8,10 +8,10 @@ std::string AnalyticsEvent::HomeButton(int levels) {
     return kHomeButton + std::to_string(levels);
 }
 
-std::string AnalyticsEvent::LevelFail(int inDoorBtn, int levels) {
-    return (inDoorBtn == 1 ? kIndoorLevelFail : kOutdoorLevelFail) + std::to_string(levels);
+std::string AnalyticsEvent::LevelFail(std::string_view court, int levels) {
+    return std::string(court) + kLevelFail + std::to_string(levels);
 }
 
-std::string AnalyticsEvent::LevelComplete(int inDoorBtn, int levels) {
-    return (inDoorBtn == 1 ? kIndoorLevelComplete : kOutdoorLevelComplete) + std::to_string(levels);
+std::string AnalyticsEvent::LevelComplete(std::string_view court, int levels) {
+    return std::string(court) + kLevelComplete + std::to_string(levels);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Every analytics event the game sends, so that no caller spells one itself. A name is fixed,
 // or a fixed prefix followed directly by the decimal digits of a level number.
@@ -23,16 +24,14 @@ public:
     [[nodiscard]] static std::string OutDoorSelected(int levelNo);
     // The level screen's home button, with the level index being played.
     [[nodiscard]] static std::string HomeButton(int levels);
-    // The round's last ball was thrown / the round was won. The indoor names are used when the
-    // plain preference "InDoorBtn" is 1, the outdoor ones otherwise.
-    [[nodiscard]] static std::string LevelFail(int inDoorBtn, int levels);
-    [[nodiscard]] static std::string LevelComplete(int inDoorBtn, int levels);
+    // The round's last ball was thrown / the round was won, on the court whose mode button was
+    // pressed last: its analytics name ("Indoor", "Outdoor"), kLevelFail or kLevelComplete, the level.
+    [[nodiscard]] static std::string LevelFail(std::string_view court, int levels);
+    [[nodiscard]] static std::string LevelComplete(std::string_view court, int levels);
 
     // The fixed parts of the level-numbered names.
     static inline const std::string kOutDoorSelected = "Out_Door_Selected";
     static inline const std::string kHomeButton = "Home_Buton";
-    static inline const std::string kIndoorLevelFail = "Indoor_Level_Fail";
-    static inline const std::string kOutdoorLevelFail = "Outdoor_Level_Fail";
-    static inline const std::string kIndoorLevelComplete = "Indoor_Level_Complete";
-    static inline const std::string kOutdoorLevelComplete = "Outdoor_Level_Complete";
+    static inline const std::string kLevelFail = "_Level_Fail";
+    static inline const std::string kLevelComplete = "_Level_Complete";
 };

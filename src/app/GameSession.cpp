@@ -18,6 +18,7 @@
 #include "platform/ui/UiPointerRouter.h"
 #include "scenes/LongLivedObjects.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/sound/SoundBank.h"
 
 namespace {
 // Headless runs never touch the sound device. A windowed run without one (a server, a container,
@@ -25,7 +26,11 @@ namespace {
 std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
     if (headless) return std::make_unique<SilentAudioBackend>();
     std::string why;
-    if (auto device = SdlAudioBackend::TryCreate(&why)) return device;
+    if (auto device = SdlAudioBackend::TryCreate(&why)) {
+        // The game will be heard: its sounds are made now, beside the start-up, not when first played.
+        SoundBank::PrepareInBackground();
+        return device;
+    }
     Debug::LogWarning("No audio device: the game runs silently (" + why + ")");
     return std::make_unique<SilentAudioBackend>();
 }

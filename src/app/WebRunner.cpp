@@ -16,11 +16,11 @@
 #include "app/WebQuery.h"
 #include "app/WindowedRunner.h"
 #include "platform/app/SdlInputTranslator.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/prefs/BrowserStore.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/SdlGlWindow.h"
+#include "scenes/sound/SoundBank.h"
 
 namespace {
 constexpr const char* kScriptFile = "/tmp/hoopshot-script.txt";

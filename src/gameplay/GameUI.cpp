@@ -14,6 +14,7 @@
 #include "gameplay/ChanceCounter.h"
 #include "gameplay/GoalArea.h"
 #include "gameplay/LevelManager.h"
+#include "menu/CourtChoice.h"
 #include "platform/app/Debug.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -90,7 +91,8 @@ void GameUI::Update() {
 
 void GameUI::LevelCompleteCall() {
     StartRoutine(LevelComplete());
-    LogEvent(AnalyticsEvent::LevelComplete(Prefs::GetInt("InDoorBtn"), Prefs::GetInt("Levels")));
+    LogEvent(AnalyticsEvent::LevelComplete(CourtChoice::Of(CourtChoice::LastPressed()).names.analytics,
+                                           Prefs::GetInt("Levels")));
 }
 
 Routine GameUI::LevelComplete() {
@@ -117,7 +119,8 @@ void GameUI::GiveCash(int cash) {
 
 void GameUI::GameOver() {
     StartRoutine(GraceCheck());
-    LogEvent(AnalyticsEvent::LevelFail(Prefs::GetInt("InDoorBtn"), Prefs::GetInt("Levels")));
+    LogEvent(AnalyticsEvent::LevelFail(CourtChoice::Of(CourtChoice::LastPressed()).names.analytics,
+                                       Prefs::GetInt("Levels")));
 }
 
 Routine GameUI::GraceCheck() {

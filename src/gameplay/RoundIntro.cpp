@@ -4,9 +4,9 @@
 
 #include "gameplay/ChanceCounter.h"
 #include "gameplay/GameUI.h"
+#include "menu/CourtChoice.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 
@@ -37,7 +37,8 @@ void RoundIntro::OnEnable() {
     if (levelLabel && GameUI::instance)
         levelLabel->text = "LEVEL " + std::to_string(GameUI::instance->level() + 1);
     if (targetLabel && counter) targetLabel->text = TargetText(counter->toPot, counter->fixedNum);
-    if (courtLabel) courtLabel->text = Prefs::GetInt("OutDoor") == 1 ? "Outdoor court" : "Indoor arena";
+    if (courtLabel)
+        courtLabel->text = std::string(CourtChoice::Of(CourtChoice::Stored(Court::Indoor)).names.intro);
     if (!counter || !counter->shooterPrefab || !camera) return;
     SceneObject& rig = *counter->shooterPrefab;
     const SceneObject* end = rig.Find(kShooterCamera);

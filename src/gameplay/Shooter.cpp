@@ -1,21 +1,10 @@
 #include "gameplay/Shooter.h"
 
+#include "menu/CourtChoice.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/prefs/Prefs.h"
 
 void Shooter::Awake() {
-    if (Prefs::GetInt("OutDoor") == 1)
-        OutDoorEnvironment();
-    else
-        InEnvironmentChange();
-}
-
-void Shooter::OutDoorEnvironment() {
-    SetActive(outDoorEnv, true);
-    SetActive(inDoorEnv, false);
-}
-
-void Shooter::InEnvironmentChange() {
-    SetActive(outDoorEnv, false);
-    SetActive(inDoorEnv, true);
+    const Court shown = CourtChoice::Stored(Court::Indoor);
+    for (size_t i = 0; i < places.size() && i < CourtChoice::kCourts.size(); ++i)
+        SetActive(places[i], CourtChoice::kCourts[i].court == shown);
 }

@@ -9,8 +9,27 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-bool CourtChoice::IsOutdoor() {
-    return !Prefs::HasKey(SavedKeys::kOutDoor) || Prefs::GetInt(SavedKeys::kOutDoor) == 1;
+namespace {
+Court Find(int CourtChoice::Row::*key, int value, Court otherwise) {
+    for (const CourtChoice::Row& row : CourtChoice::kCourts)
+        if (row.*key == value) return row.court;
+    return otherwise;
+}
+}  // namespace
+
+const CourtChoice::Row& CourtChoice::Of(Court court) {
+    for (const Row& row : kCourts)
+        if (row.court == court) return row;
+    return kCourts.front();
+}
+
+Court CourtChoice::Stored(Court whenUnset) {
+    if (!Prefs::HasKey(SavedKeys::kOutDoor)) return whenUnset;
+    return Find(&Row::outDoor, Prefs::GetInt(SavedKeys::kOutDoor), Court::Indoor);
+}
+
+Court CourtChoice::LastPressed() {
+    return Find(&Row::inDoorBtn, Prefs::GetInt(SavedKeys::kInDoorButton), Court::Outdoor);
 }
 
 std::string CourtChoice::IndoorFee() {
@@ -22,7 +41,8 @@ void CourtChoice::OnEnable() {
 }
 
 void CourtChoice::Update() {
-    const bool outdoor = IsOutdoor();
+    const Court court = Stored(Court::Outdoor);
+    const bool outdoor = court == Court::Outdoor;
     SetActive(outdoorMark, outdoor);
     SetActive(indoorMark, !outdoor);
     if (const Button* b = indoor.Get()) {
@@ -30,8 +50,9 @@ void CourtChoice::Update() {
         SetActive(indoorShort, !b->interactable);
     }
     if (Text* cash = balance.Get())
-        cash->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kCash));
-    if (Text* name = courtName.Get()) name->text = outdoor ? kOutdoorName : kIndoorName;
+        cash->text =
+            std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kCash));
+    if (Text* name = courtName.Get()) name->text = std::string(Of(court).names.title);
     if (Image* picture = courtPicture.Get()) {
         const std::shared_ptr<Sprite>& wanted = outdoor ? outdoorSprite : indoorSprite;
         if (wanted) picture->sprite = wanted;

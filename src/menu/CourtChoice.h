@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -12,6 +16,9 @@ class Image;
 class SceneObject;
 struct Sprite;
 class Text;
+
+// The places a level is played on.
+enum class Court { Outdoor, Indoor };
 
 // Shows which court the next level is played on and what the indoor court costs. The court is
 // the one the level selection hands the level (the plain key "OutDoor": 1 outdoors, missing
@@ -28,8 +35,58 @@ class Text;
 // Order: OnEnable, then in Update.
 class CourtChoice : public Behaviour {
 public:
-    static inline const std::string kOutdoorName = "OUTDOOR COURT";
-    static inline const std::string kIndoorName = "INDOOR COURT";
+    // Everything that differs between the courts but the models of the place themselves
+    // (CourtArt builds those): its values under the saved keys, its names and its look.
+    struct Names {
+        std::string_view title;      // on the level selection
+        std::string_view intro;      // on the round's opening card
+        std::string_view analytics;  // the head of its level events' names
+    };
+    struct Look {
+        std::array<int, 3> sky, skyTop;  // the camera's backdrop (0-255), low and high
+        const char* lightName;           // a directional light with a matching ambient
+        glm::vec3 lightEuler, lightColour;
+        float lightIntensity;
+        glm::vec3 ambient;
+    };
+    struct Row {
+        Court court;
+        int outDoor;    // under "OutDoor", which the level plays
+        int inDoorBtn;  // under "InDoorBtn", written by a press of its mode button
+        Names names;
+        Look look;
+    };
+    // In the order the level builds them.
+    static constexpr std::array<Row, 2> kCourts{{
+        {.court = Court::Indoor,
+         .outDoor = 0,
+         .inDoorBtn = 1,
+         .names = {"INDOOR COURT", "Indoor arena", "Indoor"},
+         .look = {.sky = {30, 34, 58},
+                  .skyTop = {12, 14, 28},
+                  .lightName = "ArenaLight",
+                  .lightEuler = {62.f, 20.f, 0.f},
+                  .lightColour = {1.f, 0.96f, 0.9f},
+                  .lightIntensity = 0.85f,
+                  .ambient = {0.5f, 0.5f, 0.56f}}},
+        {.court = Court::Outdoor,
+         .outDoor = 1,
+         .inDoorBtn = 0,
+         .names = {"OUTDOOR COURT", "Outdoor court", "Outdoor"},
+         .look = {.sky = {190, 225, 250},
+                  .skyTop = {70, 140, 225},
+                  .lightName = "Sun",
+                  .lightEuler = {48.f, -35.f, 0.f},
+                  .lightColour = {1.f, 0.95f, 0.85f},
+                  .lightIntensity = 0.95f,
+                  .ambient = {0.5f, 0.56f, 0.66f}}},
+    }};
+    [[nodiscard]] static const Row& Of(Court court);
+    // The court stored under "OutDoor" (`whenUnset` if nothing is; a value no court has is the indoor).
+    [[nodiscard]] static Court Stored(Court whenUnset);
+    // The court whose mode button was pressed last, from "InDoorBtn" (the outdoor one for a value no
+    // court has).
+    [[nodiscard]] static Court LastPressed();
 
     Ref<SceneObject> outdoorMark;
     Ref<SceneObject> indoorMark;
@@ -42,8 +99,8 @@ public:
     std::shared_ptr<Sprite> outdoorSprite, indoorSprite;
     Ref<CanvasMainMenu> menu;
 
-    // The court the level will show.
-    [[nodiscard]] static bool IsOutdoor();
+    // The court the level will show: the free one before any choice.
+    [[nodiscard]] static bool IsOutdoor() { return Stored(Court::Outdoor) == Court::Outdoor; }
     // What a press of the indoor button takes, as its label says it: "100 EACH TIME".
     [[nodiscard]] static std::string IndoorFee();
 

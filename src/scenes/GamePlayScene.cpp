@@ -22,7 +22,6 @@
 #include "gameplay/WornKit.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ImpactSynth.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -43,19 +42,20 @@
 #include "scenes/SoundRig.h"
 #include "scenes/art/CourtArt.h"
 #include "scenes/art/HoopArt.h"
+#include "scenes/sound/ImpactSynth.h"
 
 namespace {
 SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 euler,
                          float depth, float fieldOfView = 58.f) {
     // The backdrop of the place the player chose last (the sky outdoors, the arena's roof in).
-    const bool indoor = Prefs::GetInt("OutDoor") != 1;
+    const Court court = CourtChoice::Stored(Court::Indoor);
     SceneObject& object = parent.CreateChild(name);
     object.transform().localPosition = position;
     object.transform().SetLocalEulerAngles(euler);
     auto& camera = object.AddComponent<Camera>();
     camera.depth = depth;
     camera.fieldOfView = fieldOfView;
-    CourtArt::DressCamera(camera, indoor);
+    CourtArt::DressCamera(camera, court);
     return object;
 }
 
@@ -340,12 +340,8 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopC
     PlaceFloor(scene);
     SceneObject& places = scene.CreateObject("Environment");
     auto& environment = places.AddComponent<Shooter>();
-    SceneObject& indoor = CourtArt::BuildIndoor(places);
-    CourtArt::AddLight(indoor, true);
-    SceneObject& outdoor = CourtArt::BuildOutdoor(places);
-    CourtArt::AddLight(outdoor, false);
-    environment.inDoorEnv = indoor;
-    environment.outDoorEnv = outdoor;
+    for (const CourtChoice::Row& row : CourtChoice::kCourts)
+        environment.places.emplace_back(CourtArt::Build(places, row.court));
     GoalArea& goalArea = PlaceHoop(scene);
 
     SceneObject& cutScenes = scene.CreateObject("CutScenes");

@@ -1,8 +1,8 @@
 #include "scenes/SoundRig.h"
 
 #include "core/SoundsManager.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/engine/Scene.h"
+#include "scenes/sound/SoundBank.h"
 
 namespace {
 Ref<AudioSource> source(SceneObject& parent, const char* name, std::shared_ptr<const AudioClip> clip,

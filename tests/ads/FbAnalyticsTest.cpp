@@ -76,10 +76,10 @@ TEST(AnalyticsEvent, LevelNumberedNamesAppendTheDigitsAndFollowInDoorBtnOnly) {
     struct Case {
         std::string got, want;
     } cases[] = {
-        {AnalyticsEvent::LevelComplete(1, 0), "Indoor_Level_Complete0"},
-        {AnalyticsEvent::LevelComplete(0, 10), "Outdoor_Level_Complete10"},
-        {AnalyticsEvent::LevelFail(1, 12), "Indoor_Level_Fail12"},
-        {AnalyticsEvent::LevelFail(2, 3), "Outdoor_Level_Fail3"},
+        {AnalyticsEvent::LevelComplete("Indoor", 0), "Indoor_Level_Complete0"},
+        {AnalyticsEvent::LevelComplete("Outdoor", 10), "Outdoor_Level_Complete10"},
+        {AnalyticsEvent::LevelFail("Indoor", 12), "Indoor_Level_Fail12"},
+        {AnalyticsEvent::LevelFail("Outdoor", 3), "Outdoor_Level_Fail3"},
         {AnalyticsEvent::HomeButton(7), "Home_Buton7"},
         {AnalyticsEvent::OutDoorSelected(15), "Out_Door_Selected15"},
     };

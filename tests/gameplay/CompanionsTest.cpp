@@ -29,8 +29,7 @@ TEST(Shooter, ShowsOutdoorsOnlyWhenItWasChosen) {
             in = &s.CreateObject("In");
             out = &s.CreateObject("Out");
             auto& shooter = s.CreateObject("Env").AddComponent<Shooter>();
-            shooter.inDoorEnv = in;
-            shooter.outDoorEnv = out;
+            shooter.places = {in, out};
         });
         EXPECT_EQ(out->activeSelf(), outside) << outDoor;
         EXPECT_EQ(in->activeSelf(), !outside) << outDoor;

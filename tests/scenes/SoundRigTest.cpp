@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/SoundsManager.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/engine/Scene.h"
 #include "platform/prefs/Prefs.h"
 #include "scenes/SoundRig.h"
+#include "scenes/sound/SoundBank.h"
 #include "support/TestWorld.h"
 
 namespace {

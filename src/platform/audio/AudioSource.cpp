@@ -7,7 +7,9 @@
 #include "platform/engine/Engine.h"
 
 namespace {
-AudioBackend* backend() { return Engine::HasCurrent() ? Engine::Current().Service<AudioBackend>() : nullptr; }
+AudioBackend* backend() {
+    return Engine::HasCurrent() ? Engine::Current().Service<AudioBackend>() : nullptr;
+}
 }  // namespace
 
 void AudioSource::Awake() {

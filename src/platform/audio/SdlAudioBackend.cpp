@@ -9,7 +9,6 @@
 
 #include "platform/app/Debug.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
 
 namespace {
 
@@ -69,8 +68,6 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);
         gOpen = true;
-        // The game will be heard: its sounds are made now, beside the start-up, not when first played.
-        SoundBank::PrepareInBackground();
         std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(frequency, channels, format));
         backend->_channelCount = Mix_AllocateChannels(kInitialChannels);
         for (int ch = backend->_channelCount - 1; ch >= 0; --ch) backend->_freeChannels.push_back(ch);

@@ -264,28 +264,34 @@ SceneObject& CourtArt::BuildOutdoor(SceneObject& parent) {
     return root;
 }
 
-void CourtArt::DressCamera(Camera& camera, bool indoor) {
-    if (indoor) {
-        camera.backgroundColor = ArtNoise::Rgb(30, 34, 58);
-        camera.backgroundTopColor = ArtNoise::Rgb(12, 14, 28);
-    } else {
-        camera.backgroundColor = ArtNoise::Rgb(190, 225, 250);
-        camera.backgroundTopColor = ArtNoise::Rgb(70, 140, 225);
+SceneObject& CourtArt::Build(SceneObject& parent, Court court) {
+    // A court added without its models here is a warning (-Wswitch).
+    SceneObject* place = nullptr;
+    switch (court) {
+        case Court::Indoor:
+            place = &BuildIndoor(parent);
+            break;
+        case Court::Outdoor:
+            place = &BuildOutdoor(parent);
+            break;
     }
+    AddLight(*place, court);
+    return *place;
 }
 
-SceneObject& CourtArt::AddLight(SceneObject& parent, bool indoor) {
-    SceneObject& o = parent.CreateChild(indoor ? "ArenaLight" : "Sun");
-    o.transform().SetLocalEulerAngles(indoor ? glm::vec3(62.f, 20.f, 0.f) : glm::vec3(48.f, -35.f, 0.f));
+void CourtArt::DressCamera(Camera& camera, Court court) {
+    const CourtChoice::Look& look = CourtChoice::Of(court).look;
+    camera.backgroundColor = ArtNoise::Rgb(look.sky[0], look.sky[1], look.sky[2]);
+    camera.backgroundTopColor = ArtNoise::Rgb(look.skyTop[0], look.skyTop[1], look.skyTop[2]);
+}
+
+SceneObject& CourtArt::AddLight(SceneObject& parent, Court court) {
+    const CourtChoice::Look& look = CourtChoice::Of(court).look;
+    SceneObject& o = parent.CreateChild(look.lightName);
+    o.transform().SetLocalEulerAngles(look.lightEuler);
     Light& light = o.AddComponent<Light>();
-    if (indoor) {
-        light.color = {1.f, 0.96f, 0.9f};
-        light.intensity = 0.85f;
-        light.ambientColor = {0.5f, 0.5f, 0.56f};
-    } else {
-        light.color = {1.f, 0.95f, 0.85f};
-        light.intensity = 0.95f;
-        light.ambientColor = {0.5f, 0.56f, 0.66f};
-    }
+    light.color = look.lightColour;
+    light.intensity = look.lightIntensity;
+    light.ambientColor = look.ambient;
     return o;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/CourtChoice.h"
 #include "platform/engine/Ref.h"
 
 class Camera;
@@ -15,10 +16,12 @@ public:
     static constexpr float kBaselineZ = 1.575f;
     static constexpr float kFreeThrowZ = -4.225f;
 
+    // The court's place with its light (CourtChoice::Row's) over it.
+    static SceneObject& Build(SceneObject& parent, Court court);
     static SceneObject& BuildIndoor(SceneObject& parent);
     static SceneObject& BuildOutdoor(SceneObject& parent);
     // Gives a camera the backdrop that suits the place (the arena's dim roof or the sky).
-    static void DressCamera(Camera& camera, bool indoor);
+    static void DressCamera(Camera& camera, Court court);
     // The sun or the arena lamps: a directional light with a matching ambient.
-    static SceneObject& AddLight(SceneObject& parent, bool indoor);
+    static SceneObject& AddLight(SceneObject& parent, Court court);
 };

@@ -75,7 +75,8 @@ LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMe
     choice.courtPicture = &picture;
     choice.outdoorSprite = picture.sprite;
     choice.indoorSprite = Sprite::Generated("LevelCourtPicture", IconArt::kIndoorCourt);
-    choice.courtName = &UiKit::Label(court, "LevelCourtName", {48, 0, 246, 44}, CourtChoice::kOutdoorName, 22,
+    choice.courtName = &UiKit::Label(court, "LevelCourtName", {48, 0, 246, 44},
+                                     std::string(CourtChoice::Of(Court::Outdoor).names.title), 22,
                                      Palette::Gold, UiKit::Bold);
 
     // The strip: a viewport as wide as the screen, content wide enough for card i to sit in the

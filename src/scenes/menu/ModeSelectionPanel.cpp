@@ -68,7 +68,7 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
         [l, m] {
             if (!m) return;
             m->buy();
-            if (Prefs::GetInt(SavedKeys::kInDoorButton) == 1 && l) l->inDoorenv();
+            if (CourtChoice::LastPressed() == Court::Indoor && l) l->inDoorenv();
             m->checkPrice();
         },
         Sound::First);

@@ -7,7 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
+#include "scenes/sound/SoundBank.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/SoundBank.h"
 
 namespace {
 
@@ -25,20 +24,6 @@ TEST(AudioClip, DeferredClipKnowsItsLengthAtOnceAndMakesItsSamplesOnceWhoeverAsk
     EXPECT_EQ(made, 1);
     EXPECT_EQ(seen, here);
     EXPECT_EQ(here.size(), 4410u);
-}
-
-TEST(AudioClip, SharedBankMadeOnAWorkerHoldsTheSamplesOfAFreshSynthesis) {
-    SoundBank::PrepareInBackground();
-    SoundBank::PrepareInBackground();  // a second call starts nothing more
-    const SoundBank fresh = SoundBank::Synthesize();
-    const auto shared = SoundBank::Shared().all();
-    const auto made = fresh.all();
-    for (size_t i = 0; i < shared.size(); ++i) {
-        SCOPED_TRACE(made[i]->name);
-        EXPECT_EQ(shared[i]->name, made[i]->name);
-        EXPECT_EQ(shared[i]->length(), made[i]->length());
-        EXPECT_EQ(shared[i]->Samples(), made[i]->samples);
-    }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlAudioBackend.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "scenes/sound/SoundBank.h"
 #include "support/ScopedAudioDriver.h"
 #include "support/TestWorld.h"
 

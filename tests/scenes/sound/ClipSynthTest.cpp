@@ -6,7 +6,7 @@
 #include <numbers>
 #include <span>
 
-#include "platform/audio/SoundBank.h"
+#include "scenes/sound/SoundBank.h"
 
 namespace {
 

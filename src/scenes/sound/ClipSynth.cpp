@@ -1,13 +1,11 @@
-#include "platform/audio/ClipSynth.h"
+#include "scenes/sound/ClipSynth.h"
 
-#include "platform/audio/SynthBuffer.h"
-#include "platform/audio/SynthNoise.h"
+#include "platform/audio/SynthVoice.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <numbers>
 #include <span>
 #include <string>
@@ -15,218 +13,48 @@
 
 namespace {
 
-constexpr double kRate = AudioClip::kSampleRate;
 constexpr double kPi = std::numbers::pi;
 
 using Buffer = SynthBuffer::Buffer;
 using Noise = SynthNoise;
+using Envelope = SynthEnvelope;
+using Filter = SynthFilter;
+using Note = SynthVoice::Note;
+using Burst = SynthVoice::Burst;
 
 double Midi(double note) {
-    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+    return SynthVoice::Midi(note);
+}
+void Play(Buffer& b, const SynthWave& wave, const Note& n) {
+    SynthVoice::Play(b, wave, n);
+}
+void Play(Buffer& b, Noise& noise, const Burst& burst) {
+    SynthVoice::Play(b, noise, burst);
 }
 
-// One cycle of a waveform made of sine harmonics, read with a 32-bit phase accumulator. Every
-// harmonic starts at phase 0, so a note starts at exactly zero.
-class Wave {
-public:
-    Wave(std::initializer_list<float> harmonics) {
-        for (int i = 0; i <= kSize; ++i) {
-            double v = 0.0;
-            int h = 1;
-            for (float a : harmonics) v += a * std::sin(2.0 * kPi * h++ * i / kSize);
-            _table[i] = static_cast<float>(v);
-        }
-    }
-    [[nodiscard]] float At(uint32_t phase) const {
-        const uint32_t i = phase >> kFracBits;
-        const float frac = static_cast<float>(phase & kFracMask) * (1.f / static_cast<float>(kFracMask + 1));
-        return _table[i] + (_table[i + 1] - _table[i]) * frac;
-    }
-    [[nodiscard]] static uint32_t Increment(double freq) {
-        return static_cast<uint32_t>(std::llround(std::clamp(freq, 0.0, kRate / 2) / kRate * 4294967296.0));
-    }
-
-private:
-    static constexpr int kBits = 11;
-    static constexpr int kSize = 1 << kBits;
-    static constexpr int kFracBits = 32 - kBits;
-    static constexpr uint32_t kFracMask = (1u << kFracBits) - 1;
-    std::array<float, kSize + 1> _table{};
-};
-
-const Wave& Sine() {
-    static const Wave w{1.f};
+// The game's timbres.
+const SynthWave& Sine() {
+    return SynthWave::Sine();
+}
+const SynthWave& Soft() {  // pads and the whistle
+    static const SynthWave w{1.f, 0.35f, 0.15f, 0.06f};
     return w;
 }
-const Wave& Soft() {  // pads and the whistle
-    static const Wave w{1.f, 0.35f, 0.15f, 0.06f};
+const SynthWave& Bright() {  // plucks and chord stabs
+    static const SynthWave w{1.f, 0.5f, 0.33f, 0.25f, 0.18f, 0.12f, 0.08f};
     return w;
 }
-const Wave& Bright() {  // plucks and chord stabs
-    static const Wave w{1.f, 0.5f, 0.33f, 0.25f, 0.18f, 0.12f, 0.08f};
+const SynthWave& Bell() {  // odd harmonics only: hollow, bell-like
+    static const SynthWave w{1.f, 0.f, 0.25f, 0.f, 0.08f};
     return w;
 }
-const Wave& Bell() {  // odd harmonics only: hollow, bell-like
-    static const Wave w{1.f, 0.f, 0.25f, 0.f, 0.08f};
+const SynthWave& Mellow() {  // close to a triangle
+    static const SynthWave w{1.f, 0.f, 0.11f, 0.f, 0.04f};
     return w;
 }
-const Wave& Mellow() {  // close to a triangle
-    static const Wave w{1.f, 0.f, 0.11f, 0.f, 0.04f};
+const SynthWave& Bass() {
+    static const SynthWave w{1.f, 0.45f, 0.2f, 0.08f};
     return w;
-}
-const Wave& Bass() {
-    static const Wave w{1.f, 0.45f, 0.2f, 0.08f};
-    return w;
-}
-
-// A linear attack, an exponential fall toward the sustain level (time constant `decay`, 0 holds
-// full level), and a linear release that reaches zero on the note's last sample.
-struct Envelope {
-    double attack = 0.005;
-    double decay = 0.0;
-    double sustain = 1.0;
-    double release = 0.02;
-};
-
-class EnvelopeRun {
-public:
-    EnvelopeRun(const Envelope& e, size_t length)
-        : _length(length),
-          _attack(std::max<size_t>(1, SynthBuffer::Samples(e.attack))),
-          _release(std::max<size_t>(1, SynthBuffer::Samples(e.release))),
-          _attackStep(1.f / static_cast<float>(_attack)),
-          _releaseStep(1.f / static_cast<float>(_release)),
-          _sustain(static_cast<float>(e.sustain)),
-          _fall(e.decay > 0.0 ? static_cast<float>(std::exp(-1.0 / (e.decay * kRate))) : 1.f) {}
-
-    float Next() {
-        const size_t i = _i++;
-        const float a = i < _attack ? static_cast<float>(i) * _attackStep : 1.f;
-        const float level = _sustain + (1.f - _sustain) * _held;
-        if (i >= _attack) _held *= _fall;
-        const size_t left = _length - 1 - i;
-        const float r = left < _release ? static_cast<float>(left) * _releaseStep : 1.f;
-        return a * level * r;
-    }
-
-private:
-    size_t _length, _attack, _release;
-    float _attackStep, _releaseStep, _sustain, _fall;
-    float _held = 1.f;
-    size_t _i = 0;
-};
-
-struct Note {
-    double start = 0.0;  // seconds
-    double length = 0.1;
-    double freq = 440.0;
-    float amp = 0.5f;
-    Envelope env;
-    double glideTo = 0.0;  // with glideTime > 0 the pitch moves exponentially toward glideTo
-    double glideTime = 0.0;
-    double vibratoRate = 0.0;
-    double vibratoDepth = 0.0;  // a fraction of the pitch
-};
-
-// The samples [begin, begin + length) of `out` that a sound starting at `start` may use: a note
-// running past the end of the buffer is shortened, and its release still ends at zero.
-bool Span(const Buffer& out, double start, double length, size_t& begin, size_t& count) {
-    begin = SynthBuffer::Samples(start);
-    if (begin >= out.size()) return false;
-    count = std::min(SynthBuffer::Samples(length), out.size() - begin);
-    return count > 1;
-}
-
-void Play(Buffer& out, const Wave& wave, const Note& n) {
-    size_t begin = 0, count = 0;
-    if (!Span(out, n.start, n.length, begin, count)) return;
-    EnvelopeRun env(n.env, count);
-    const bool glides = n.glideTime > 0.0;
-    const bool wobbles = n.vibratoDepth > 0.0;
-    const double glideFall = glides ? std::exp(-1.0 / (n.glideTime * kRate)) : 1.0;
-    double glideOffset = n.freq - n.glideTo;
-    uint32_t phase = 0, vibratoPhase = 0;
-    uint32_t inc = Wave::Increment(n.freq);
-    const uint32_t vibratoInc = Wave::Increment(n.vibratoRate);
-    float* dst = out.data() + begin;
-    if (!glides && !wobbles) {
-        for (size_t i = 0; i < count; ++i, phase += inc) dst[i] += n.amp * env.Next() * wave.At(phase);
-        return;
-    }
-    for (size_t i = 0; i < count; ++i) {
-        dst[i] += n.amp * env.Next() * wave.At(phase);
-        phase += inc;
-        {
-            double f = glides ? n.glideTo + glideOffset : n.freq;
-            glideOffset *= glideFall;
-            if (wobbles) {
-                f *= 1.0 + n.vibratoDepth * Sine().At(vibratoPhase);
-                vibratoPhase += vibratoInc;
-            }
-            inc = Wave::Increment(f);
-        }
-    }
-}
-
-// Zavalishin's state-variable filter: stable at any cutoff and cheap to retune while it runs.
-class Filter {
-public:
-    enum class Kind { Low, Band, High };
-
-    Filter(Kind kind, double freq, double q) : _kind(kind) { Tune(freq, q); }
-    void Tune(double freq, double q) {
-        const double g = std::tan(kPi * std::clamp(freq, 20.0, kRate * 0.45) / kRate);
-        _k = 1.0 / q;
-        _a1 = 1.0 / (1.0 + g * (g + _k));
-        _a2 = g * _a1;
-        _a3 = g * _a2;
-    }
-    float Process(float in) {
-        const double v3 = in - _ic2;
-        const double v1 = _a1 * _ic1 + _a2 * v3;
-        const double v2 = _ic2 + _a2 * _ic1 + _a3 * v3;
-        _ic1 = 2.0 * v1 - _ic1;
-        _ic2 = 2.0 * v2 - _ic2;
-        switch (_kind) {
-            case Kind::Low:
-                return static_cast<float>(v2);
-            case Kind::Band:
-                return static_cast<float>(_k * v1);  // unity gain at the centre
-            case Kind::High:
-                break;
-        }
-        return static_cast<float>(in - _k * v1 - v2);
-    }
-
-private:
-    Kind _kind;
-    double _k = 1.0, _a1 = 0.0, _a2 = 0.0, _a3 = 0.0;
-    double _ic1 = 0.0, _ic2 = 0.0;
-};
-
-// Filtered noise whose centre moves geometrically from freq to freqEnd over the burst.
-struct Burst {
-    double start = 0.0;
-    double length = 0.05;
-    float amp = 0.5f;
-    Envelope env;
-    Filter::Kind kind = Filter::Kind::Band;
-    double freq = 1000.0;
-    double freqEnd = 0.0;  // 0: stays at freq
-    double q = 0.7;
-};
-
-void Play(Buffer& out, Noise& noise, const Burst& b) {
-    size_t begin = 0, count = 0;
-    if (!Span(out, b.start, b.length, begin, count)) return;
-    EnvelopeRun env(b.env, count);
-    Filter filter(b.kind, b.freq, b.q);
-    const double ratio = b.freqEnd > 0.0 ? b.freqEnd / b.freq : 1.0;
-    for (size_t i = 0; i < count; ++i) {
-        if (ratio != 1.0 && i % 32 == 0)
-            filter.Tune(b.freq * std::pow(ratio, static_cast<double>(i) / static_cast<double>(count)), b.q);
-        out[begin + i] += b.amp * env.Next() * filter.Process(noise.Next());
-    }
 }
 
 // Drums shared by both loops.
@@ -276,9 +104,18 @@ void Pad(Buffer& b, double t, double length, std::span<const int> chord, float a
                  Note{.start = t, .length = length, .freq = Midi(note) * detune, .amp = amp, .env = env});
 }
 
+// A bar of a music loop: its chord and the bass's root. Both loops are four bars long.
+struct Bar {
+    std::array<int, 3> chord;
+    int root;
+};
+constexpr int kBars = 4;
+
 }  // namespace
 
-size_t ClipSynth::Frames(double seconds) { return SynthBuffer::Samples(seconds); }
+size_t ClipSynth::Frames(double seconds) {
+    return SynthBuffer::Samples(seconds);
+}
 
 std::shared_ptr<const AudioClip> ClipSynth::Click() {
     Buffer b = SynthBuffer::Silence(kClickSeconds);
@@ -435,13 +272,8 @@ std::shared_ptr<const AudioClip> ClipSynth::Zip() {
 
 std::shared_ptr<const AudioClip> ClipSynth::MenuLoop() {
     constexpr double kBeat = kMenuBeat;
-    constexpr int kBars = 4;
     Buffer b = SynthBuffer::Silence(kMenuLoopSeconds);
     Noise noise(0x3E2Au);
-    struct Bar {
-        std::array<int, 3> chord;
-        int root;
-    };
     const Bar bars[kBars] = {{{60, 64, 67}, 48}, {{60, 64, 69}, 45}, {{60, 65, 69}, 41}, {{59, 62, 67}, 43}};
     const int arpeggio[] = {0, 1, 2, 3, 2, 1, 0, 1};
     for (int bar = 0; bar < kBars; ++bar) {
@@ -483,13 +315,8 @@ std::shared_ptr<const AudioClip> ClipSynth::MenuLoop() {
 
 std::shared_ptr<const AudioClip> ClipSynth::GameplayLoop() {
     constexpr double kBeat = kGameplayBeat;
-    constexpr int kBars = 4;
     Buffer b = SynthBuffer::Silence(kGameplayLoopSeconds);
     Noise noise(0x6A3Eu);
-    struct Bar {
-        std::array<int, 3> chord;
-        int root;
-    };
     const Bar bars[kBars] = {{{57, 60, 64}, 45}, {{57, 60, 65}, 41}, {{55, 60, 64}, 48}, {{55, 59, 62}, 43}};
     // A call on the first and third bars, an answer on the second and fourth: {beat, note, length}.
     struct Phrase {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/audio/ImpactSynth.h"
+#include "scenes/sound/ImpactSynth.h"
 
 namespace {
 

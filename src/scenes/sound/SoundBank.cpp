@@ -1,4 +1,4 @@
-#include "platform/audio/SoundBank.h"
+#include "scenes/sound/SoundBank.h"
 
 #include <future>
 #include <iterator>
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/audio/ClipSynth.h"
+#include "scenes/sound/ClipSynth.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ const SoundBank& SoundBank::Shared() {
 bool SoundBank::PrepareNext() {
     static size_t next = 0;
     const SoundBank& b = Shared();
-    const std::shared_ptr<const AudioClip>* order[] = {&b.menuMusic, &b.click, &b.win,     &b.loss,
+    const std::shared_ptr<const AudioClip>* order[] = {&b.menuMusic, &b.click,     &b.win,   &b.loss,
                                                        &b.zip,       &b.gameMusic, &b.cheer, &b.ballThrow};
     if (next < std::size(order)) (void)(*order[next++])->Samples();
     return next < std::size(order);

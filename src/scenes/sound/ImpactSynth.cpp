@@ -1,7 +1,7 @@
-#include "platform/audio/ImpactSynth.h"
+#include "scenes/sound/ImpactSynth.h"
 
-#include "platform/audio/SynthBuffer.h"
-#include "platform/audio/SynthNoise.h"
+#include "platform/audio/ChamberlinFilter.h"
+#include "platform/audio/SynthVoice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,41 +18,17 @@ constexpr double kPi = std::numbers::pi;
 using Buffer = SynthBuffer::Buffer;
 using Noise = SynthNoise;
 
-// A state-variable filter: band-pass and low-pass outputs of one input.
-class Svf {
-public:
-    Svf(double freq, double q) { Tune(freq, q); }
-    void Tune(double freq, double q) {
-        _f = static_cast<float>(2.0 * std::sin(kPi * std::min(freq, kRate / 6.0) / kRate));
-        _q = static_cast<float>(1.0 / q);
-    }
-    float Band(float in) {
-        Step(in);
-        return _band;
-    }
-    float Low(float in) {
-        Step(in);
-        return _low;
-    }
-
-private:
-    void Step(float in) {
-        _low += _f * _band;
-        const float high = in - _low - _q * _band;
-        _band += _f * high;
-    }
-    float _f = 0.f, _q = 1.f, _low = 0.f, _band = 0.f;
-};
-
-// A decaying sine partial added into `b` from `start` seconds.
 void Partial(Buffer& b, double start, double freq, double amp, double decay, double drop = 0.0) {
-    double phase = 0.0;
-    for (size_t i = static_cast<size_t>(start * kRate); i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate - start;
-        const double f = freq * (1.0 - drop * (1.0 - std::exp(-t * 30.0)));
-        phase += 2.0 * kPi * f / kRate;
-        b[i] += static_cast<float>(amp * std::exp(-t / decay) * std::sin(phase));
-    }
+    SynthVoice::Partial(b, start, freq, amp, decay, drop);
+}
+
+// A knock of filtered noise over the first `count` samples of `b`, dying with a time constant of
+// `fall` samples; `output` picks the filter's band-pass or low-pass.
+void Knock(Buffer& b, uint32_t seed, ChamberlinFilter filter, float (ChamberlinFilter::*output)(float),
+           size_t count, float amp, float fall) {
+    Noise noise(seed);
+    for (size_t i = 0; i < count; ++i)
+        b[i] += amp * std::exp(-static_cast<float>(i) / fall) * (filter.*output)(noise.Next());
 }
 
 }  // namespace
@@ -62,7 +38,7 @@ std::shared_ptr<const AudioClip> ImpactSynth::Swish() {
     // flutter of the net running through it.
     Buffer b = SynthBuffer::Silence(0.38);
     Noise noise(0x5A15u);
-    Svf air(4200.0, 0.9);
+    ChamberlinFilter air(4200.0, 0.9);
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double swell = std::min(1.0, t / 0.03) * std::exp(-std::max(0.0, t - 0.03) / 0.09);
@@ -80,10 +56,7 @@ std::shared_ptr<const AudioClip> ImpactSynth::RimClang() {
     Partial(b, 0.0, 1583.0, 0.7, 0.12);
     Partial(b, 0.0, 2641.0, 0.45, 0.07);
     Partial(b, 0.0, 3912.0, 0.3, 0.04);
-    Noise noise(0x41Au);
-    Svf knock(1800.0, 1.2);
-    for (size_t i = 0; i < 400; ++i)
-        b[i] += 0.6f * std::exp(-static_cast<float>(i) / 80.f) * knock.Band(noise.Next());
+    Knock(b, 0x41Au, ChamberlinFilter(1800.0, 1.2), &ChamberlinFilter::Band, 400, 0.6f, 80.f);
     return SynthBuffer::Finish("rim", b, 0.45f);
 }
 
@@ -93,10 +66,7 @@ std::shared_ptr<const AudioClip> ImpactSynth::BoardThud() {
     Partial(b, 0.0, 140.0, 1.0, 0.06, 0.3);
     Partial(b, 0.0, 420.0, 0.35, 0.04);
     Partial(b, 0.0, 1130.0, 0.12, 0.05);
-    Noise noise(0xB0A5u);
-    Svf body(700.0, 0.8);
-    for (size_t i = 0; i < 900; ++i)
-        b[i] += 0.7f * std::exp(-static_cast<float>(i) / 150.f) * body.Low(noise.Next());
+    Knock(b, 0xB0A5u, ChamberlinFilter(700.0, 0.8), &ChamberlinFilter::Low, 900, 0.7f, 150.f);
     return SynthBuffer::Finish("board", b, 0.55f);
 }
 
@@ -105,10 +75,7 @@ std::shared_ptr<const AudioClip> ImpactSynth::FloorBounce() {
     Buffer b = SynthBuffer::Silence(0.22);
     Partial(b, 0.0, 118.0, 1.0, 0.045, 0.35);
     Partial(b, 0.0, 260.0, 0.3, 0.025);
-    Noise noise(0xF100u);
-    Svf slap(2400.0, 0.7);
-    for (size_t i = 0; i < 300; ++i)
-        b[i] += 0.5f * std::exp(-static_cast<float>(i) / 60.f) * slap.Band(noise.Next());
+    Knock(b, 0xF100u, ChamberlinFilter(2400.0, 0.7), &ChamberlinFilter::Band, 300, 0.5f, 60.f);
     return SynthBuffer::Finish("bounce", b, 0.55f);
 }
 
