@@ -57,8 +57,7 @@ void CheckSqlite() {
     const char* path = "/tmp/prefix-check.db";
     std::remove(path);
     sqlite3* writer = nullptr;
-    expect(sqlite3_open_v2(path, &writer, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-               SQLITE_OK,
+    expect(sqlite3_open_v2(path, &writer, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK,
            "create a database file");
     sqlite3_stmt* mode = nullptr;
     sqlite3_prepare_v2(writer, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);

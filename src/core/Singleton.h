@@ -22,9 +22,10 @@ class Singleton : public Behaviour {
 public:
     [[nodiscard]] static T* Instance() {
         if (applicationIsQuitting()) {
-            Debug::LogWarning(TypeName() +
-                              " [Zid.Singleton] is already destroyed. Returning null. Please check HasInstance "
-                              "first before accessing instance in destructor.");
+            Debug::LogWarning(
+                TypeName() +
+                " [Zid.Singleton] is already destroyed. Returning null. Please check HasInstance "
+                "first before accessing instance in destructor.");
             return nullptr;
         }
         if (!instance) instance = Engine::Current().scenes().FindObjectOfType<T>(true);
@@ -64,8 +65,8 @@ private:
 
     static std::string TypeName() {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                     std::free);
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
         std::string full = status == 0 && name ? name.get() : typeid(T).name();
         const size_t colon = full.rfind("::");
         return colon == std::string::npos ? full : full.substr(colon + 2);

@@ -50,8 +50,7 @@ void CourtChoice::Update() {
         SetActive(indoorShort, !b->interactable);
     }
     if (Text* cash = balance.Get())
-        cash->text =
-            std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kCash));
+        cash->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kCash));
     if (Text* name = courtName.Get()) name->text = std::string(Of(court).names.title);
     if (Image* picture = courtPicture.Get()) {
         const std::shared_ptr<Sprite>& wanted = outdoor ? outdoorSprite : indoorSprite;

@@ -40,7 +40,8 @@ std::optional<GameContent> GameContent::Parse(const std::string& text, const std
     for (const auto& [key, value] : c._doc.items()) {
         if (std::find(std::begin(kSections), std::end(kSections), key) != std::end(kSections)) continue;
         // A misspelt section would otherwise be left out without a word.
-        c._warnings.push_back(source + ": " + key + ": unknown field, ignored (known: version, links, levels, "
+        c._warnings.push_back(source + ": " + key +
+                              ": unknown field, ignored (known: version, links, levels, "
                               "rewards, shop, ads)");
         std::fprintf(stderr, "%s\n", c._warnings.back().c_str());
     }

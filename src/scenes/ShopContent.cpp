@@ -167,14 +167,14 @@ std::optional<ShopContent> ShopContent::Read(const json& document, std::string& 
         for (const std::string& key : SelectorKeys(item.name)) {
             const std::string field = R::Field(where, "name");
             if (SavedKeys::IsGameKey(key)) {
-                error = field + ": expected a name whose saved keys are not the game's own, got \"" + item.name +
-                        "\" (its key \"" + key + "\" is one)";
+                error = field + ": expected a name whose saved keys are not the game's own, got \"" +
+                        item.name + "\" (its key \"" + key + "\" is one)";
                 return std::nullopt;
             }
             if (const auto [at, added] = itemKeys.emplace(key, i); !added) {
                 error = field + ": expected a name whose saved keys no other item makes, got \"" + item.name +
-                        "\" (its key \"" + key + "\" is also made by " + R::Item("shop.selector", at->second) +
-                        ")";
+                        "\" (its key \"" + key + "\" is also made by " +
+                        R::Item("shop.selector", at->second) + ")";
                 return std::nullopt;
             }
         }

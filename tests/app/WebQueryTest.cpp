@@ -22,7 +22,8 @@ TEST(WebQuery, ReadsEachParameterAsItsOption) {
         {"autoplay&log", "--autoplay --log"},
         {"log=0&scene=2", "--scene 2"},
         {"frames=600&fixed-dt=0.02", "--frames 600 --fixed-dt 0.02"},
-        {"now=2026-12-24T09%3A00&ads=fill%3D0.5%2Clatency%3D0", "--now 2026-12-24T09:00 --ads fill=0.5,latency=0"},
+        {"now=2026-12-24T09%3A00&ads=fill%3D0.5%2Clatency%3D0",
+         "--now 2026-12-24T09:00 --ads fill=0.5,latency=0"},
         {"&&scene=1&", "--scene 1"},
     };
     for (const auto& c : cases) {

@@ -53,14 +53,15 @@ struct Player {
         EXPECT_EQ(Visit(now, kWheelSession, 13.0, 2).exitCode, 0);
     }
     int Cash() const {
-        const RunResult dump = RunHoopshot({"prefs", "get", "qox_Cash", "--data-dir", (dir / "data").string()});
+        const RunResult dump =
+            RunHoopshot({"prefs", "get", "qox_Cash", "--data-dir", (dir / "data").string()});
         return dump.exitCode == 0 ? std::stoi(dump.out) : 0;
     }
     // A player who has answered the consent, made a profile and seen the privacy box.
     void Known() const {
         for (const char* key : {"Consent", "Firstshow", "Privacy"})
-            EXPECT_EQ(RunHoopshot({"prefs", "set", "--data-dir", (dir / "data").string(), key, "1", "--type",
-                                   "int"})
+            EXPECT_EQ(RunHoopshot(
+                          {"prefs", "set", "--data-dir", (dir / "data").string(), key, "1", "--type", "int"})
                           .exitCode,
                       0);
     }

@@ -73,13 +73,17 @@ std::vector<SharedScript> ReadAll() {
 
 // The one stderr line a scripted run may print: the ad manager asks again for the app-open ad
 // it has just closed and reports that it is not loaded yet.
-bool ExpectedErrorLine(const std::string& line) { return line == "error: App open ad is not ready yet."; }
+bool ExpectedErrorLine(const std::string& line) {
+    return line == "error: App open ad is not ready yet.";
+}
 
 struct Mode {
     const char* name;
     bool headless;
 };
-void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const Mode& m, std::ostream* os) {
+    *os << m.name;
+}
 
 class SharedScripts : public ::testing::TestWithParam<Mode> {
 protected:
@@ -123,11 +127,13 @@ TEST_P(SharedScripts, PlayedInTurnOnOneSaveTheyReachTheirOutcomes) {
         const RunResult dump = RunHoopshot({"prefs", "dump", "--data-dir", data});
         ASSERT_EQ(dump.exitCode, 0) << dump.err;
         for (const std::string& line : s.expected)
-            EXPECT_NE(dump.out.find(line + "\n"), std::string::npos) << "missing " << line << " in\n" << dump.out;
+            EXPECT_NE(dump.out.find(line + "\n"), std::string::npos) << "missing " << line << " in\n"
+                                                                     << dump.out;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SharedScripts, ::testing::Values(Mode{"Headless", true}, Mode{"Window", false}),
+INSTANTIATE_TEST_SUITE_P(Modes, SharedScripts,
+                         ::testing::Values(Mode{"Headless", true}, Mode{"Window", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(GameContent, BrokenFilesAreRefusedWithAMessageThatPointsAtTheFault) {
         {R"({"levels": []})", "levels: expected a list of 5 to 100 levels, got 0"},
         {R"({"levels": null})", "levels: expected a list of 5 to 100 levels"},
         // Another version of the format is not read field by field.
-        {R"({"version": 2, "levels": []})", "version: expected 1 (the content format this game reads), got 2"},
+        {R"({"version": 2, "levels": []})",
+         "version: expected 1 (the content format this game reads), got 2"},
         {R"({"version": "1", "levels": []})", "version: expected 1"},
     };
     for (const Case& c : cases) {

@@ -108,13 +108,15 @@ TEST(ShopContent, SelectorNamesThatShareSavedKeysAreRefusedNamingTheField) {
         const char* says;
     };
     const Case cases[] = {
-        {{"LastDay"}, "shop.selector[0].name: expected a name whose saved keys are not the game's own, got "
-                      "\"LastDay\""},
+        {{"LastDay"},
+         "shop.selector[0].name: expected a name whose saved keys are not the game's own, got "
+         "\"LastDay\""},
         {{"Sound"}, "shop.selector[0].name"},
         {{"PlayerNo3"}, "its key \"PlayerNo3\" is one"},
-        {{"Rookie", "RookiePressed"}, "shop.selector[1].name: expected a name whose saved keys no other item "
-                                      "makes, got \"RookiePressed\" (its key \"RookiePressed\" is also made "
-                                      "by shop.selector[0])"},
+        {{"Rookie", "RookiePressed"},
+         "shop.selector[1].name: expected a name whose saved keys no other item "
+         "makes, got \"RookiePressed\" (its key \"RookiePressed\" is also made "
+         "by shop.selector[0])"},
         {{"Proads", "Pro"}, "shop.selector[1].name"},
     };
     for (const Case& c : cases) {

@@ -6,7 +6,8 @@
 
 TestWorld::TestWorld() {
     std::random_device rd;
-    _dataDir = std::filesystem::temp_directory_path() / ("hoopshot-test-" + std::to_string(rd()) + std::to_string(rd()));
+    _dataDir = std::filesystem::temp_directory_path() /
+               ("hoopshot-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(_dataDir);
     _engine = std::make_unique<Engine>();
     _engine->AddLogSink(_log.sink());
@@ -25,7 +26,9 @@ Scene& TestWorld::Load(std::function<void(Scene&)> build, int index) {
     return scene();
 }
 
-void TestWorld::Frame() { _engine->Frame(kStep); }
+void TestWorld::Frame() {
+    _engine->Frame(kStep);
+}
 
 void TestWorld::Step(double seconds) {
     const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));

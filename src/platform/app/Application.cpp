@@ -13,6 +13,10 @@ void Application::OpenURL(const std::string& address) {
     if (engine.urlOpener) engine.urlOpener(address);
 }
 
-std::string Application::identifier() { return Engine::HasCurrent() ? Engine::Current().applicationIdentifier : ""; }
+std::string Application::identifier() {
+    return Engine::HasCurrent() ? Engine::Current().applicationIdentifier : "";
+}
 
-bool Application::isDevelopmentBuild() { return Engine::HasCurrent() && Engine::Current().developmentBuild; }
+bool Application::isDevelopmentBuild() {
+    return Engine::HasCurrent() && Engine::Current().developmentBuild;
+}

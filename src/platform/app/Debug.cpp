@@ -15,9 +15,15 @@ void Emit(LogLevel level, std::string_view text) {
 }
 }  // namespace
 
-void Debug::Log(std::string_view text) { Emit(LogLevel::Info, text); }
-void Debug::LogWarning(std::string_view text) { Emit(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Emit(LogLevel::Error, text); }
+void Debug::Log(std::string_view text) {
+    Emit(LogLevel::Info, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Emit(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Emit(LogLevel::Error, text);
+}
 
 Debug::Sink Debug::StdoutSink() {
     return [](const LogEntry& e) {

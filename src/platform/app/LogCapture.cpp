@@ -6,7 +6,9 @@ Debug::Sink LogCapture::sink() {
     return [this](const LogEntry& e) { _entries.push_back(e); };
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::ContainsSubstring(std::string_view text) const {
     return std::any_of(_entries.begin(), _entries.end(),

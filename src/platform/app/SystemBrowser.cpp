@@ -22,7 +22,8 @@ bool SystemBrowser::IsWebAddress(const std::string& address) {
     auto startsWith = [&](const char* prefix) { return address.rfind(prefix, 0) == 0; };
     if (!startsWith("https://") && !startsWith("http://")) return false;
     // Control characters have no place in an address and could confuse the receiving program.
-    return std::none_of(address.begin(), address.end(), [](unsigned char c) { return std::iscntrl(c) || c == ' '; });
+    return std::none_of(address.begin(), address.end(),
+                        [](unsigned char c) { return std::iscntrl(c) || c == ' '; });
 }
 
 bool SystemBrowser::Open(const std::string& address) {

@@ -23,7 +23,9 @@ void Behaviour::Relist() {
     if (_owner) _owner->scene().engine().EngineRelist(*this);
 }
 
-Transform& Behaviour::transform() const { return _owner->transform(); }
+Transform& Behaviour::transform() const {
+    return _owner->transform();
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return _enabled && _owner && _owner->activeInHierarchy() && !_life.destroyed;

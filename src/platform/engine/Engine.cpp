@@ -38,9 +38,15 @@ Engine::~Engine() {
     if (gCurrent == this) gCurrent = _previous;
 }
 
-Engine& Engine::Current() { return *gCurrent; }
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
-void Engine::MakeCurrent() { gCurrent = this; }
+Engine& Engine::Current() {
+    return *gCurrent;
+}
+bool Engine::HasCurrent() {
+    return gCurrent != nullptr;
+}
+void Engine::MakeCurrent() {
+    gCurrent = this;
+}
 
 void Engine::SetPrefs(std::unique_ptr<PreferenceStore> store) {
     if (_prefs) _prefs->Flush();

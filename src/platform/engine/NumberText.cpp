@@ -1,7 +1,7 @@
 #include "platform/engine/NumberText.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +13,8 @@ namespace {
 // strtod also takes a sign "+", leading space and hex, which from_chars refuses.
 bool GeneralForm(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+' || text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r'))
+    if (text.empty() || text.front() == '+' || text.front() == ' ' ||
+        (text.front() >= '\t' && text.front() <= '\r'))
         return false;
     return !(text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'));
 }
@@ -39,9 +40,13 @@ bool ParseWhole(std::string_view text, T& out) {
 }
 }  // namespace
 
-bool NumberText::Parse(std::string_view text, double& out) { return ParseWhole(text, out); }
+bool NumberText::Parse(std::string_view text, double& out) {
+    return ParseWhole(text, out);
+}
 
-bool NumberText::Parse(std::string_view text, float& out) { return ParseWhole(text, out); }
+bool NumberText::Parse(std::string_view text, float& out) {
+    return ParseWhole(text, out);
+}
 
 std::string NumberText::Shortest(float value) {
     char buf[64];

@@ -21,11 +21,16 @@ bool WaitIsOver(const Routine::Wait& w) {
     if (w.kind == K::None) return true;
     if (Time::frameCount() <= w.startFrame) return false;
     switch (w.kind) {
-        case K::GameTime: return Time::time() + kTimeEpsilon >= w.resumeAt;
-        case K::RealTime: return Time::realtimeSinceStartup() + kTimeEpsilon >= w.resumeAt;
-        case K::NextFrame: return true;
-        case K::Until: return !w.until || w.until();
-        case K::None: break;
+        case K::GameTime:
+            return Time::time() + kTimeEpsilon >= w.resumeAt;
+        case K::RealTime:
+            return Time::realtimeSinceStartup() + kTimeEpsilon >= w.resumeAt;
+        case K::NextFrame:
+            return true;
+        case K::Until:
+            return !w.until || w.until();
+        case K::None:
+            break;
     }
     return true;
 }
@@ -57,7 +62,9 @@ void Routine::Begin() {
     if (_handle && !_handle.done()) _handle.resume();
 }
 
-bool Routine::Step() { return !_handle || StepHandle(_handle); }
+bool Routine::Step() {
+    return !_handle || StepHandle(_handle);
+}
 
 bool Routine::StepHandle(Handle h) {
     if (h.done()) return true;
@@ -87,7 +94,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     SetWait(h, Routine::Wait::Kind::RealTime, Time::realtimeSinceStartup() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, Routine::Wait::Kind::NextFrame, 0.0); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    SetWait(h, Routine::Wait::Kind::NextFrame, 0.0);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
     SetWait(h, Routine::Wait::Kind::Until, 0.0, predicate);

@@ -46,4 +46,6 @@ std::unique_ptr<SceneObject> Scene::EngineDetachRoot(SceneObject& root) {
     return out;
 }
 
-void Scene::EngineAdoptRoot(std::unique_ptr<SceneObject> root) { _roots.push_back(std::move(root)); }
+void Scene::EngineAdoptRoot(std::unique_ptr<SceneObject> root) {
+    _roots.push_back(std::move(root));
+}

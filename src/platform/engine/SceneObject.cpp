@@ -6,7 +6,9 @@
 #include "platform/engine/Scene.h"
 
 SceneObject::SceneObject(std::string objectName, Scene& scene, SceneObject* parent)
-    : _transform(*this), _scene(&scene), _parent(parent),
+    : _transform(*this),
+      _scene(&scene),
+      _parent(parent),
       _activeInHierarchy(!parent || parent->_activeInHierarchy) {
     name = std::move(objectName);
 }
@@ -60,7 +62,9 @@ SceneObject* SceneObject::GetChild(int i) const {
     return _children[static_cast<size_t>(i)].get();
 }
 
-SceneObject& SceneObject::CreateChild(std::string childName) { return _scene->CreateObject(std::move(childName), this); }
+SceneObject& SceneObject::CreateChild(std::string childName) {
+    return _scene->CreateObject(std::move(childName), this);
+}
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (newParent == _parent) return;
@@ -124,14 +128,17 @@ void SceneObject::EngineMarkDestroyed() {
 }
 
 std::unique_ptr<SceneObject> SceneObject::EngineDetachChild(SceneObject& child) {
-    auto it = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == _children.end()) return nullptr;
     std::unique_ptr<SceneObject> out = std::move(*it);
     _children.erase(it);
     return out;
 }
 
-void SceneObject::EngineAdoptChild(std::unique_ptr<SceneObject> child) { _children.push_back(std::move(child)); }
+void SceneObject::EngineAdoptChild(std::unique_ptr<SceneObject> child) {
+    _children.push_back(std::move(child));
+}
 
 void SceneObject::EngineRemoveComponent(Behaviour& component) {
     std::erase_if(_components, [&](const auto& c) { return c.get() == &component; });
@@ -142,9 +149,13 @@ void SceneObject::EngineSetScene(Scene& scene) {
     for (auto& c : _children) c->EngineSetScene(scene);
 }
 
-void Destroy(SceneObject& object) { object.scene().engine().RequestDestroy(object); }
+void Destroy(SceneObject& object) {
+    object.scene().engine().RequestDestroy(object);
+}
 
-void Destroy(Behaviour& component) { component.gameObject().scene().engine().RequestDestroy(component); }
+void Destroy(Behaviour& component) {
+    component.gameObject().scene().engine().RequestDestroy(component);
+}
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (SceneObject* o = object.Get()) o->SetActive(active);

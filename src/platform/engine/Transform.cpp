@@ -6,7 +6,9 @@
 #include "platform/engine/SceneObject.h"
 
 namespace {
-const Transform* parentOf(const SceneObject& o) { return o.parent() ? &o.parent()->transform() : nullptr; }
+const Transform* parentOf(const SceneObject& o) {
+    return o.parent() ? &o.parent()->transform() : nullptr;
+}
 }  // namespace
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
@@ -39,8 +41,12 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
     return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = EulerToQuat(degrees); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation = EulerToQuat(degrees);
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition);
@@ -73,19 +79,31 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation = p ? glm::inverse(p->rotation()) * world : world;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* p = parentOf(_owner);
     return p ? p->lossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
-void Transform::Rotate(const glm::vec3& degrees) { localRotation = localRotation * EulerToQuat(degrees); }
+void Transform::Rotate(const glm::vec3& degrees) {
+    localRotation = localRotation * EulerToQuat(degrees);
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.f));

@@ -76,4 +76,6 @@ void BrowserStore::Mount(const std::string& folder, Ready ready) {
     hoopshot_store_mount(folder.c_str());
 }
 
-void BrowserStore::Persist() { hoopshot_store_persist(); }
+void BrowserStore::Persist() {
+    hoopshot_store_persist();
+}

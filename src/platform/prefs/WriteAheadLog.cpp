@@ -72,11 +72,12 @@ std::string WriteAheadLog::Damage(const std::filesystem::path& log) {
         if (s0 != Read32(header + 24, true) || s1 != Read32(header + 28, true)) {
             // A header is written only when a round starts, all before it checkpointed: one half
             // written, with no frame of its round after it, holds nothing committed.
-            const bool framesFollow = LaterFrameOfTheRound(file, size, pageSize, salt1, salt2) ||
-                                      (size >= kLogHeaderSize + kLogFrameHeaderSize &&
-                                       std::fseek(file, kLogHeaderSize, SEEK_SET) == 0 &&
-                                       std::fread(bytes.data(), 1, kLogFrameHeaderSize, file) == kLogFrameHeaderSize &&
-                                       Read32(bytes.data() + 8, true) == salt1 && Read32(bytes.data() + 12, true) == salt2);
+            const bool framesFollow =
+                LaterFrameOfTheRound(file, size, pageSize, salt1, salt2) ||
+                (size >= kLogHeaderSize + kLogFrameHeaderSize &&
+                 std::fseek(file, kLogHeaderSize, SEEK_SET) == 0 &&
+                 std::fread(bytes.data(), 1, kLogFrameHeaderSize, file) == kLogFrameHeaderSize &&
+                 Read32(bytes.data() + 8, true) == salt1 && Read32(bytes.data() + 12, true) == salt2);
             if (!framesFollow) {
                 std::fclose(file);
                 return {};
@@ -90,7 +91,8 @@ std::string WriteAheadLog::Damage(const std::filesystem::path& log) {
     }
     bytes.resize(kLogFrameHeaderSize + pageSize);
     got = std::fread(bytes.data(), 1, bytes.size(), file);
-    const bool moreOfTheRound = got == bytes.size() && LaterFrameOfTheRound(file, size, pageSize, salt1, salt2);
+    const bool moreOfTheRound =
+        got == bytes.size() && LaterFrameOfTheRound(file, size, pageSize, salt1, salt2);
     std::fclose(file);
     const unsigned char* frame = bytes.data();
     if (got != bytes.size()) return std::string("it cannot be read: ") + std::strerror(errno);

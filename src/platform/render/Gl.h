@@ -5,7 +5,9 @@
 // name differently are given one name here.
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
-inline void glClearDepth(double depth) { glClearDepthf(static_cast<GLfloat>(depth)); }
+inline void glClearDepth(double depth) {
+    glClearDepthf(static_cast<GLfloat>(depth));
+}
 #else
 #include <epoxy/gl.h>
 #endif

@@ -24,7 +24,8 @@ void FakeClock::Advance(double seconds) {
 }
 
 void FakeClock::Advance(TimeSpan span) {
-    const int64_t room = span.Ticks() >= 0 ? DateTime::kMaxTicks - _now.Ticks() : _now.Ticks() - DateTime::kMinTicks;
+    const int64_t room =
+        span.Ticks() >= 0 ? DateTime::kMaxTicks - _now.Ticks() : _now.Ticks() - DateTime::kMinTicks;
     const int64_t step = span.Ticks() >= 0 ? std::min(span.Ticks(), room) : std::max(span.Ticks(), -room);
     _now = DateTime::FromTicks(_now.Ticks() + step);
 }

@@ -7,7 +7,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
-#include "scenes/sound/SoundBank.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -22,6 +21,7 @@
 #include "scenes/Palette.h"
 #include "scenes/RewardContent.h"
 #include "scenes/art/WheelArt.h"
+#include "scenes/sound/SoundBank.h"
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;

@@ -46,7 +46,8 @@ TEST(PreferenceStoreCrashTest, KillingTheProcessNeverLeavesHalfAFrame) {
     // later rounds also start from a log recovered after a kill.
     for (const int killAfterMs : {0, 3, 17, 41, 90}) {
         SCOPED_TRACE("kill after " + std::to_string(killAfterMs) + " ms");
-        ASSERT_EQ(RunUntilKilled([&](int ready) { WriteFramesUntilKilled(dir.path(), ready); }, killAfterMs), "");
+        ASSERT_EQ(RunUntilKilled([&](int ready) { WriteFramesUntilKilled(dir.path(), ready); }, killAfterMs),
+                  "");
 
         std::vector<std::string> warnings;
         auto store = PreferenceStore::Open(dir.path(), [&](const std::string& m) { warnings.push_back(m); });

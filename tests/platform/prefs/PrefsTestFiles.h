@@ -194,11 +194,12 @@ inline bool LeaveHotJournal(const std::filesystem::path& dir, bool spilled) {
     {
         RawDb raw(file);
         raw.Exec("PRAGMA journal_mode=delete");
-        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+        raw.Exec(
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
         raw.Exec("INSERT INTO prefs VALUES('Cash', 0, 5), ('avatarName', 2, 'Ace'), ('Day_1', 0, 2)");
         for (int i = 0; i < 50; ++i)
-            raw.Exec("INSERT INTO prefs VALUES('Filler" + std::to_string(i) + "', 2, '" + std::string(200, 'f') +
-                     "')");
+            raw.Exec("INSERT INTO prefs VALUES('Filler" + std::to_string(i) + "', 2, '" +
+                     std::string(200, 'f') + "')");
     }
     const ChildReport child = RunInChild([&]() -> std::string {
         RawDb raw(file);
@@ -206,8 +207,8 @@ inline bool LeaveHotJournal(const std::filesystem::path& dir, bool spilled) {
         raw.Exec("BEGIN IMMEDIATE");
         raw.Exec("UPDATE prefs SET value = 99999 WHERE key = 'Cash'");
         for (int i = 0; i < (spilled ? 400 : 1); ++i)
-            raw.Exec("INSERT INTO prefs VALUES('Extra" + std::to_string(i) + "', 2, '" + std::string(300, 'e') +
-                     "')");
+            raw.Exec("INSERT INTO prefs VALUES('Extra" + std::to_string(i) + "', 2, '" +
+                     std::string(300, 'e') + "')");
         _exit(0);  // dies inside the transaction
     });
     std::error_code ec;
