@@ -92,12 +92,15 @@ check() {
 # --- 0. the test suite --------------------------------------------------------------------
 if part tests; then
 say "test suite under the sanitizers"
-# Three tests stay with the normal run: the packaging test is about the package, not memory (and
+# Four tests stay with the normal run: the packaging test is about the package, not memory (and
 # without it every process started here is the game or its tests, so the GL driver may be
 # preloaded); the kill test measures its kill moments in wall time for a game at full speed,
-# and a sanitized game gets too little done before them; the browser test (label web) plays the
-# page, which no sanitizer here builds, in a browser the preload would reach.
-if ! LD_PRELOAD="$gl_preload" ctest --test-dir "$build" -j "$JOBS" --output-on-failure -E '^(Package|KillSession)\.' -LE web \
+# and a sanitized game gets too little done before them; the window-manager run starts an X
+# server and a window manager the preload would reach, and the X11 and D-Bus libraries' own
+# leaks at exit fail the game there; the browser test (label web) plays the page, which no
+# sanitizer here builds, in a browser the preload would reach.
+if ! LD_PRELOAD="$gl_preload" ctest --test-dir "$build" -j "$JOBS" --output-on-failure \
+  -E '^(Package|KillSession)\.|WindowManagerRun' -LE web \
   >"$out/ctest.log" 2>&1; then
   fail "test suite (log: $out/ctest.log)"
   grep -E "$reports|\\*\\*\\*Failed|Failed  " "$out/ctest.log" | head -n 30 | sed 's/^/    /'

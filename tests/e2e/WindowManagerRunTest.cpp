@@ -139,11 +139,14 @@ TEST_P(WindowManagerRun, TheWindowOpensWholeOnA1366x768DesktopUnderItsClassAndIc
         if (std::regex_search(tree, m, std::regex(R"((0x[0-9a-f]+) "Hoopshot")"))) id = m[1];
         if (!id.empty()) frame = Output(tools + "xprop -id " + id + " _NET_FRAME_EXTENTS");
     }
-    ASSERT_FALSE(id.empty()) << "no Hoopshot window";
-    std::this_thread::sleep_for(500ms);  // let the window settle where it was put
-    const std::string info = Output(tools + "xwininfo -id " + id);
-    const std::string props = Output(tools + "xprop -id " + id + " WM_CLASS _NET_WM_ICON _NET_FRAME_EXTENTS");
-    game.join();
+    std::string info, props;
+    if (!id.empty()) {
+        std::this_thread::sleep_for(500ms);  // let the window settle where it was put
+        info = Output(tools + "xwininfo -id " + id);
+        props = Output(tools + "xprop -id " + id + " WM_CLASS _NET_WM_ICON _NET_FRAME_EXTENTS");
+    }
+    game.join();  // before any assertion can leave the test
+    ASSERT_FALSE(id.empty()) << "no Hoopshot window\n" << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
 
     const auto x0 = Field(info, "Absolute upper-left X"), y0 = Field(info, "Absolute upper-left Y");
