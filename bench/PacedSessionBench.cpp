@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "QuietSpawn.h"
 
 // Each scene as a player sees it: the real game in an offscreen window on this machine's GL (the
 // software renderer when there is no GPU), paced to 60 frames a second, beside the least a
@@ -56,23 +54,9 @@ double ProcessCpuSeconds(pid_t pid) {
 // Runs `args` (args[0] the program) to its end; the CPU it spent from `settle` seconds after its
 // start to its exit, over that wall time.
 Paced RunPaced(const std::vector<std::string>& args, double settle) {
-    std::vector<std::string> store = args;
-    std::vector<char*> argv;
-    for (auto& a : store) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     Paced run;
-    pid_t pid = 0;
     const auto start = Clock::now();
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (const pid_t pid = SpawnQuiet(args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"})) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(settle));
         const double cpuAtSettle = ProcessCpuSeconds(pid);
         const auto settled = Clock::now();
@@ -87,7 +71,6 @@ Paced RunPaced(const std::vector<std::string>& args, double settle) {
             run.peakMiB = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
     return run;
 }
 

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -10,7 +8,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "QuietSpawn.h"
 
 namespace {
 
@@ -33,24 +31,11 @@ Run RunGame(const std::vector<std::string>& gameArgs, int frames, const std::vec
         HOOPSHOT_BINARY, "--frames", std::to_string(frames), "--fixed-dt",    "0.0166667",
         "--seed",        "1",        "--data-dir",           dataDir.string()};
     args.insert(args.end(), gameArgs.begin(), gameArgs.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore = extraEnv;
-    envStore.emplace_back("SDL_VIDEODRIVER=offscreen");
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> firstEnv = extraEnv;
+    firstEnv.emplace_back("SDL_VIDEODRIVER=offscreen");
     Run run;
-    pid_t pid = 0;
     const auto start = std::chrono::steady_clock::now();
-    if (posix_spawn(&pid, HOOPSHOT_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (const pid_t pid = SpawnQuiet(args, firstEnv)) {
         int status = 0;
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
@@ -59,7 +44,6 @@ Run RunGame(const std::vector<std::string>& gameArgs, int frames, const std::vec
             run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
     fs::remove_all(dataDir);
     return run;
 }
