@@ -45,15 +45,21 @@ shoot levels --seconds 8.5 --script levels.txt
 { cat first.txt; printf "$closeAd"'6.0 click DailyRewardButton\n'; } > daily.txt
 shoot daily --seconds 6.5 --script daily.txt
 
-# The timed rewards, at a fixed moment of the local clock.
-head -6 first.txt > bonus.txt
-shoot bonus --seconds 3.0 --script bonus.txt --now 2026-12-24T09:00
-{ head -6 first.txt; printf '2.8 click Day1\n3.1 click DailyCloseButton\n3.4 click PrivacyOkButton\n3.8 click ChestButton\n'; } > chest.txt
+# A full-screen test ad as it covers the first menu, its X shown.
+shoot ad --seconds 5.5 --script first.txt
+
+# The timed rewards, at a fixed moment of the local clock. The daily bonus: Day 1 claimed, and
+# a day later the reward panel opens by itself on Day 2.
+{ head -6 first.txt; printf '2.8 click Day1\n3.1 click DailyCloseButton\n3.4 click PrivacyOkButton\n'; } > day1.txt
+later=$(mktemp -d -p "$work")
+run --seconds 4 --script day1.txt --now 2026-12-24T09:00 --data-dir "$later"
+run --seconds 2.5 --now 2026-12-25T10:00 --screenshot "$out/screenshot-bonus.png" --data-dir "$later"
+{ cat day1.txt; printf '3.8 click ChestButton\n'; } > chest.txt
 shoot chest --seconds 4.8 --script chest.txt --now 2026-12-24T09:00
 printf '1.0 click SpinButton\n' > spin.txt
 shoot wheel --scene 2 --seed 3 --script spin.txt --seconds 3.2 --now 2026-12-24T09:00
 printf '1.0 click SpinButton\n'"$closeAd" > win.txt
-shoot wheel-win --scene 2 --seed 3 --script win.txt --seconds 7.6 --now 2026-12-24T09:00
+shoot wheel-win --scene 2 --seed 2 --script win.txt --seconds 7.6 --now 2026-12-24T09:00
 
 # The shops: the kit and ball screen on the shirts, then each screen it leads to.
 { cat first.txt; printf "$closeAd"'6.0 click CustomizeButton\n'; } > shop.txt
