@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/CutSceneSkip.h"
 #include "gameplay/LevelManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -36,7 +37,7 @@ Routine ChanceCounter::OpeningCutScene() {
     if (LevelManager::instance)
         if (SceneObject* player = LevelManager::instance->CutScenePlayer(LevelManager::Cut::Start))
             player->SetActive(true);
-    co_await WaitForSecondsRealtime(kOpeningCutSceneSeconds);
+    co_await CutSceneSkip::Wait(StartCutscne.Get(), kOpeningCutSceneSeconds);
     SetActive(StartCutscne, false);
     SetActive(shooterPrefab, true);
     SetActive(Canvas, true);

@@ -11,7 +11,8 @@ class Text;
 // The balls of one level: it sets the round up when its level object is activated (labels,
 // ball icons, the shooter rig at the level's shoot point, the 10 s opening cut-scene on real
 // time), takes one ball per throw and grants balls on a revive. It alone writes its icons.
-// Time: the opening cut-scene waits in real time, so a pause does not lengthen it.
+// Time: the opening cut-scene waits in real time, so a pause does not lengthen it; a tap after
+// its first second ends it (CutSceneSkip).
 // Wiring: `fixedText`, `Ballpng`, `shootPoint`, `Canvas` and the three cut-scenes are set by the
 // scene builder; `ChanceText` and `shooterPrefab` may be empty.
 // Order: OnEnable publishes `instance` and shows the icons; Start writes the labels, parks the

@@ -12,6 +12,7 @@
 #include "core/SoundsManager.h"
 #include "gameplay/BallLauncher.h"
 #include "gameplay/ChanceCounter.h"
+#include "gameplay/CutSceneSkip.h"
 #include "gameplay/GoalArea.h"
 #include "gameplay/LevelManager.h"
 #include "menu/CourtChoice.h"
@@ -155,13 +156,16 @@ void GameUI::Failed() {
 
 Routine GameUI::LevelFailed() {
     SetActive(playerOf(LevelManager::Cut::Fail), true);
-    co_await WaitForSecondsRealtime(1.2);
+    co_await WaitForSecondsRealtime(kFailCharacterSeconds);
+    SceneObject* cut = nullptr;
     if (ChanceCounter* counter = PlayedCounter()) {
         SetActive(counter->shooterPrefab, false);
         SetActive(counter->Canvas, false);
         SetActive(counter->FailCutscne, true);
+        cut = counter->FailCutscne.Get();
     }
-    co_await WaitForSecondsRealtime(5.0);
+    // A tap on the cut-scene brings the panel at once.
+    co_await CutSceneSkip::Wait(cut, kLossCutSceneSeconds);
     if (SoundsManager::instance) SoundsManager::instance->GameOver();
     SetActive(levelFailPanel, true);
     Time::SetTimeScale(0.f);

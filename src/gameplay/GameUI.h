@@ -25,7 +25,7 @@ class Text;
 //
 // The round (each arrow names what moves it; "rt" is real time, "gt" game time):
 //
-//        opening cut-scene, 10 s rt (the counter's)
+//        opening cut-scene, 10 s rt (the counter's; a tap after its first second ends it)
 //                 |
 //                 v
 //   +-------> Aiming --press--> InFlight --1 s gt, balls left--> Aiming
@@ -41,7 +41,8 @@ class Text;
 //   any state --goal count reaches toPot: LevelCompleteCall()--> Won:
 //       0.2 s, win cut-scene, 5 s, win cue + levelComplPanel + 100 cash, 0.1 s, interstitial
 //       (a revive offer already up stays up behind it)
-//   Lost: fail character, 1.2 s, loss cut-scene, 5 s, loss cue + levelFailPanel, time scale 0
+//   Lost: fail character, 1.2 s, loss cut-scene, 5 s (or up to a tap on it), loss cue +
+//       levelFailPanel, time scale 0. The grace period is never cut short.
 //   any state --PausePanel()--> Paused --Resumebtn()--> the state it left
 //   Won, Lost --Next, Retry, Home--> scene 1 again or the menu, time scale 1
 class GameUI : public Behaviour {
@@ -50,6 +51,9 @@ public:
 
     static constexpr int kLevelReward = 100;
     static constexpr double kGraceSeconds = 3.5;
+    // The loss: the fail character alone, then the loss cut-scene (a tap cuts it short).
+    static constexpr double kFailCharacterSeconds = 1.2;
+    static constexpr double kLossCutSceneSeconds = 5.0;
     // Balls a watched revive ad gives back.
     static constexpr int kReviveBalls = 2;
 

@@ -2,6 +2,7 @@
 
 #include "gameplay/CoveredByPanel.h"
 #include "gameplay/CutSceneDolly.h"
+#include "gameplay/CutSceneSkip.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/RoundIntro.h"
 #include "gameplay/RoundSummary.h"
@@ -22,6 +23,7 @@
 namespace {
 constexpr glm::vec2 kTop{0.5f, 0.f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kBottom{0.5f, 1.f};
 
 // A screen canvas inside a cut-scene object, above the HUD and under the panels.
 SceneObject& Overlay(SceneObject& cut, const char* name) {
@@ -41,6 +43,18 @@ Text& Title(SceneObject& canvas, const char* name, float y, const char* text, in
 Image& Band(SceneObject& canvas, float top, float bottom) {
     return UiKit::Picture(canvas, "TitleBand", kTop, {0.f, (top + bottom) / 2.f}, {540.f, bottom - top},
                           Palette::HudBack);
+}
+
+// A tap cuts the cut-scene short once it has shown for `lockedSeconds`; from then on "Tap to
+// skip" says so at the foot of the screen.
+void Skippable(SceneObject& cut, SceneObject& canvas, double lockedSeconds) {
+    auto& skip = cut.AddComponent<CutSceneSkip>();
+    skip.lockedSeconds = lockedSeconds;
+    SceneObject& hint = UiKit::Box(canvas, "SkipHint", kBottom, {0.f, -70.f}, {220.f, 50.f});
+    UiKit::Picture(hint, "Back", kCentre, {0.f, 0.f}, {220.f, 50.f}, Palette::HudBack);
+    UiKit::Label(hint, "Caption", kCentre, {0.f, 0.f}, {210.f, 44.f}, "Tap to skip", 26, Palette::White);
+    hint.SetActive(false);
+    skip.hint = hint;
 }
 
 // The cut-scene camera creeps `closer` metres along its view and settles.
@@ -66,6 +80,7 @@ void CutSceneStage::DressOpening(SceneObject& cut, Camera& camera, SceneObject& 
     intro.courtLabel = &Title(canvas, "CourtTitle", 335.f, "", 26, Palette::PaleBlue);
     intro.titles = {Ref<Graphic>(band), Ref<Graphic>(intro.levelLabel), Ref<Graphic>(intro.targetLabel),
                     Ref<Graphic>(intro.courtLabel)};
+    Skippable(cut, canvas, CutSceneSkip::kOpeningLockSeconds);
 }
 
 void CutSceneStage::DressWin(SceneObject& cut, SceneObject& camera) {
@@ -123,4 +138,5 @@ void CutSceneStage::DressLoss(SceneObject& cut, SceneObject& camera, SceneObject
     auto& summary = canvas.AddComponent<RoundSummary>();
     Title(titles, "LossCaption", 268.f, "Goals scored", 26, Palette::PaleBlue);
     summary.scoreLabel = &Title(titles, "LossScore", 318.f, "", 48, Palette::White);
+    Skippable(cut, titles, 0.0);
 }
