@@ -376,7 +376,8 @@ Routine AdsManager::JustShownCheck() {
     adAlreadyShown = true;
     // The network resumes the game before it reports the close: the window must still be on then,
     // however long the ad was up, so it waits for the close before it counts.
-    co_await WaitUntil([this] { return !_fullScreenUp; });
+    const WaitUntil closed([this] { return !_fullScreenUp; });
+    co_await closed;
     co_await WaitForSeconds(20.0);
     adAlreadyShown = false;
 }

@@ -22,8 +22,12 @@ using std::experimental::suspend_never;
 //   co_await WaitForSeconds(s);          // game time: stands still while the time scale is 0
 //   co_await WaitForSecondsRealtime(s);  // unscaled time: runs on while the game is paused
 //   co_await NextFrame();                // resumes on the next frame
-//   co_await WaitUntil([&] { return ...; });
+//   const WaitUntil done([&] { return ...; });
+//   co_await done;                       // a named awaitable (below)
 //   co_await OtherRoutine();             // runs another routine to its end
+// GCC 12 destroys a temporary of a co_await expression twice: the waits above that hold nothing
+// and a routine (moved out before it is awaited) are safe as temporaries, but a WaitUntil's
+// condition may own what it captures, so it is always named first.
 // A wait never ends in the frame it began. Routines die with their behaviour, when their
 // object is deactivated, or by StopRoutine.
 class Routine {
