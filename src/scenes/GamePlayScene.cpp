@@ -81,7 +81,12 @@ void AddBallSounds(SceneObject& ball) {
     auto& sounds = ball.AddComponent<BallSounds>();
     sounds.ringCentre = CourtLayout::RingCentre();
     sounds.rimRadius = CourtLayout::kRimRadius;
+    sounds.rimTubeRadius = GoalHoop::kSphereRadius * CourtLayout::HoopScale();
     sounds.boardFrontZ = CourtLayout::RingCentre().z + CourtLayout::kBoardToRingCentre;
+    // The board's face as PlaceHoop builds it: 1.83 m wide, from 0.15 m under the ring up 1.07 m.
+    sounds.boardHalfWidth = 1.83f / 2.f;
+    sounds.boardBottomY = CourtLayout::kRingHeight - 0.15f;
+    sounds.boardTopY = sounds.boardBottomY + 1.07f;
     sounds.ballRadius = CourtLayout::kBallRadius;
 }
 
