@@ -1,19 +1,13 @@
 #include "core/SoundsManager.h"
 
+#include <algorithm>
+
 #include "core/SavedKeys.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
-void play(const Ref<AudioSource>& s) {
-    if (s) s->Play();
-}
-void pause(const Ref<AudioSource>& s) {
-    if (s) s->Pause();
-}
-void stop(const Ref<AudioSource>& s) {
-    if (s) s->Stop();
-}
 // Shows the switch's off or on mark and stores the setting (1 = off).
 void Switch(const Ref<SceneObject>& offMark, const Ref<SceneObject>& onMark, const char* key, bool off) {
     SetActive(offMark, off);
@@ -24,6 +18,7 @@ void Switch(const Ref<SceneObject>& offMark, const Ref<SceneObject>& onMark, con
 
 void SoundsManager::Awake() {
     instance = this;
+    _covered = Engine::HasCurrent() && Engine::Current().applicationPaused();
     const int sound = Prefs::GetInt(SavedKeys::kSound);
     if (sound == 1)
         soundoff();
@@ -36,59 +31,109 @@ void SoundsManager::Awake() {
         soundclickon();
 }
 
+void SoundsManager::PlayCue(const Ref<AudioSource>& s) {
+    if (!s) return;
+    s->Play();
+    if (!_covered) return;
+    s->Pause();
+    if (std::find(_held.begin(), _held.end(), s) == _held.end()) _held.push_back(s);
+}
+
+void SoundsManager::PauseCue(const Ref<AudioSource>& s) {
+    if (!s) return;
+    // Paused by the game, it stays paused when the cover goes.
+    std::erase(_held, s);
+    s->Pause();
+}
+
+void SoundsManager::StopCue(const Ref<AudioSource>& s) {
+    if (!s) return;
+    std::erase(_held, s);
+    s->Stop();
+}
+
+void SoundsManager::OnApplicationPause(bool paused) {
+    Cover(paused);
+}
+
+void SoundsManager::Cover(bool covered) {
+    if (covered == _covered) return;
+    _covered = covered;
+    if (covered) {
+        for (const auto* s :
+             {&buttonSound, &MainMenu, &GamePlay, &LevelComp, &LevelFailed, &cheering, &ballthr, &BagZip,
+              &swish, &rimHit, &boardHit, &floorBounce, &cashTick, &panelLoop})
+            if (*s && (*s)->isPlaying()) {
+                (*s)->Pause();
+                _held.push_back(*s);
+            }
+        return;
+    }
+    // UnPause goes on only from a pause: a source the game stopped or restarted meanwhile is left.
+    for (const Ref<AudioSource>& s : _held)
+        if (s) s->UnPause();
+    _held.clear();
+}
+
 void SoundsManager::ButtonClick() {
-    play(buttonSound);
+    PlayCue(buttonSound);
 }
 
 void SoundsManager::MainMenuSounds() {
-    play(MainMenu);
-    pause(GamePlay);
+    PlayCue(MainMenu);
+    PauseCue(GamePlay);
 }
 
 void SoundsManager::GamePlaySounds() {
-    play(GamePlay);
-    pause(MainMenu);
+    PlayCue(GamePlay);
+    PauseCue(MainMenu);
 }
 
 void SoundsManager::LevenWin() {
-    play(LevelComp);
-    stop(LevelFailed);
-    stop(GamePlay);
-    stop(MainMenu);
+    PlayCue(LevelComp);
+    StopCue(LevelFailed);
+    StopCue(GamePlay);
+    StopCue(MainMenu);
 }
 
 void SoundsManager::GameOver() {
-    play(LevelFailed);
-    pause(GamePlay);
-    pause(MainMenu);
-    pause(LevelComp);
+    PlayCue(LevelFailed);
+    PauseCue(GamePlay);
+    PauseCue(MainMenu);
+    PauseCue(LevelComp);
 }
 
 void SoundsManager::cheer() {
-    play(cheering);
+    PlayCue(cheering);
 }
 void SoundsManager::ballthrow() {
-    play(ballthr);
+    PlayCue(ballthr);
 }
 void SoundsManager::Swish() {
-    play(swish);
+    PlayCue(swish);
 }
 void SoundsManager::RimHit() {
-    play(rimHit);
+    PlayCue(rimHit);
 }
 void SoundsManager::BoardHit() {
-    play(boardHit);
+    PlayCue(boardHit);
 }
 void SoundsManager::FloorBounce() {
-    play(floorBounce);
+    PlayCue(floorBounce);
 }
 void SoundsManager::CashTick() {
-    play(cashTick);
+    PlayCue(cashTick);
+}
+void SoundsManager::PanelLoop() {
+    PlayCue(panelLoop);
+}
+void SoundsManager::StopPanelLoop() {
+    StopCue(panelLoop);
 }
 
 void SoundsManager::SetGameVolume(float volume) {
     for (const auto* s : {&LevelComp, &LevelFailed, &GamePlay, &MainMenu, &cheering, &ballthr, &swish,
-                          &rimHit, &boardHit, &floorBounce, &cashTick})
+                          &rimHit, &boardHit, &floorBounce, &cashTick, &panelLoop})
         if (*s) (*s)->SetVolume(volume);
 }
 

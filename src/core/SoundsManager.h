@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -11,6 +13,11 @@ class SceneObject;
 // The round's effects (the net's swish, the ring, the board, a bounce, the coins of the win) are
 // game sounds: the "Sound" setting silences them with the music and the stingers. A scene
 // without them (the menu) leaves them empty and their cues do nothing.
+// While the application is paused (a full-screen ad covers the game, or the window is put away)
+// every sound of the manager holds: what plays is paused where it is, a cue started meanwhile
+// waits paused, and when the game is uncovered each of them goes on, except what the game itself
+// paused or stopped in the meantime. A manager created under an ad (a scene loaded behind it)
+// starts covered.
 class SoundsManager : public Behaviour {
 public:
     static inline Ref<SoundsManager> instance;
@@ -29,6 +36,8 @@ public:
     Ref<AudioSource> boardHit;
     Ref<AudioSource> floorBounce;
     Ref<AudioSource> cashTick;
+    // The quiet loop under the round's end panels (PanelSound plays it); may be empty.
+    Ref<AudioSource> panelLoop;
 
     Ref<SceneObject> soundOff;
     Ref<SceneObject> soundOnn;
@@ -49,6 +58,7 @@ public:
     }
 
     void Awake() override;
+    void OnApplicationPause(bool paused) override;
 
     void ButtonClick();
     void MainMenuSounds();
@@ -63,6 +73,12 @@ public:
     void BoardHit();
     void FloorBounce();
     void CashTick();
+    // The loop under the end panels: plays it from its start, or stops it.
+    void PanelLoop();
+    void StopPanelLoop();
+
+    // Whether the game is covered now (the application is paused), so the sounds hold.
+    [[nodiscard]] bool covered() const { return _covered; }
 
     void soundoff();
     void soundOn();
@@ -71,4 +87,13 @@ public:
 
 private:
     void SetGameVolume(float volume);
+    // Plays `s` from its start; under cover it waits paused until the game is uncovered.
+    void PlayCue(const Ref<AudioSource>& s);
+    // Pauses or stops `s` for the game: it no longer goes on when the cover goes.
+    void PauseCue(const Ref<AudioSource>& s);
+    void StopCue(const Ref<AudioSource>& s);
+    void Cover(bool covered);
+
+    bool _covered = false;
+    std::vector<Ref<AudioSource>> _held;  // paused by the cover, to go on after it
 };

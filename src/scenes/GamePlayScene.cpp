@@ -13,6 +13,7 @@
 #include "gameplay/GoalArea.h"
 #include "gameplay/GoalHoop.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/PanelSound.h"
 #include "gameplay/PlayerAnimationController.h"
 #include "gameplay/ReviveEvent.h"
 #include "gameplay/RoundSummary.h"
@@ -43,6 +44,7 @@
 #include "scenes/art/CourtArt.h"
 #include "scenes/art/HoopArt.h"
 #include "scenes/sound/ImpactSynth.h"
+#include "scenes/sound/SoundBank.h"
 
 namespace {
 SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 euler,
@@ -59,7 +61,8 @@ SceneObject& PlaceCamera(SceneObject& parent, const std::string& name, glm::vec3
     return object;
 }
 
-// The round's own effects on the scene's sound manager, silenced with the game's sound.
+// The round's own effects and the loop under its end panels on the scene's sound manager,
+// silenced with the game's sound.
 void AddRoundSounds(SoundsManager& sm) {
     const ImpactSynth::Set& clips = ImpactSynth::Shared();
     SceneObject& root = sm.gameObject();
@@ -74,6 +77,10 @@ void AddRoundSounds(SoundsManager& sm) {
     sm.boardHit = source("BoardHit", clips.board, 0.8f);
     sm.floorBounce = source("FloorBounce", clips.floor, 0.7f);
     sm.cashTick = source("CashTick", clips.coin, 0.6f);
+    sm.panelLoop = source("PanelLoop", SoundBank::Shared().panelMusic, 0.5f);
+    sm.panelLoop->loop = true;
+    // The quiet loop under the win and loss panels, after their stingers.
+    root.AddComponent<PanelSound>();
 }
 
 // A ball's whoosh and knocks, told apart by where on the court it touches.
@@ -81,7 +88,12 @@ void AddBallSounds(SceneObject& ball) {
     auto& sounds = ball.AddComponent<BallSounds>();
     sounds.ringCentre = CourtLayout::RingCentre();
     sounds.rimRadius = CourtLayout::kRimRadius;
+    sounds.rimTubeRadius = GoalHoop::kSphereRadius * CourtLayout::HoopScale();
     sounds.boardFrontZ = CourtLayout::RingCentre().z + CourtLayout::kBoardToRingCentre;
+    // The board's face as PlaceHoop builds it: 1.83 m wide, from 0.15 m under the ring up 1.07 m.
+    sounds.boardHalfWidth = 1.83f / 2.f;
+    sounds.boardBottomY = CourtLayout::kRingHeight - 0.15f;
+    sounds.boardTopY = sounds.boardBottomY + 1.07f;
     sounds.ballRadius = CourtLayout::kBallRadius;
 }
 

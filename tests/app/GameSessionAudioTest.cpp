@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <SDL_audio.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -10,6 +18,11 @@
 #include "support/ScopedAudioDriver.h"
 
 namespace {
+
+std::filesystem::path TempPath(const std::string& stem) {
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() / (stem + std::to_string(rd()));
+}
 
 size_t CountOf(const std::string& text, const std::string& part) {
     size_t n = 0;
@@ -65,6 +78,73 @@ TEST(GameSessionAudio, TheRunPicksItsSoundDeviceFromItsMode) {
 
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
+}
+
+// A minute of autoplayed rounds, heard through SDL's disk driver (it writes the device's stream
+// to a file): the throws, knocks, swishes, cheers, the stingers and the music over each other
+// never reach full scale. The game and the driver both run four times faster than real time, so
+// what the file holds is what a player hears in that minute.
+TEST(GameSessionAudio, AnAutoplayedMinuteOfRoundsNeverClips) {
+    constexpr double kSpeed = 4.0;
+    constexpr double kSeconds = 60.0;
+    const std::filesystem::path dataDir = TempPath("hoopshot-capture-");
+    const std::filesystem::path capture = TempPath("hoopshot-capture-") += ".raw";
+    ScopedAudioDriver driver("disk");
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    // The driver waits one buffer's time between buffers (1024 frames at 44.1 kHz, 23 ms).
+    setenv("SDL_DISKAUDIODELAY", std::to_string(static_cast<int>(std::lround(23.2 / kSpeed))).c_str(), 1);
+
+    LaunchOptions options;
+    options.dataDir = dataDir.string();
+    options.scene = 1;
+    options.autoplaySkill = 0.5;
+    options.seed = 11;
+    options.seconds = kSeconds;
+    int format = 0, channels = 0;
+    {
+        GameSession session(options);
+        std::string error;
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(session.Start(error)) << error;
+        ::testing::internal::GetCapturedStderr();
+        const auto* device = session.engine().Service<SdlAudioBackend>();
+        if (!device) {
+            session.Finish();
+            unsetenv("SDL_DISKAUDIOFILE");
+            GTEST_SKIP() << "SDL's disk audio driver did not open";
+        }
+        format = device->deviceFormat();
+        channels = device->deviceChannels();
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 1; !session.ShouldStop(); ++frame) {
+            session.Frame(options.fixedDt);
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration<double>(frame * options.fixedDt / kSpeed));
+        }
+        session.Finish();
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+
+    ASSERT_EQ(format, AUDIO_F32SYS) << "the mix is summed in float";
+    std::ifstream in(capture, std::ios::binary);
+    std::vector<float> samples((std::filesystem::file_size(capture)) / sizeof(float));
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    std::error_code ec;
+    std::filesystem::remove(capture, ec);
+    std::filesystem::remove_all(dataDir, ec);
+
+    ASSERT_GT(samples.size(), static_cast<size_t>(0.8 * kSeconds * 44100 * channels)) << "most of the minute";
+    size_t clipped = 0;
+    float peak = 0.f;
+    for (const float s : samples) {
+        peak = std::max(peak, std::abs(s));
+        // What the device's 16 bits would hold at full scale or beyond.
+        if (std::abs(s) >= 32767.f / 32768.f) ++clipped;
+    }
+    EXPECT_EQ(clipped, 0u) << "peak " << peak;
+    EXPECT_GT(peak, 0.5f) << "the minute was heard";
 }
 
 }  // namespace

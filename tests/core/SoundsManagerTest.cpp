@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "core/SoundsManager.h"
+#include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -224,6 +226,100 @@ TEST_F(SoundsManagerTest, GameplayMusicResumesAfterALossButStartsOverAfterAWin) 
     sm.LevenWin();
     sm.GamePlay->UnPause();
     EXPECT_FALSE(sm.GamePlay->isPlaying()) << "a stopped source cannot be resumed";
+}
+
+// While the application is paused (what a full-screen ad does to the game) the music and every
+// other sound hold where they are and go on afterwards, but only what the cover itself held: a
+// source the game paused or stopped meanwhile stays so, and a cue started under the cover waits.
+TEST_F(SoundsManagerTest, SoundsHoldWhileTheGameIsCoveredAndGoOnAfter) {
+    SoundsManager& sm = Load();
+    world.Frame();
+    sm.MainMenuSounds();
+    sm.cheer();
+    sm.LevelComp->Play();
+    world.Step(0.5);
+
+    world.engine().SetApplicationPaused(true);
+    EXPECT_TRUE(sm.covered());
+    for (const auto* s : {&sm.MainMenu, &sm.cheering, &sm.LevelComp}) EXPECT_TRUE((*s)->isPaused());
+    world.Step(3.0);
+    EXPECT_NEAR(sm.MainMenu->position(), 0.5, 0.02) << "the music stands still under the ad";
+    sm.GamePlaySounds();  // a cue under the cover: it waits, and pauses the menu music for good
+    EXPECT_TRUE(sm.GamePlay->isPaused());
+    EXPECT_EQ(sm.GamePlay->position(), 0.0);
+    sm.LevenWin();  // stops the menu music; plays the win stinger again
+    EXPECT_TRUE(sm.LevelComp->isPaused());
+
+    world.engine().SetApplicationPaused(false);
+    EXPECT_FALSE(sm.covered());
+    EXPECT_FALSE(sm.MainMenu->isPlaying()) << "stopped by the game meanwhile";
+    EXPECT_FALSE(sm.GamePlay->isPlaying()) << "stopped by LevenWin meanwhile";
+    EXPECT_TRUE(sm.LevelComp->isPlaying());
+    EXPECT_EQ(sm.LevelComp->position(), 0.0) << "the stinger started under the ad is heard whole";
+    EXPECT_TRUE(sm.cheering->isPlaying());
+    EXPECT_NEAR(sm.cheering->position(), 0.5, 0.02);
+    EXPECT_FALSE(sm.buttonSound->isPaused());
+
+    // Paused by the game under the cover, the music stays paused after it.
+    sm.GamePlaySounds();
+    world.engine().SetApplicationPaused(true);
+    sm.GameOver();
+    world.engine().SetApplicationPaused(false);
+    EXPECT_TRUE(sm.GamePlay->isPaused());
+    EXPECT_TRUE(sm.LevelFailed->isPlaying());
+}
+
+// A scene loaded behind an ad (the level selection loads the level while its interstitial is up)
+// starts covered: its music waits for the ad to close.
+TEST_F(SoundsManagerTest, AManagerMadeUnderAnAdStartsCovered) {
+    world.engine().SetApplicationPaused(true);
+    SoundsManager& sm = Load();
+    world.Frame();
+    sm.GamePlaySounds();
+    EXPECT_TRUE(sm.GamePlay->isPaused());
+    world.engine().SetApplicationPaused(false);
+    EXPECT_TRUE(sm.GamePlay->isPlaying());
+}
+
+// Through the real ad manager and network, each full-screen format holds the menu music while it
+// is up and gives it back when it closes; one that fails to open never touches it.
+TEST(SoundsManagerAds, MusicHoldsUnderEveryFullScreenAdAndComesBackWhenItCloses) {
+    const struct {
+        AdPlacement placement;
+        AdFormat format;
+        bool opens;
+    } cases[] = {
+        {AdPlacement::Interstitial, AdFormat::Interstitial, true},
+        {AdPlacement::Rewarded, AdFormat::Rewarded, true},
+        {AdPlacement::AppOpen, AdFormat::AppOpen, true},
+        {AdPlacement::Interstitial, AdFormat::Interstitial, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(AdFormats::Of(c.format).name) + (c.opens ? "" : " that fails to open"));
+        TestWorld world;
+        world.engine().AddService(std::make_unique<SilentAudioBackend>());
+        auto& net = world.engine().AddService(std::make_unique<ScriptedAdNetwork>(world.engine()));
+        if (!c.opens) net.SetShowAnswer(c.format, ScriptedAdNetwork::ShowAnswer::Fail);
+        AdsManager* ads = nullptr;
+        world.Load([&](Scene& s) {
+            ads = &s.CreateObject("AdsManager").AddComponent<AdsManager>();
+            for (AdPlacement p : {AdPlacement::Interstitial, AdPlacement::Rewarded, AdPlacement::AppOpen})
+                ads->slot(p).on = true;
+            PlaceSoundManager(s);
+        });
+        world.Frames(3);
+        SoundsManager& sm = *SoundsManager::instance;
+        sm.MainMenuSounds();
+        ads->ShowFullScreen(c.placement);
+        world.Frames(2);
+        ASSERT_EQ(net.adOnScreen(), c.opens);
+        EXPECT_EQ(sm.MainMenu->isPaused(), c.opens);
+        world.Step(1.0);
+        net.Close();
+        world.Frames(2);
+        EXPECT_TRUE(sm.MainMenu->isPlaying());
+        EXPECT_NEAR(sm.MainMenu->position(), c.opens ? 0.05 : 1.1, 0.05) << "held only while the ad was up";
+    }
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
         why = "the sound device is already open";
     } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
-    } else if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkSamples) != 0) {
+    } else if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_F32SYS, 1, kChunkSamples, nullptr,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         // SDL's audio stays initialised: shutting it down waits for the ALSA device watcher's
         // next wake-up, up to a tenth of a second on every start of a machine without sound.
         why = Mix_GetError();
@@ -71,6 +72,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
         std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(frequency, channels, format));
         backend->_channelCount = Mix_AllocateChannels(kInitialChannels);
         for (int ch = backend->_channelCount - 1; ch >= 0; --ch) backend->_freeChannels.push_back(ch);
+        Mix_SetPostMix(&SdlAudioBackend::PostMix, backend.get());
         return backend;
     }
     if (error) *error = why.empty() ? "unknown SDL audio error" : why;
@@ -78,10 +80,22 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
 }
 
 SdlAudioBackend::SdlAudioBackend(int frequency, int deviceChannels, uint16_t deviceFormat)
-    : _frequency(frequency), _deviceChannels(deviceChannels), _deviceFormat(deviceFormat) {}
+    : _frequency(frequency),
+      _deviceChannels(deviceChannels),
+      _deviceFormat(deviceFormat),
+      _limiter(frequency) {}
+
+void SdlAudioBackend::PostMix(void* self, uint8_t* stream, int bytes) {
+    auto& backend = *static_cast<SdlAudioBackend*>(self);
+    if (!backend.MixesInFloat() || backend._deviceChannels <= 0) return;
+    const size_t frames =
+        static_cast<size_t>(bytes) / (sizeof(float) * static_cast<size_t>(backend._deviceChannels));
+    backend._limiter.Process(reinterpret_cast<float*>(stream), frames, backend._deviceChannels);
+}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    // Nothing may still be mixing a chunk once it is freed.
+    // Nothing may still be mixing a chunk once it is freed, nor limiting for this backend.
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [clip, cached] : _chunks)
         if (cached.chunk) Mix_FreeChunk(cached.chunk);
@@ -90,8 +104,12 @@ SdlAudioBackend::~SdlAudioBackend() {
     gOpen = false;
 }
 
-bool SdlAudioBackend::PlaysClipsAsTheyAre() const {
-    return _frequency == AudioClip::kSampleRate && _deviceChannels == 1 && _deviceFormat == AUDIO_S16SYS;
+bool SdlAudioBackend::MixesInFloat() const {
+    return _deviceFormat == AUDIO_F32SYS;
+}
+
+bool SdlAudioBackend::MixesClipsAtTheirRate() const {
+    return MixesInFloat() && _frequency == AudioClip::kSampleRate && _deviceChannels == 1;
 }
 
 int SdlAudioBackend::MixVolume(float volume) {
@@ -106,12 +124,15 @@ int SdlAudioBackend::ChannelOf(const AudioSource& source) const {
 Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (const auto it = _chunks.find(clip.get()); it != _chunks.end()) return it->second.chunk;
     Mix_Chunk* chunk = nullptr;
-    if (PlaysClipsAsTheyAre()) {
-        // The mixer reads the clip's own samples (it never writes them); the cache entry keeps
-        // the clip alive for as long as the chunk.
+    std::vector<float> mixed;
+    if (MixesClipsAtTheirRate()) {
+        // The mixer reads the clip's samples as floats (it never writes them); the cache entry
+        // keeps them for as long as the chunk.
         const std::vector<int16_t>& samples = clip->Samples();
-        chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(samples.data())),
-                                  static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+        mixed.reserve(samples.size());
+        for (int16_t s : samples) mixed.push_back(static_cast<float>(s) / 32768.f);
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(mixed.data()),
+                                  static_cast<Uint32>(mixed.size() * sizeof(float)));
     } else {
         const std::vector<uint8_t> image = WaveImage(*clip);
         if (SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())))
@@ -119,7 +140,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
     }
     // A clip that cannot be converted stays silent; it is remembered so the warning comes once.
     if (!chunk) Debug::LogWarning("Sound " + clip->name + " cannot be played: " + Mix_GetError());
-    _chunks.emplace(clip.get(), CachedChunk{clip, chunk});
+    _chunks.emplace(clip.get(), CachedChunk{clip, chunk, std::move(mixed)});
     return chunk;
 }
 

@@ -367,3 +367,32 @@ std::shared_ptr<const AudioClip> ClipSynth::GameplayLoop() {
     }
     return SynthBuffer::Finish("gameplay-music", b, 0.55f);
 }
+
+std::shared_ptr<const AudioClip> ClipSynth::PanelLoop() {
+    constexpr double kBeat = kPanelBeat;
+    constexpr double kBar = 4 * kBeat;
+    Buffer b = SynthBuffer::Silence(kPanelLoopSeconds);
+    // Fmaj7, Em7, Dm7, Cmaj9 in close voicing: no drums, no bass line, nothing that asks to be
+    // listened to. Each chord has died away before the next bar, so the loop point is silent.
+    const std::array<int, 4> chords[kBars] = {
+        {53, 57, 60, 64}, {52, 55, 59, 62}, {50, 53, 57, 60}, {48, 52, 55, 62}};
+    const int bells[kBars] = {76, 74, 72, 79};
+    for (int bar = 0; bar < kBars; ++bar) {
+        const double t0 = bar * kBar;
+        Pad(b, t0, kBar - 0.9, chords[bar], 0.1f, {0.9, 1.0, 0.7, 0.85});
+        Play(b, Sine(),
+             Note{.start = t0,
+                  .length = kBar - 0.5,
+                  .freq = Midi(chords[bar][0] - 12),
+                  .amp = 0.12f,
+                  .env = {0.6, 1.5, 0.5, 0.9}});
+        for (int i = 0; i < 2; ++i)
+            Play(b, Bell(),
+                 Note{.start = t0 + (1.0 + 1.5 * i) * kBeat,
+                      .length = 1.2,
+                      .freq = Midi(bells[bar] - 5 * i),
+                      .amp = 0.05f,
+                      .env = {0.004, 0.4, 0.0, 0.3}});
+    }
+    return SynthBuffer::Finish("panel-music", b, 0.32f);
+}

@@ -24,6 +24,8 @@ public:
     static constexpr double kMenuLoopSeconds = 4 * 4 * kMenuBeat;  // four bars
     static constexpr double kGameplayBeat = 60.0 / 120.0;
     static constexpr double kGameplayLoopSeconds = 4 * 4 * kGameplayBeat;
+    static constexpr double kPanelBeat = 60.0 / 72.0;
+    static constexpr double kPanelLoopSeconds = 4 * 4 * kPanelBeat;
     // Samples in `seconds` of sound, as every clip counts them.
     [[nodiscard]] static size_t Frames(double seconds);
 
@@ -35,4 +37,6 @@ public:
     [[nodiscard]] static std::shared_ptr<const AudioClip> Zip();           // a bag's zipper
     [[nodiscard]] static std::shared_ptr<const AudioClip> MenuLoop();      // calm music, loops
     [[nodiscard]] static std::shared_ptr<const AudioClip> GameplayLoop();  // driving music, loops
+    // Soft chords that swell and fade, with a few bell notes: the quiet loop under the end panels.
+    [[nodiscard]] static std::shared_ptr<const AudioClip> PanelLoop();
 };

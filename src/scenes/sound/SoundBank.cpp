@@ -38,6 +38,7 @@ SoundBank SoundBank::Synthesize() {
     auto cheer = std::async(kPolicy, ClipSynth::Cheer);
     auto menuMusic = std::async(kPolicy, ClipSynth::MenuLoop);
     auto gameMusic = std::async(kPolicy, ClipSynth::GameplayLoop);
+    auto panelMusic = std::async(kPolicy, ClipSynth::PanelLoop);
     SoundBank bank;
     bank.click = ClipSynth::Click();
     bank.ballThrow = ClipSynth::BallThrow();
@@ -47,6 +48,7 @@ SoundBank SoundBank::Synthesize() {
     bank.cheer = cheer.get();
     bank.menuMusic = menuMusic.get();
     bank.gameMusic = gameMusic.get();
+    bank.panelMusic = panelMusic.get();
     return bank;
 }
 
@@ -61,6 +63,7 @@ const SoundBank& SoundBank::Shared() {
         b.zip = Later("zip", ClipSynth::kZipSeconds, ClipSynth::Zip);
         b.menuMusic = Later("menu-music", ClipSynth::kMenuLoopSeconds, ClipSynth::MenuLoop);
         b.gameMusic = Later("gameplay-music", ClipSynth::kGameplayLoopSeconds, ClipSynth::GameplayLoop);
+        b.panelMusic = Later("panel-music", ClipSynth::kPanelLoopSeconds, ClipSynth::PanelLoop);
         return b;
     }();
     return bank;
@@ -69,8 +72,8 @@ const SoundBank& SoundBank::Shared() {
 bool SoundBank::PrepareNext() {
     static size_t next = 0;
     const SoundBank& b = Shared();
-    const std::shared_ptr<const AudioClip>* order[] = {&b.menuMusic, &b.click,     &b.win,   &b.loss,
-                                                       &b.zip,       &b.gameMusic, &b.cheer, &b.ballThrow};
+    const std::shared_ptr<const AudioClip>* order[] = {
+        &b.menuMusic, &b.click, &b.win, &b.loss, &b.zip, &b.gameMusic, &b.cheer, &b.ballThrow, &b.panelMusic};
     if (next < std::size(order)) (void)(*order[next++])->Samples();
     return next < std::size(order);
 }
@@ -86,7 +89,8 @@ void SoundBank::PrepareInBackground() {
             // start the two halves; a clip asked for meanwhile is made by whoever asks, once.
             gPreparer.worker = std::thread([b = bank] {
                 auto second = std::async(std::launch::async, [&b] {
-                    for (const auto* clip : {&b.gameMusic, &b.cheer, &b.ballThrow}) (void)(*clip)->Samples();
+                    for (const auto* clip : {&b.gameMusic, &b.cheer, &b.ballThrow, &b.panelMusic})
+                        (void)(*clip)->Samples();
                 });
                 for (const auto* clip : {&b.menuMusic, &b.click, &b.win, &b.loss, &b.zip})
                     (void)(*clip)->Samples();

@@ -17,8 +17,9 @@ struct SoundBank {
     std::shared_ptr<const AudioClip> win;
     std::shared_ptr<const AudioClip> loss;
     std::shared_ptr<const AudioClip> zip;
-    std::shared_ptr<const AudioClip> menuMusic;  // loops
-    std::shared_ptr<const AudioClip> gameMusic;  // loops
+    std::shared_ptr<const AudioClip> menuMusic;   // loops
+    std::shared_ptr<const AudioClip> gameMusic;   // loops
+    std::shared_ptr<const AudioClip> panelMusic;  // loops, quietly, under the round's end panels
 
     // Synthesizes a fresh bank (the benchmark and the determinism test use this).
     [[nodiscard]] static SoundBank Synthesize();
@@ -31,7 +32,7 @@ struct SoundBank {
     // once every clip is made. Main thread only.
     static bool PrepareNext();
 
-    [[nodiscard]] std::array<std::shared_ptr<const AudioClip>, 8> all() const {
-        return {click, ballThrow, cheer, win, loss, zip, menuMusic, gameMusic};
+    [[nodiscard]] std::array<std::shared_ptr<const AudioClip>, 9> all() const {
+        return {click, ballThrow, cheer, win, loss, zip, menuMusic, gameMusic, panelMusic};
     }
 };

@@ -28,6 +28,7 @@ const ClipCase kClips[] = {
     {"zip", &SoundBank::zip, 0.2, 1.5, false},
     {"menu music", &SoundBank::menuMusic, 4.0, 12.0, true},
     {"game music", &SoundBank::gameMusic, 4.0, 12.0, true},
+    {"panel music", &SoundBank::panelMusic, 4.0, 16.0, true},
 };
 
 int Peak(std::span<const int16_t> s, size_t from, size_t to) {
@@ -93,6 +94,13 @@ TEST(ClipSynth, MusicLoopsJoinWithoutAClick) {
         EXPECT_LE(Peak(s, s.size() - tail, s.size()), 0.02 * kFullScale);
     }
     EXPECT_NE(bank.menuMusic->Samples(), bank.gameMusic->Samples());
+    // The loop under the end panels stays in the background: well under either music.
+    const auto rms = [](const AudioClip& c) {
+        double e = 0.0;
+        for (int16_t v : c.Samples()) e += static_cast<double>(v) * v;
+        return std::sqrt(e / static_cast<double>(c.Samples().size()));
+    };
+    EXPECT_LT(rms(*bank.panelMusic), 0.6 * std::min(rms(*bank.menuMusic), rms(*bank.gameMusic)));
 }
 
 TEST(ClipSynth, StingersAreMajorForAWinAndMinorForALoss) {
