@@ -64,6 +64,7 @@ public:
     static constexpr const char* kOutDoor = "OutDoor";
     static constexpr const char* kInDoor = "InDoor";
     static constexpr const char* kInDoorButton = "InDoorBtn";
+    static constexpr const char* kLevelStars = "LevelStars";  // + level index: the best win's stars
     // The level selection's bookkeeping (Preferences).
     static constexpr const char* kPrefsSound = "_sound";
     static constexpr const char* kPrefsLevel = "_Level";
@@ -105,8 +106,8 @@ public:
         kDailyRewardTimeComplete, kSpinRewardCollected, kSpinOn, kLastChestOpen};
     // clang-format on
     // Stems the game joins with an index in decimal digits ("PlayerNo" + 3).
-    static constexpr std::array<std::string_view, 5> kIndexedStems{kPlayerNo, kShirtNoAd, kShortNoAd,
-                                                                   kShoeNoAd, kBallNo};
+    static constexpr std::array<std::string_view, 6> kIndexedStems{kPlayerNo, kShirtNoAd, kShortNoAd,
+                                                                   kShoeNoAd, kBallNo,    kLevelStars};
 
     // Whether the game itself stores something under `key`: a plain key, or a stem and digits.
     [[nodiscard]] static bool IsGameKey(std::string_view key);

@@ -1,5 +1,6 @@
 #include "rewards/Chest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -40,14 +41,13 @@ float Chest::SecondsLeft() const {
 }
 
 std::string Chest::Countdown(float seconds) {
-    float s = seconds;
-    const long long h = static_cast<long long>(std::trunc(s)) / 3600;
-    std::string text = std::to_string(h) + "h ";
-    s -= static_cast<float>(h * 3600);
-    const long long m = static_cast<long long>(std::trunc(s)) / 60;
-    text += TwoDigits(m) + "m ";
-    text += TwoDigits(std::llround(std::fmod(s, 60.f))) + "s ";
-    return text;
+    // Whole seconds, rounded up: the label reads the full period right after opening and never
+    // reads 0s while the chest still waits, nor 60s in any place. NaN and below zero read 0.
+    constexpr double kMaxSeconds = 9.0e15;  // far past any wait, and still exact as an integer
+    const double s = std::isnan(seconds) ? 0.0 : std::clamp(std::ceil(double(seconds)), 0.0, kMaxSeconds);
+    const auto whole = static_cast<long long>(s);
+    return std::to_string(whole / 3600) + "h " + TwoDigits(whole / 60 % 60) + "m " + TwoDigits(whole % 60) +
+           "s ";
 }
 
 bool Chest::IsChestReady() {

@@ -11,8 +11,9 @@ class Text;
 
 // The menu's reward chest: it can be opened once per waiting period (`msToWait`), counted from
 // the stored opening ("LastChestOpen", the local clock's tick count as decimal text). While the
-// period runs the button cannot be pressed and `chestTimer` counts down as "1h 02m 05s "; once
-// it is over the label reads "Ready!" and the button can be pressed. A watched rewarded ad
+// period runs the button cannot be pressed and `chestTimer` counts down as "1h 02m 05s " (whole
+// seconds, never "60s"); once it is over the label reads "Ready!" and the button can be
+// pressed. A watched rewarded ad
 // (rewardAds) unlocks it at once, for as long as the scene lives.
 // Time: the engine's local clock, read every frame while the button is locked. A stored
 // opening that is not an unsigned decimal integer is a tampered value: the chest counts as
@@ -44,7 +45,7 @@ public:
 
     // Seconds left of the waiting period (negative once it is over).
     [[nodiscard]] float SecondsLeft() const;
-    // The countdown text of `seconds` left: "1h 02m 05s ".
+    // The countdown text of `seconds` left, in whole seconds rounded up: 3724.2 s is "1h 02m 05s ".
     [[nodiscard]] static std::string Countdown(float seconds);
     [[nodiscard]] uint64_t lastOpen() const { return lastChectOpen; }
 

@@ -12,6 +12,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiTree.h"
+#include "rewards/RewardConfetti.h"
 #include "rewards/StoredMoment.h"
 
 namespace {
@@ -194,7 +196,13 @@ void Daily::ClaimDay(int n) {
     DayState(n) = 2;
     Prefs::SetInt(SavedKeys::Day(n), 2);
     Reward();
-    if (ParticleSystem* p = particle.Get()) p->Play();
+    if (RewardConfetti* c = confetti.Get()) {
+        const Button* b =
+            static_cast<size_t>(n - 1) < Rewardbuttons.size() ? Rewardbuttons[n - 1].Get() : nullptr;
+        c->Play(b ? UiTree::FrameOf(b->gameObject()).screenRect().centre() : glm::vec2(270.f, 480.f));
+    } else if (ParticleSystem* p = particle.Get()) {
+        p->Play();
+    }
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
 }
 

@@ -11,6 +11,7 @@ class Button;
 class Camera;
 class Canvas;
 class ParticleSystem;
+class RewardConfetti;
 class SceneObject;
 
 // The seven-day reward of the main menu. Each day pays its cash once, in order, one day a day:
@@ -29,6 +30,8 @@ class SceneObject;
 // bonus's restart after missed days) begins one at once with day 1 on offer. It also holds
 // menu objects other screens switch through `instance`: the menu's player model, the reward
 // panel, the particle effect, the menu canvas and cameras.
+// Order of a claim: the count and the moment stored, the cash paid, the day marked claimed, the
+// days redrawn, then the burst (the panel's confetti, or else the particle) and the click.
 class Daily : public Behaviour {
 public:
     static constexpr int kDays = 7;
@@ -49,6 +52,9 @@ public:
     Ref<SceneObject> dailyReaward;
     std::vector<Ref<Button>> Rewardbuttons;
     Ref<ParticleSystem> particle;
+    // Optional: confetti drawn over the panel. When set, a claim bursts it from the claimed
+    // day's button instead of playing `particle`, which lies under the panel's dimmed backdrop.
+    Ref<RewardConfetti> confetti;
     Ref<SceneObject> Camera;
 
 private:

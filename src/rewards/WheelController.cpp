@@ -216,10 +216,13 @@ void WheelController::ResultStep() {
     Sector* sector = sectors[static_cast<size_t>(currSector)].Get();
     if (!sector) return;
     if (SceneObject* reel = Reel.Get()) sector->PlayHit(reel->transform().position());
-    const std::string label = sector->Text ? sector->Text->text : std::string();
-    ObjectText::Set(rewardText, "Congrats! You Won  " + label);
+    ObjectText::Set(rewardText, WinMessage(sector->Coins()));
     ::SetActive(CollectButton, true);
     _winWaiting = true;
+}
+
+std::string WheelController::WinMessage(int cash) {
+    return "Congrats! You won " + Sector::FormatN0(cash) + " cash!";
 }
 
 void WheelController::Finish(std::function<void()> completeCallBack) {

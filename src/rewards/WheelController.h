@@ -26,7 +26,7 @@ enum class SpinDir : int32_t { Counter = 0, ClockWise = 1 };
 
 // The fortune wheel of scene 2 and its game steps: a spin winds the reel back, turns it several
 // full turns plus the way to a drawn sector through an easing curve, overshoots and settles back
-// onto it; the result is shown, and collecting pays the coins and starts the 24-hour cool-down
+// onto it; the result is shown, and collecting pays its cash and starts the 24-hour cool-down
 // ("SpinRewardCollected", "SPIN_DAILY_BONUS_LAST_TIME", counted down by Timer).
 // Time: the four steps are game-time tweens, one after the other; the sector is drawn every
 // frame (Update) from the run's seeded RandomSource, so a seed and a frame give the same sector.
@@ -120,6 +120,8 @@ public:
     [[nodiscard]] int sectorCount() const { return sectorsCount; }
     [[nodiscard]] float sectorAngle() const { return sectorAngleDeg; }
     [[nodiscard]] bool isSpinning() const { return static_cast<bool>(tS); }
+    // The result line for a win: what collecting pays, in cash, "Congrats! You won 1,000 cash!".
+    [[nodiscard]] static std::string WinMessage(int cash);
     [[nodiscard]] bool winWaiting() const { return _winWaiting; }
     [[nodiscard]] float frameTurn() const { return angleSpeed; }
     [[nodiscard]] SceneObject* winEffect() const { return winSectorBehavior.Get(); }

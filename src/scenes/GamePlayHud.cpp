@@ -8,8 +8,10 @@
 #include "gameplay/GamePlayImageShow.h"
 #include "gameplay/GameUI.h"
 #include "gameplay/ReviveEvent.h"
+#include "gameplay/RoundStars.h"
 #include "gameplay/RoundSummary.h"
 #include "gameplay/ScoreManager.h"
+#include "gameplay/WinStars.h"
 #include "gameplay/levelCompCash.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SliderSweepClip.h"
@@ -191,36 +193,59 @@ SceneObject& BuildRevivePanel(SceneObject& panels, GamePlayHud& hud) {
     return revive;
 }
 
-// The top of the win and loss panels: the title, the level played and the goals scored.
-RoundSummary& SummaryPanel(SceneObject& panels, const char* name, const char* title, const char* goals) {
+// The top of the win and loss panels: the title, the level played and the goals scored, the
+// goals `goalsY` below the panel's middle.
+RoundSummary& SummaryPanel(SceneObject& panels, const char* name, const char* title, const char* goals,
+                           float levelY = -135.f, float goalsY = -80.f) {
     SceneObject& panel = UiKit::Panel(panels, name, title);
     auto& summary = panel.AddComponent<RoundSummary>();
     summary.levelLabel =
-        &UiKit::Label(panel, "Level", kCentre, {0.f, -135.f}, {400.f, 44.f}, "", 30, Palette::Gold);
-    summary.scoreLabel = &InfoRow(panel, "Goals", goals, -80.f, Palette::White);
+        &UiKit::Label(panel, "Level", kCentre, {0.f, levelY}, {400.f, 44.f}, "", 30, Palette::Gold);
+    summary.scoreLabel = &InfoRow(panel, "Goals", goals, goalsY, Palette::White);
     return summary;
 }
 
-// The win panel: the level, the goals, the cash won and the balance it makes.
+// The win panel's three star slots under the level, the middle one larger and raised; the gold
+// star of each pops in over its empty one when earned (WinStars).
+WinStars& WinStarRow(SceneObject& win, float y) {
+    auto& stars = win.AddComponent<WinStars>();
+    for (int k = 0; k < RoundStars::kMaxStars; ++k) {
+        const float size = k == 1 ? 68.f : 56.f;
+        const glm::vec2 at{(k - 1) * 72.f, k == 1 ? y - 6.f : y};
+        const std::string name = "Star" + std::to_string(k + 1);
+        UiKit::Picture(win, name + "Slot", kCentre, at, {size, size}, Palette::White).sprite =
+            Sprite::Generated("StarEmpty", IconArt::kStarEmpty);
+        Image& gold = UiKit::Picture(win, name, kCentre, at, {size, size}, Palette::White);
+        gold.sprite = Sprite::Generated("Star", IconArt::kStar);
+        gold.gameObject().SetActive(false);
+        stars.earned.emplace_back(gold.gameObject());
+    }
+    return stars;
+}
+
+// The win panel: the level, the stars of the round, the goals, the cash won and the balance it
+// makes.
 SceneObject& BuildWinPanel(SceneObject& panels, GamePlayHud& hud) {
-    SceneObject& win = SummaryPanel(panels, "LevelCompletePanel", "Level Complete!", "Goals").gameObject();
-    InfoRow(win, "Reward", "Cash won", -36.f, Palette::PrizeGold).text =
+    SceneObject& win =
+        SummaryPanel(panels, "LevelCompletePanel", "Level Complete!", "Goals", -140.f, -26.f).gameObject();
+    hud.winStars = &WinStarRow(win, -84.f);
+    InfoRow(win, "Reward", "Cash won", 16.f, Palette::PrizeGold).text =
         "+" + std::to_string(GameUI::kLevelReward);
-    win.AddComponent<levelCompCash>().cash = &InfoRow(win, "Cash", "Balance", 8.f, Palette::White);
+    win.AddComponent<levelCompCash>().cash = &InfoRow(win, "Cash", "Balance", 58.f, Palette::White);
     AddButtons(win, hud,
                {
                    {GamePlayHud::kNextButton,
                     "Next",
                     Palette::DeepGreen,
-                    95.f,
-                    {300.f, 90.f},
+                    132.f,
+                    {300.f, 84.f},
                     IconArt::kNext,
                     &GamePlayHud::next},
                    {GamePlayHud::kHomeButton,
                     "Home",
                     Palette::DeepGrey,
-                    200.f,
-                    {300.f, 80.f},
+                    220.f,
+                    {300.f, 70.f},
                     IconArt::kHome,
                     &GamePlayHud::winHome},
                });

@@ -12,14 +12,15 @@ class ReviveEvent;
 class Scene;
 class SceneObject;
 class Text;
+class WinStars;
 
 // The shooting level's screens: the HUD canvas (goal counter and target, balls left with their
 // icons, cash, the timing meter with its grade labels, a goal's "+1"), the pause button on a
 // canvas of its own that the cut-scenes leave up, and, on a canvas above them, the pause, revive,
 // win and loss panels with their buttons. The win and loss panels tell the round's story
-// (RoundSummary): the level, the goals against the target, the cash won and the balance, or what
-// to try next time; the revive offer shows the two balls it gives. The player's badge sits in the
-// top band too (LevelBadge).
+// (RoundSummary): the level, the round's stars (WinStars), the goals against the target, the cash
+// won and the balance, or what to try next time; the revive offer shows the two balls it gives.
+// The player's badge sits in the top band too (LevelBadge).
 class GamePlayHud {
 public:
     // Names of the controls, for scripted clicks and the autoplayer.
@@ -47,6 +48,7 @@ public:
     Ref<SceneObject> early, perfect, late;
     Ref<SceneObject> goalPop;  // a goal's "+1"
     Ref<SceneObject> pausePanel, revivePanel, levelComplPanel, levelFailPanel;
+    Ref<WinStars> winStars;  // on the win panel
     Ref<Button> pause, resume, pauseHome, reviveAd, reviveDecline, next, winHome, retry, failHome;
 
     static GamePlayHud Build(Scene& scene, int ballIconCount);

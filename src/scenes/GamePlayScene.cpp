@@ -20,6 +20,7 @@
 #include "gameplay/ScorePop.h"
 #include "gameplay/Shooter.h"
 #include "gameplay/ThrowTally.h"
+#include "gameplay/WinStars.h"
 #include "gameplay/WornKit.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
@@ -97,7 +98,8 @@ void AddBallSounds(SceneObject& ball) {
     sounds.ballRadius = CourtLayout::kBallRadius;
 }
 
-// A goal's swish and "+1" over the ring, and the tally of throws the loss panel advises from.
+// A goal's swish and "+1" over the ring, and the tally of throws the loss panel advises from and
+// the win panel counts its stars from.
 void AddGoalPop(SceneObject& uiObject, GoalArea& goalArea, const GamePlayHud& hud) {
     auto& pop = uiObject.AddComponent<ScorePop>();
     pop.goalArea = &goalArea;
@@ -112,6 +114,7 @@ void AddGoalPop(SceneObject& uiObject, GoalArea& goalArea, const GamePlayHud& hu
     for (const auto& g : grades)
         if (auto* flash = g.label->GetComponent<FlashLabel>()) flash->shown.AddListener(tally, g.count);
     if (auto* summary = hud.levelFailPanel->GetComponent<RoundSummary>()) summary->tally = &tally;
+    if (WinStars* stars = hud.winStars.Get()) stars->tally = &tally;
 }
 
 // The floor and walls every ball bounces on, whichever dress the court wears.

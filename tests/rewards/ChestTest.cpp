@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "../platform/time/LocalTimeZone.h"
 #include "ads/AdsManager.h"
 #include "core/GameConfiguration.h"
@@ -57,17 +60,40 @@ TEST_F(ChestTest, AFreshChestIsReadyAndOpeningItLocksItForThePeriod) {
     EXPECT_FALSE(button->interactable);
     EXPECT_EQ(Prefs::GetString("LastChestOpen"), std::to_string(chest->lastOpen()));
     world.Frame();
-    EXPECT_EQ(label->text, "23h 59m 60s ");  // 59.98 s rounds to 60, as the "00" form does
+    EXPECT_EQ(label->text, "24h 00m 00s ");  // a frame after opening: the whole period is left
     clock->Advance(TimeSpan::FromHours(2));
     Open();
     EXPECT_FALSE(button->interactable);
-    EXPECT_EQ(label->text.substr(0, 8), "21h 59m ");
+    EXPECT_EQ(label->text, "22h 00m 00s ");
 }
 
-TEST_F(ChestTest, CountdownWritesHoursPlainAndMinutesAndSecondsWithTwoDigits) {
-    EXPECT_EQ(Chest::Countdown(3725.4f), "1h 02m 05s ");
-    EXPECT_EQ(Chest::Countdown(59.6f), "0h 00m 60s ");
-    EXPECT_EQ(Chest::Countdown(36000.f), "10h 00m 00s ");
+// Whole seconds rounded up: the seconds never read 60 and a waiting chest never reads 0s.
+TEST_F(ChestTest, CountdownWritesWholeSecondsWithHoursPlainAndTwoDigitMinutesAndSeconds) {
+    const struct {
+        float seconds;
+        const char* text;
+    } kCases[] = {
+        {3725.4f, "1h 02m 06s "},
+        {3724.f, "1h 02m 04s "},
+        {14399.6f, "4h 00m 00s "},
+        {14399.f, "3h 59m 59s "},
+        {14340.4f, "3h 59m 01s "},
+        {59.6f, "0h 01m 00s "},
+        {59.f, "0h 00m 59s "},
+        {0.01f, "0h 00m 01s "},
+        {0.f, "0h 00m 00s "},
+        {-3.f, "0h 00m 00s "},
+        {36000.f, "10h 00m 00s "},
+        {86399.99f, "24h 00m 00s "},
+        {1e30f, "2500000000000h 00m 00s "},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Chest::Countdown(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(Chest::Countdown(std::nanf("")), "0h 00m 00s ");
+    for (float s = 0.f; s < 7300.f; s += 0.37f) {
+        const std::string text = Chest::Countdown(s);
+        EXPECT_LT(std::stoi(text.substr(text.find('m') + 2)), 60) << text;
+        EXPECT_LT(std::stoi(text.substr(text.find('h') + 2)), 60) << text;
+    }
 }
 
 // Berlin leaves summer time on the night of 26 October 2024: the chest counts local ticks, as

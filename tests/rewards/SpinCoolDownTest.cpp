@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "../platform/time/LocalTimeZone.h"
 #include "core/SavedKeys.h"
 #include "platform/prefs/Prefs.h"
@@ -14,6 +18,30 @@ int Cash() {
     return GameConfiguration::GetIntegerGameKeyValue("Cash");
 }
 
+// The result line names what collecting pays: the amount in cash, with single spaces, whatever
+// the sector (a big win's thousands separator included).
+TEST(SpinCoolDown, TheResultLineSaysTheCashThatCollectingPays) {
+    const std::vector<int> amounts{150, 5000, 1, 1000000};
+    const char* kLines[] = {"Congrats! You won 150 cash!", "Congrats! You won 5,000 cash!",
+                            "Congrats! You won 1 cash!", "Congrats! You won 1,000,000 cash!"};
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        SCOPED_TRACE(amounts[i]);
+        TestWorld world;
+        UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
+        Wheel w = BuildWheel(world, amounts);
+        SpinTo(world, w, static_cast<int>(i));
+        const std::string line = w.Message();
+        EXPECT_EQ(line, kLines[i]);
+        EXPECT_EQ(line.find("  "), std::string::npos);
+        std::string lower = line;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(lower.find("coin"), std::string::npos);
+        const int before = Cash();
+        w.wheel->RewardCollect();
+        EXPECT_EQ(Cash() - before, amounts[i]);
+    }
+}
+
 TEST(SpinCoolDown, FirstVisitSpinsShowsTheWinAndCollectStartsTheCoolDown) {
     TestWorld world;
     UseFakeClock(world, DateTime::FromLocal(2024, 6, 1, 9));
@@ -25,7 +53,7 @@ TEST(SpinCoolDown, FirstVisitSpinsShowsTheWinAndCollectStartsTheCoolDown) {
 
     SpinTo(world, w, 1);  // 200
     SpinTo(world, w, 4);  // a second spin before collecting: the last one counts
-    EXPECT_EQ(w.Message(), "Congrats! You Won  500");
+    EXPECT_EQ(w.Message(), "Congrats! You won 500 cash!");
     EXPECT_TRUE(w.collect->activeSelf());
     EXPECT_TRUE(w.spinButton->interactable);
 

@@ -103,3 +103,38 @@ TEST(TextFit, EveryAmountOfTheWheelStaysInsideItsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The labels that pop in with an animation: the renderer lays each one out at its final size and
+// draws it scaled, so each must fit its box on one line at that size (a wrapped "+20" over "0"
+// is what a label laid out in its growing box showed).
+TEST(TextFit, ThePopInLabelsFitOnOneLineAtTheirFinalSize) {
+    GamePlayWorld g;
+    LongLivedObjects::Place(g.engine().scenes().persistentScene(), g.content());
+    g.engine().scenes().LoadSceneNow(SceneCatalog::kMainMenu);
+    g.world().Frame();
+    TextMeasure measure;
+    ASSERT_NE(measure.Font(20, false), nullptr) << "the DejaVu fonts are needed";
+    for (const char* path : {"BagRewardButton/BagPrize", "BagCashButton/Caption"}) {
+        SCOPED_TRACE(path);
+        SceneObject* o = nullptr;
+        for (Text* label : g.engine().scenes().FindObjectsOfType<Text>(true)) {
+            SceneObject& candidate = label->gameObject();
+            if (candidate.parent() && candidate.parent()->name + "/" + candidate.name == path) o = &candidate;
+        }
+        ASSERT_NE(o, nullptr);
+        const Text& t = *o->GetComponent<Text>();
+        EXPECT_FALSE(t.text.empty());
+        // Its box at the end of the pop-in (the animated scale back at 1).
+        o->parent()->transform().localScale = {1.f, 1.f, 1.f};
+        const UiRect box = UiTree::FrameOf(*o).screenRect();
+        for (float scale : {1.f, 2.f, 0.75f}) {
+            const int px = std::max(1, int(std::lround(float(t.fontSize) * scale)));
+            EXPECT_LE(measure.Width(t.text, px, t.bold), box.width * scale) << scale;
+            EXPECT_LE(measure.Height(px, t.bold), box.height * scale) << scale;
+        }
+    }
+}
+
+}  // namespace

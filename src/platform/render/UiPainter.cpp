@@ -248,8 +248,11 @@ TextMeasure::Line UiPainter::FitLine(const std::string& text, glm::vec4 rect, co
                                    style.bold, int(std::floor(rect.z * s)), int(std::floor(rect.w * s)));
 }
 
-glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 rect, const TextStyle& style) {
+glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 drawn, const TextStyle& style) {
     const float s = _box.scale();
+    // Laid out at the label's final size, drawn at the size it has now.
+    const glm::vec2 k = style.scale.x > 0.f && style.scale.y > 0.f ? style.scale : glm::vec2(1.f);
+    const glm::vec4 rect{drawn.x, drawn.y, drawn.z / k.x, drawn.w / k.y};
     int px = std::max(1, int(std::lround(style.fontSize * s)));
     const auto align = style.hAlign == HAlign::Left    ? GlTextCache::Align::Left
                        : style.hAlign == HAlign::Right ? GlTextCache::Align::Right
@@ -270,24 +273,24 @@ glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 rect, const Tex
         _signature->Add(align);
     }
     if (!image) {
-        const float x = style.hAlign == HAlign::Left    ? rect.x
-                        : style.hAlign == HAlign::Right ? rect.x + rect.z
-                                                        : rect.x + rect.z * 0.5f;
-        return {x, rect.y + rect.w * 0.5f - style.fontSize * 0.5f, 0.f, float(style.fontSize)};
+        const float x = style.hAlign == HAlign::Left    ? drawn.x
+                        : style.hAlign == HAlign::Right ? drawn.x + drawn.z
+                                                        : drawn.x + drawn.z * 0.5f;
+        return {x, drawn.y + drawn.w * 0.5f - style.fontSize * k.y * 0.5f, 0.f, float(style.fontSize) * k.y};
     }
-    const float w = image->width / s, h = image->height / s;
-    float x = rect.x, y = rect.y;
-    if (style.hAlign == HAlign::Center) x += (rect.z - w) * 0.5f;
-    if (style.hAlign == HAlign::Right) x += rect.z - w;
-    if (style.vAlign == VAlign::Middle) y += (rect.w - h) * 0.5f;
-    if (style.vAlign == VAlign::Bottom) y += rect.w - h;
+    const float w = image->width / s * k.x, h = image->height / s * k.y;
+    float x = drawn.x, y = drawn.y;
+    if (style.hAlign == HAlign::Center) x += (drawn.z - w) * 0.5f;
+    if (style.hAlign == HAlign::Right) x += drawn.z - w;
+    if (style.vAlign == VAlign::Middle) y += (drawn.w - h) * 0.5f;
+    if (style.vAlign == VAlign::Bottom) y += drawn.w - h;
     // Snap to window pixels: glyphs sampled between pixels look blurred.
     x = (std::round(x * s + _box.x) - _box.x) / s;
     y = (std::round(y * s + _box.y) - _box.y) / s;
     Box b;
     b.texture = image->texture->id();
     if (style.shadowColor.a > 0.f) {
-        b.rect = {x + style.shadowOffset.x, y + style.shadowOffset.y, w, h};
+        b.rect = {x + style.shadowOffset.x * k.x, y + style.shadowOffset.y * k.y, w, h};
         b.color = style.shadowColor;
         DrawBox(b);
     }

@@ -49,6 +49,10 @@ public:
         int minFontSize = 0;         // > 0: one line, shrunk down to this size, then cut with "…"; no wrap
         glm::vec4 shadowColor{0.f};  // alpha 0: no shadow
         glm::vec2 shadowOffset{0.f, 2.f};
+        // The label's own scale (a pop-in, a card drawn smaller): the text is laid out (wrapped,
+        // shrunk, cut) in the rect at its final size, the drawn rect divided by this, and then
+        // drawn scaled into the drawn rect, so a label growing in an animation never wraps.
+        glm::vec2 scale{1.f, 1.f};
     };
 
     UiPainter(GlContextToken context, GlTextCache& text, std::string& error);

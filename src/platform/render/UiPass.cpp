@@ -174,7 +174,9 @@ void UiPass::DrawObject(SceneObject& object, const UiFrame& frame, const UiRect&
         text && text->enabled() && !text->text.empty() && rect.z > 0.f && rect.w > 0.f) {
         glm::vec4 colour = text->color;
         if (Selectable* control = ControlOf(object, *text)) colour *= control->CurrentTint();
-        painter.DrawText(text->text, rect, StyleOf(*text, colour));
+        UiPainter::TextStyle style = StyleOf(*text, colour);
+        style.scale = frame.scale;  // sized for the label's final size, whatever its animation
+        painter.DrawText(text->text, rect, style);
     }
     if (auto* field = dynamic_cast<InputField*>(own);
         field && field->isFocused() && std::fmod(now, 1.0) < 0.5) {

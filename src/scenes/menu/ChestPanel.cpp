@@ -1,9 +1,12 @@
 #include "scenes/menu/ChestPanel.h"
 
+#include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
 #include "menu/CanvasMainMenu.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rewards/CashCountUp.h"
 #include "rewards/Chest.h"
 #include "scenes/Palette.h"
 #include "scenes/RewardContent.h"
@@ -21,11 +24,22 @@ ChestPanel ChestPanel::Build(SceneObject& firstScreen, CanvasMainMenu& menu, con
     chest.msToWait = static_cast<float>(rewards.chestWaitHours * 3600.0 * 1000.0);
     // First the chest locks and stores its opening, then the menu pays (its click sound included).
     UiKit::OnClick(button, UiKit::Call(chest, &Chest::ChestClick), UiKit::ClickSound::ByHandler);
+    // The payment counts into the top bar's balance with a tick (the counter is made after the
+    // menu, so its count shows over the menu's own refresh of that label).
+    auto& counter = button.gameObject().AddComponent<CashCountUp>();
+    made.counter = &counter;
     const int cash = rewards.chestCash;
     UiKit::OnClick(
         button,
-        [menu = Ref<CanvasMainMenu>(menu), cash] {
-            if (CanvasMainMenu* m = menu.Get()) m->GiveCashReward(cash);
+        [menu = Ref<CanvasMainMenu>(menu), count = Ref<CashCountUp>(counter), cash] {
+            CanvasMainMenu* m = menu.Get();
+            if (!m) return;
+            const int before = GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kCash);
+            m->GiveCashReward(cash);
+            if (CashCountUp* c = count.Get()) {
+                c->label = m->Cash;
+                c->CountFrom(before);
+            }
         },
         UiKit::ClickSound::ByHandler);
     Text& timer =

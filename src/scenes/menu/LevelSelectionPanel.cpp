@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gameplay/RoundStars.h"
 #include "menu/CanvasMainMenu.h"
 #include "menu/CourtChoice.h"
 #include "menu/LevelSelection.h"
@@ -23,13 +24,7 @@
 #include "scenes/art/IconArt.h"
 
 namespace {
-// How hard a level is, one to three stars: the share of its balls that must score.
-int DifficultyStars(const LevelContent::Level& level) {
-    const float share = level.balls > 0 ? float(level.target) / float(level.balls) : 1.f;
-    return share <= 0.55f ? 1 : share <= 0.7f ? 2 : 3;
-}
-
-// Card i (0-based): its number, and the stars and goal of level i of the content.
+// Card i (0-based): its number, the stars earned on level i and the level's goal.
 Button& LevelCard(SceneObject& strip, int i, LevelSelection& levels, const LevelContent::Level& level) {
     const float w = MainMenuScene::kCardWidth;
     const float centre = 270.f + i * MainMenuScene::kCardSpacing;
@@ -44,7 +39,7 @@ Button& LevelCard(SceneObject& strip, int i, LevelSelection& levels, const Level
     UiKit::Label(card.gameObject(), "LevelWord", {0, 22, w, 40}, "LEVEL", 28, Palette::White, UiKit::Bold);
     UiKit::Label(card.gameObject(), "LevelNumber", {0, 62, w, 110}, std::to_string(i + 1), 96, Palette::White,
                  UiKit::Bold);
-    const int stars = DifficultyStars(level);
+    const int stars = RoundStars::Stored(i);
     for (int k = 0; k < 3; ++k)
         UiKit::Icon(card.gameObject(), "Star" + std::to_string(k + 1), {w / 2 - 66 + k * 44, 180, 44, 44},
                     k < stars ? IconArt::kStar : IconArt::kStarEmpty);
@@ -93,13 +88,20 @@ LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMe
     for (int i = 0; i < n; ++i)
         made.cards.emplace_back(LevelCard(content, i, levels, levelContent.levels[static_cast<size_t>(i)]));
 
+    // The scrollbar: the track is painted on a child, so a press on the bar (which draws a
+    // pressed control a little smaller) never shrinks the track under the thumb; the thumb slides
+    // in an area inset in the track, spanned between its anchors with no width of its own on top,
+    // and is painted flat (no control's face and drop shadow), so it stays inside the track at
+    // either end.
     SceneObject& barObject = UiKit::Box(panel, "LevelScrollbar", {70, 650, 400, 22});
-    UiKit::Paint(barObject, Palette::Track);
     auto& bar = barObject.AddComponent<Scrollbar>();
-    // The scrollbar spans the handle between its anchors: no width of its own on top, so it
-    // stays on the track at either end.
-    SceneObject& handle = UiKit::Box(barObject, "LevelScrollbarHandle", {0, 0, 0, 22});
-    bar.targetGraphic = &UiKit::Paint(handle, Palette::Gold);
+    SceneObject& track = UiKit::Box(barObject, "LevelScrollbarTrack", {0, 0, 400, 22});
+    UiKit::Paint(track, Palette::Track, false);
+    constexpr float kInset = LevelSelectionPanel::kThumbInset;
+    SceneObject& area =
+        UiKit::Box(track, "LevelScrollbarArea", {kInset, kInset, 400 - 2 * kInset, 22 - 2 * kInset});
+    SceneObject& handle = UiKit::Box(area, "LevelScrollbarHandle", {0, 0, 0, 22 - 2 * kInset});
+    UiKit::Paint(handle, Palette::Gold, false);
     bar.handleRect = &RectTransform::Of(handle);
     scroll.horizontalScrollbar = &bar;
 

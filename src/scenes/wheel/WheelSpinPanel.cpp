@@ -18,7 +18,7 @@ void Lines(SceneObject& ui, WheelController& wheel) {
     title.bold = true;
 
     Text& message = UiKit::Label(ui, "RewardText", W::kTop, {0.f, 735.f}, {520.f, 48.f},
-                                 "Spin the wheel for free coins!", 25);
+                                 "Spin the wheel for free cash!", 25);
     message.bold = true;
     wheel.rewardText = &message.gameObject();
 
