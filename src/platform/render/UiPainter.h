@@ -49,6 +49,8 @@ public:
         int minFontSize = 0;         // > 0: one line, shrunk down to this size, then cut with "…"; no wrap
         glm::vec4 shadowColor{0.f};  // alpha 0: no shadow
         glm::vec2 shadowOffset{0.f, 2.f};
+        glm::vec4 outlineColor{0.f};  // alpha 0: no outline
+        float outlineWidth = 0.f;     // reference pixels round the letters
     };
 
     UiPainter(GlContextToken context, GlTextCache& text, std::string& error);
