@@ -19,7 +19,7 @@ class Text;
 // win and loss panels with their buttons. The win and loss panels tell the round's story
 // (RoundSummary): the level, the goals against the target, the cash won and the balance, or what
 // to try next time; the revive offer shows the two balls it gives. The player's badge sits in the
-// top band too (LevelBadge).
+// top band too (LevelBadge). Under the meter, the first rounds' hint (FirstThrowHint).
 class GamePlayHud {
 public:
     // Names of the controls, for scripted clicks and the autoplayer.
@@ -45,7 +45,8 @@ public:
     std::vector<Ref<SceneObject>> ballIcons;
     Ref<SceneObject> meter;
     Ref<SceneObject> early, perfect, late;
-    Ref<SceneObject> goalPop;  // a goal's "+1"
+    Ref<SceneObject> goalPop;    // a goal's "+1"
+    Ref<SceneObject> throwHint;  // "Tap when the needle is in the green", under the meter
     Ref<SceneObject> pausePanel, revivePanel, levelComplPanel, levelFailPanel;
     Ref<Button> pause, resume, pauseHome, reviveAd, reviveDecline, next, winHome, retry, failHome;
 
