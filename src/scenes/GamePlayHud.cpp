@@ -150,14 +150,13 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
     sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, MeterBands::kSweepStart,
                                                     MeterBands::kSweepEnd));
     // Under the meter while a ball waits, until the first perfect throw (FirstThrowHint).
-    Text& hint = Edged(UiKit::Label(meter, "Hint", kBottom, {0.f, 22.f}, {520.f, 28.f},
-                                    "Tap when the needle is in the green", 22),
-                       3.f);
+    Text& hint = UiKit::Label(meter, "Hint", kBottom, {0.f, 22.f}, {520.f, 28.f},
+                              "Tap when the needle is in the green", 22);
+    Edged(hint, 3.f);
     hint.bold = true;
     hint.ShrinkToFit();
     auto& firstRounds = meter.AddComponent<FirstThrowHint>();
     firstRounds.hint = hint.gameObject();
-    hud.throwHint = hint.gameObject();
     meter.SetActive(false);
     hud.meter = meter;
 
@@ -167,9 +166,9 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
     hud.perfect->GetComponent<FlashLabel>()->shown.AddListener(firstRounds, &FirstThrowHint::PerfectThrow);
 
     // A goal's "+1", moved over the ring when it pops (ScorePop).
-    Text& pop = Edged(UiKit::Label(hudCanvas, "GoalPop", kTopLeft, {270.f, 400.f}, {300.f, 90.f}, "+1", 64,
-                                   Palette::PrizeGold),
-                      4.f);
+    Text& pop = UiKit::Label(hudCanvas, "GoalPop", kTopLeft, {270.f, 400.f}, {300.f, 90.f}, "+1", 64,
+                             Palette::PrizeGold);
+    Edged(pop, 4.f);
     pop.bold = true;
     pop.gameObject().AddComponent<FlashLabel>().seconds = 0.9f;
     pop.gameObject().SetActive(false);

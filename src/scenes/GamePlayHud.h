@@ -45,8 +45,7 @@ public:
     std::vector<Ref<SceneObject>> ballIcons;
     Ref<SceneObject> meter;
     Ref<SceneObject> early, perfect, late;
-    Ref<SceneObject> goalPop;    // a goal's "+1"
-    Ref<SceneObject> throwHint;  // "Tap when the needle is in the green", under the meter
+    Ref<SceneObject> goalPop;  // a goal's "+1"
     Ref<SceneObject> pausePanel, revivePanel, levelComplPanel, levelFailPanel;
     Ref<Button> pause, resume, pauseHome, reviveAd, reviveDecline, next, winHome, retry, failHome;
 
