@@ -54,6 +54,7 @@ public:
     static constexpr const char* kClickSound = "ClickSound";
     static constexpr const char* kPrivacy = "Privacy";
     static constexpr const char* kConsent = "Consent";
+    static constexpr const char* kThrowHintSeen = "Hint_FirstPerfect";  // 1 after the first perfect throw
     // The profile.
     static constexpr const char* kProfileSaved = "Firstshow";
     static constexpr const char* kAvatar = "avatar";

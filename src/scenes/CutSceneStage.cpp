@@ -112,11 +112,11 @@ void CutSceneStage::DressWin(SceneObject& cut, SceneObject& camera) {
     Title(canvas, "WinTitle", 200.f, "LEVEL COMPLETE", 52, Palette::Gold);
     auto& summary = canvas.AddComponent<RoundSummary>();
     summary.levelLabel = &Title(canvas, "WinLevel", 262.f, "", 30, Palette::White);
-    // The cash coming in: the coin, the balance counting up and the reward beside it.
+    // The cash coming in: the banknote, the balance counting up and the reward beside it.
     SceneObject& cash = UiKit::Box(canvas, "WinCash", kTop, {0.f, 330.f}, {300.f, 70.f});
     UiKit::Picture(cash, "Back", kCentre, {0.f, 0.f}, {300.f, 70.f}, Palette::HudBack);
     UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {40.f, 0.f}, {50.f, 50.f}, Palette::White).sprite =
-        Sprite::Generated("Coin", IconArt::kGold);
+        Sprite::Generated("Cash", IconArt::kCash);
     win.cash = &UiKit::Label(cash, "Balance", kCentre, {-10.f, 0.f}, {140.f, 64.f}, "0", 40);
     win.cash->bold = true;
     UiKit::Label(cash, "Reward", {1.f, 0.5f}, {-50.f, 0.f}, {90.f, 50.f},

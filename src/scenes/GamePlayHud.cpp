@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/MeterBands.h"
+#include "gameplay/FirstThrowHint.h"
 #include "gameplay/FlashLabel.h"
 #include "gameplay/GamePlayImageShow.h"
 #include "gameplay/GameUI.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
@@ -58,8 +60,17 @@ void AddButtons(SceneObject& panel, GamePlayHud& hud, std::initializer_list<Pane
     }
 }
 
+// Lettering over the court (no plate behind it) gets the HUD's dark edge, `width` pixels wide,
+// so it reads on either court whatever is behind it.
+Text& Edged(Text& label, float width) {
+    auto& outline = label.gameObject().AddComponent<Outline>();
+    outline.colour = Palette::HudEdge;
+    outline.width = width;
+    return label;
+}
+
 SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text, glm::vec4 colour, float y) {
-    Text& label = UiKit::Label(canvas, name, kBottom, {0.f, y}, {400.f, 56.f}, text, 48, colour);
+    Text& label = Edged(UiKit::Label(canvas, name, kBottom, {0.f, y}, {400.f, 56.f}, text, 48, colour), 3.5f);
     label.bold = true;
     label.gameObject().AddComponent<FlashLabel>().seconds = 1.2f;
     label.gameObject().SetActive(false);
@@ -68,7 +79,8 @@ SceneObject& GradeLabel(SceneObject& canvas, const char* name, const char* text,
 
 // The top band, under the banner: the pause button (on a canvas of its own that the cut-scenes
 // leave up, so the round can be paused from any state), the player's badge beside it (placed by
-// LevelBadge), the goal counter in the middle and the cash on the right.
+// LevelBadge), the goal counter in the middle and the cash on the right, with the banknote the
+// menu shows cash with (the gold coin is the gold counter's).
 void BuildTopBand(Scene& scene, SceneObject& hudCanvas, GamePlayHud& hud) {
     const float y = GamePlayHud::kTopBandCentre;
     SceneObject& pauseCanvas = UiKit::MakeCanvas(scene, "PauseCanvas", 6).gameObject();
@@ -84,21 +96,28 @@ void BuildTopBand(Scene& scene, SceneObject& hudCanvas, GamePlayHud& hud) {
 
     SceneObject& cash = UiKit::Box(hudCanvas, "Cash", kTopRight, {-72.f, y}, {128.f, 56.f});
     UiKit::Picture(cash, "Back", kCentre, {0.f, 0.f}, {128.f, 56.f}, Palette::HudBack);
-    UiKit::Picture(cash, "Coin", {0.f, 0.5f}, {24.f, 0.f}, {36.f, 36.f}, Palette::White).sprite =
-        Sprite::Generated("Coin", IconArt::kGold);
+    UiKit::Picture(cash, "CashIcon", {0.f, 0.5f}, {26.f, 0.f}, {44.f, 44.f}, Palette::White).sprite =
+        Sprite::Generated("Cash", IconArt::kCash);
     Text& cashLabel = UiKit::Label(cash, "Amount", kCentre, {18.f, 0.f}, {84.f, 52.f}, "0", 28);
     cashLabel.ShrinkToFit(8);
     cashLabel.gameObject().AddComponent<ScoreManager>();
 }
 
 // The bottom band: the timing meter (the grade of a throw shows where the meter was, since the
-// meter hides at the press) over the balls left, "n/N" and a row of icons, each with a mark
-// while its ball is still to throw.
+// meter hides at the press) with the first rounds' hint under it, over the balls left, "n/N"
+// and a row of icons, each with a mark while its ball is still to throw. The lettering is edged.
 void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount) {
     const float meterY = GamePlayHud::kMeterCentre - 960.f;
-    SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -52.f}, {500.f, 70.f});
-    hud.chanceText = &UiKit::Label(balls, "ChanceText", {0.f, 0.5f}, {40.f, 0.f}, {50.f, 60.f}, "0", 40);
-    hud.fixedText = &UiKit::Label(balls, "FixedText", {0.f, 0.5f}, {85.f, 0.f}, {50.f, 60.f}, "/0", 30);
+    SceneObject& balls = UiKit::Box(hudCanvas, "Balls", kBottom, {0.f, -44.f}, {500.f, 70.f});
+    // "n" ends where "/N" begins.
+    hud.chanceText =
+        &Edged(UiKit::Label(balls, "ChanceText", {0.f, 0.5f}, {39.f, 0.f}, {50.f, 60.f}, "0", 40), 3.f);
+    hud.chanceText->alignment = TextAnchor::MiddleRight;
+    hud.chanceText->bold = true;
+    hud.fixedText =
+        &Edged(UiKit::Label(balls, "FixedText", {0.f, 0.5f}, {91.f, 0.f}, {50.f, 60.f}, "/0", 30), 3.f);
+    hud.fixedText->alignment = TextAnchor::MiddleLeft;
+    hud.fixedText->bold = true;
     for (int i = 0; i < ballIconCount; ++i) {
         Image& icon = UiKit::Picture(balls, "Ball" + std::to_string(i), {0.f, 0.5f}, {140.f + 38.f * i, 0.f},
                                      {34.f, 34.f}, Palette::White);
@@ -132,16 +151,26 @@ void BuildBottomBand(SceneObject& hudCanvas, GamePlayHud& hud, int ballIconCount
     auto& sweep = meter.AddComponent<Animator>();
     sweep.AddClip(std::make_unique<SliderSweepClip>(GamePlayHud::kMeterPeriod, MeterBands::kSweepStart,
                                                     MeterBands::kSweepEnd));
+    // Under the meter while a ball waits, until the first perfect throw (FirstThrowHint).
+    Text& hint = UiKit::Label(meter, "Hint", kBottom, {0.f, 22.f}, {520.f, 28.f},
+                              "Tap when the needle is in the green", 22);
+    Edged(hint, 3.f);
+    hint.bold = true;
+    hint.ShrinkToFit();
+    auto& firstRounds = meter.AddComponent<FirstThrowHint>();
+    firstRounds.hint = hint.gameObject();
     meter.SetActive(false);
     hud.meter = meter;
 
     hud.early = GradeLabel(hudCanvas, "Early", "Early!", Palette::Early, meterY);
     hud.perfect = GradeLabel(hudCanvas, "Perfect", "Perfect!", Palette::Perfect, meterY);
     hud.late = GradeLabel(hudCanvas, "Late", "Late!", Palette::Late, meterY);
+    hud.perfect->GetComponent<FlashLabel>()->shown.AddListener(firstRounds, &FirstThrowHint::PerfectThrow);
 
     // A goal's "+1", moved over the ring when it pops (ScorePop).
     Text& pop = UiKit::Label(hudCanvas, "GoalPop", kTopLeft, {270.f, 400.f}, {300.f, 90.f}, "+1", 64,
                              Palette::PrizeGold);
+    Edged(pop, 4.f);
     pop.bold = true;
     pop.gameObject().AddComponent<FlashLabel>().seconds = 0.9f;
     pop.gameObject().SetActive(false);

@@ -20,7 +20,8 @@ class WinStars;
 // win and loss panels with their buttons. The win and loss panels tell the round's story
 // (RoundSummary): the level, the round's stars (WinStars), the goals against the target, the cash
 // won and the balance, or what to try next time; the revive offer shows the two balls it gives.
-// The player's badge sits in the top band too (LevelBadge).
+// The player's badge sits in the top band too (LevelBadge). Under the meter, the first rounds'
+// hint (FirstThrowHint).
 class GamePlayHud {
 public:
     // Names of the controls, for scripted clicks and the autoplayer.

@@ -29,6 +29,8 @@ struct Palette {
     static constexpr glm::vec4 Early{0.95f, 0.8f, 0.2f, 1.f};
     static constexpr glm::vec4 Perfect{0.25f, 0.85f, 0.35f, 1.f};
     static constexpr glm::vec4 Late{0.9f, 0.3f, 0.25f, 1.f};
+    // The dark edge round the HUD's lettering over the court (Outline): any court, any colour.
+    static constexpr glm::vec4 HudEdge{0.03f, 0.04f, 0.1f, 1.f};
 
     // Backgrounds: the menu's dialogs and cards, the level's panels, bars and shades.
     static constexpr glm::vec4 Clear{0.f, 0.f, 0.f, 0.f};

@@ -294,6 +294,16 @@ glm::vec4 UiPainter::DrawText(const std::string& text, glm::vec4 drawn, const Te
         b.color = style.shadowColor;
         DrawBox(b);
     }
+    if (style.outlineColor.a > 0.f && style.outlineWidth > 0.f) {
+        // The letters stamped round a circle under them: a solid edge as wide as asked.
+        b.color = style.outlineColor;
+        constexpr int kStamps = 16;
+        for (int i = 0; i < kStamps; ++i) {
+            const float angle = 6.2831853f * float(i) / float(kStamps), r = style.outlineWidth;
+            b.rect = {x + r * std::cos(angle), y + r * std::sin(angle), w, h};
+            DrawBox(b);
+        }
+    }
     b.rect = {x, y, w, h};
     b.color = style.color;
     DrawBox(b);

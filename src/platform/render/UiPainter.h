@@ -53,6 +53,8 @@ public:
         // shrunk, cut) in the rect at its final size, the drawn rect divided by this, and then
         // drawn scaled into the drawn rect, so a label growing in an animation never wraps.
         glm::vec2 scale{1.f, 1.f};
+        glm::vec4 outlineColor{0.f};  // alpha 0: no outline
+        float outlineWidth = 0.f;     // reference pixels round the letters
     };
 
     UiPainter(GlContextToken context, GlTextCache& text, std::string& error);

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -46,6 +47,11 @@ UiPainter::TextStyle StyleOf(const Text& t, glm::vec4 colour) {
     // Light lettering gets a soft shadow so it reads over the busy 3D picture.
     const float luminance = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
     if (luminance > 0.7f) s.shadowColor = {0.f, 0.f, 0.f, 0.35f * colour.a};
+    if (const Outline* outline = t.GetComponent<Outline>(); outline && outline->enabled()) {
+        s.outlineColor = outline->colour;
+        s.outlineColor.a *= colour.a;
+        s.outlineWidth = outline->width;
+    }
     return s;
 }
 
