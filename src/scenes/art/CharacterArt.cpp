@@ -1,6 +1,7 @@
 #include "scenes/art/CharacterArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -106,34 +107,48 @@ void BuildBody(SceneObject& root, CharacterArt::Parts& p) {
     p.shirt = shirt;
 }
 
-// The hair of each style: a cap over the head, the mohawk's crest on top of it.
+// The hair of each style, in the head mesh: a cap over the head, the mohawk's crest on top of it.
+struct HairShape {
+    const char* name;
+    glm::vec3 position, scale;
+};
+struct HairRow {
+    CharacterArt::Hair style;
+    std::array<HairShape, 2> shapes;
+    size_t count;
+};
+constexpr std::array<HairRow, 4> kHair{{
+    {CharacterArt::Hair::Crop, {{{"Hair", {0.f, 0.15f, -0.015f}, {1.06f, 0.78f, 1.06f}}}}, 1},
+    {CharacterArt::Hair::Buzz, {{{"Hair", {0.f, 0.13f, -0.01f}, {1.02f, 0.7f, 1.02f}}}}, 1},
+    {CharacterArt::Hair::Afro, {{{"Hair", {0.f, 0.2f, -0.03f}, {1.45f, 1.15f, 1.4f}}}}, 1},
+    {CharacterArt::Hair::Mohawk,
+     {{{"Hair", {0.f, 0.12f, -0.01f}, {1.01f, 0.66f, 1.01f}},
+       {"Crest", {0.f, 0.24f, -0.02f}, {0.28f, 0.62f, 1.12f}}}},
+     2},
+}};
+constexpr float kHeadRadius = 0.135f;  // of the head mesh, which the hair shapes scale
+constexpr float kHeadPivot = 1.73f;    // above the feet: the hips, the torso and the head's pivots
+constexpr float kFaceTop = 0.1f + kHeadRadius;
+
+const HairRow& HairOf(CharacterArt::Hair style) {
+    for (const HairRow& row : kHair)
+        if (row.style == style) return row;
+    return kHair.front();
+}
+
 void BuildHair(SceneObject& head, CharacterArt::Hair style, const std::shared_ptr<Material>& hair) {
-    using Hair = CharacterArt::Hair;
-    const Meshes& m = M();
-    switch (style) {
-        case Hair::Crop:
-            Shape(head, "Hair", m.head, hair, {0.f, 0.15f, -0.015f}, {1.06f, 0.78f, 1.06f});
-            break;
-        case Hair::Buzz:
-            Shape(head, "Hair", m.head, hair, {0.f, 0.13f, -0.01f}, {1.02f, 0.7f, 1.02f});
-            break;
-        case Hair::Afro:
-            Shape(head, "Hair", m.head, hair, {0.f, 0.2f, -0.03f}, {1.45f, 1.15f, 1.4f});
-            break;
-        case Hair::Mohawk:
-            Shape(head, "Hair", m.head, hair, {0.f, 0.12f, -0.01f}, {1.01f, 0.66f, 1.01f});
-            Shape(head, "Crest", m.head, hair, {0.f, 0.24f, -0.02f}, {0.28f, 0.62f, 1.12f});
-            break;
-    }
+    const HairRow& row = HairOf(style);
+    for (size_t i = 0; i < row.count; ++i)
+        Shape(head, row.shapes[i].name, M().head, hair, row.shapes[i].position, row.shapes[i].scale);
 }
 
 // The neck, the face, the hair and the eyes.
 void BuildHead(CharacterArt::Parts& p, const CharacterArt::Look& look, const Materials& own) {
     const Meshes& m = M();
-    SceneObject& head = Part(*p.torso, "Head", {0.f, 0.72f, 0.f});
+    SceneObject& head = Part(*p.torso, "Head", {0.f, 0.72f, 0.f});  // kHeadPivot above the feet
     p.head = head;
     Shape(head, "Neck", m.forearm, p.skinMaterial, {0.f, -0.08f, 0.f}, {1.3f, 0.5f, 1.3f});
-    Shape(head, "Face", m.head, p.skinMaterial, {0.f, 0.1f, 0.f});
+    Shape(head, "Face", m.head, p.skinMaterial, {0.f, 0.1f, 0.f});  // its top: kFaceTop
     BuildHair(head, look.hairStyle, own.hair);
     Shape(head, "EyeL", m.eye, own.eyes, {-0.045f, 0.11f, 0.125f});
     Shape(head, "EyeR", m.eye, own.eyes, {0.045f, 0.11f, 0.125f});
@@ -329,6 +344,19 @@ void CharacterArt::Apply(const Parts& p, Pose pose, float t) {
     Turn(p.legR, {-a.kneeBend * 0.5f, 0.f, 2.f});
     Turn(p.kneeL, {a.kneeBend, 0.f, 0.f});
     Turn(p.kneeR, {a.kneeBend, 0.f, 0.f});
+}
+
+float CharacterArt::Top(const Look& look) {
+    float top = kFaceTop;
+    const HairRow& row = HairOf(look.hairStyle);
+    for (size_t i = 0; i < row.count; ++i)
+        top = std::max(top, row.shapes[i].position.y + kHeadRadius * row.shapes[i].scale.y);
+    return look.height * (kHeadPivot + top);
+}
+
+void CharacterArt::FitUnder(const Parts& parts, const Look& look, float room) {
+    const float top = Top(look);
+    if (top > room && parts.root) parts.root->transform().localScale *= room / top;
 }
 
 glm::vec3 CharacterArt::BallHoldPoint(Pose pose, float t) {

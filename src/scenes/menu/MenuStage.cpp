@@ -19,6 +19,11 @@
 #include "scenes/art/CharacterArt.h"
 #include "scenes/menu/EquippedCharacter.h"
 
+namespace {
+// The tallest the player on show may stand, so the hair stays under the menu's title.
+constexpr float kRoom = 1.93f;
+}  // namespace
+
 MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     MenuStage st;
     SceneObject& cameraObject = s.CreateObject("MainMenuCamera");
@@ -55,8 +60,10 @@ MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     auto& equipped = pivot.AddComponent<EquippedCharacter>();
     const int count = std::max(1, static_cast<int>(shop.characters.size()));
     for (int c = 0; c < count; ++c) {
+        const CharacterArt::Look look = ShopLook::LookOf(shop, c);
         const CharacterArt::Parts model =
-            CharacterArt::Build(pivot, ShopLook::LookOf(shop, c), ("Character" + std::to_string(c)).c_str());
+            CharacterArt::Build(pivot, look, ("Character" + std::to_string(c)).c_str());
+        CharacterArt::FitUnder(model, look, kRoom);
         model.root->AddComponent<ShoeSelect>().shoe = model.shoes;
         equipped.models.push_back(model.root);
     }
