@@ -18,6 +18,7 @@
 #include "scenes/ShopLook.h"
 #include "scenes/art/CharacterArt.h"
 #include "scenes/menu/EquippedCharacter.h"
+#include "scenes/menu/GoldBurst.h"
 
 namespace {
 // The tallest the player on show may stand, so the hair stays under the menu's title.
@@ -73,13 +74,6 @@ MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
 
     SceneObject& burst = s.CreateObject("RewardParticles");
     burst.transform().localPosition = {0.f, 1.6f, -1.5f};
-    auto& particle = burst.AddComponent<ParticleSystem>();
-    particle.burstCount = 60;
-    particle.startSpeed = 3.f;
-    particle.startLifetime = 1.2f;
-    particle.gravityModifier = 0.5f;
-    particle.startColor = Palette::Gold;
-    particle.useUnscaledTime = true;
-    st.particle = &particle;
+    st.particle = &GoldBurst{.count = 60, .speed = 3.f, .lifetime = 1.2f, .gravity = 0.5f}.AddTo(burst);
     return st;
 }

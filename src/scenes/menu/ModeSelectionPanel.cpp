@@ -15,12 +15,18 @@
 #include "scenes/art/IconArt.h"
 
 namespace {
+// The courts' buttons share the card's width: 24 from its edges, 16 apart (208 wide for two).
+constexpr float kCardWidth = 480.f, kMargin = 24.f, kGap = 16.f;
+constexpr float kButtonWidth =
+    (kCardWidth - 2.f * kMargin - kGap * static_cast<float>(CourtChoice::kCourts.size() - 1)) /
+    static_cast<float>(CourtChoice::kCourts.size());
+
 // The gold frame round the chosen court's button and its "CHOSEN" tag; made before the button,
 // so it is drawn behind it. CourtChoice shows it on the chosen court only.
 SceneObject& ChosenMark(SceneObject& card, const std::string& court, float x) {
-    SceneObject& mark = UiKit::Box(card, court + "Chosen", {x - 6, 84, 220, 262});
+    SceneObject& mark = UiKit::Box(card, court + "Chosen", {x - 6, 84, kButtonWidth + 12, 262});
     UiKit::Paint(mark, Palette::Gold, false);
-    SceneObject& tag = UiKit::Box(mark, court + "ChosenTag", {50, -22, 120, 28});
+    SceneObject& tag = UiKit::Box(mark, court + "ChosenTag", {(kButtonWidth + 12 - 120) / 2, -22, 120, 28});
     UiKit::Paint(tag, Palette::Gold, false);
     UiKit::Label(tag, court + "ChosenText", {0, 0, 120, 28}, "CHOSEN", 18, Palette::Ink, UiKit::Bold);
     return mark;
@@ -29,10 +35,10 @@ SceneObject& ChosenMark(SceneObject& card, const std::string& court, float x) {
 // A court's big button: the court's picture over its name. Free courts are green, the others blue.
 Button& CourtButton(SceneObject& card, const CourtChoice::ModeButton& face, float x) {
     const std::string court = face.object;
-    Button& b = UiKit::MakeButton(card, court + "Button", {x, 90, 208, 250}, "",
+    Button& b = UiKit::MakeButton(card, court + "Button", {x, 90, kButtonWidth, 250}, "",
                                   face.fee == 0 ? Palette::Green : Palette::Blue);
-    UiKit::Icon(b.gameObject(), court + "Picture", {44, 30, 120, 120}, face.picture);
-    UiKit::Label(b.gameObject(), court + "Name", {0, 164, 208, 40}, face.caption, 28, Palette::White,
+    UiKit::Icon(b.gameObject(), court + "Picture", {(kButtonWidth - 120) / 2, 30, 120, 120}, face.picture);
+    UiKit::Label(b.gameObject(), court + "Name", {0, 164, kButtonWidth, 40}, face.caption, 28, Palette::White,
                  UiKit::Bold);
     return b;
 }
@@ -42,15 +48,15 @@ Button& CourtButton(SceneObject& card, const CourtChoice::ModeButton& face, floa
 void FeeLines(Button& button, const CourtChoice::Row& row, CourtChoice::Marks& marks) {
     const std::string court = row.button.object;
     const std::string fee = CourtChoice::FeeLabel(row.court);
-    SceneObject& priceTag = UiKit::Box(button.gameObject(), court + "PriceTag", {0, 200, 208, 42});
+    SceneObject& priceTag = UiKit::Box(button.gameObject(), court + "PriceTag", {0, 200, kButtonWidth, 42});
     UiKit::Icon(priceTag, court + "PriceIcon", {8, 7, 30, 30}, IconArt::kCash);
-    UiKit::Label(priceTag, court + "Price", {42, 4, 164, 34}, fee, 18, Palette::Gold, UiKit::Bold,
-                 TextAnchor::MiddleLeft);
-    SceneObject& shortTag = UiKit::Box(button.gameObject(), court + "ShortTag", {0, 200, 208, 42});
-    UiKit::Icon(shortTag, court + "Lock", {140, -176, 48, 48}, IconArt::kLock);
+    UiKit::Label(priceTag, court + "Price", {42, 4, kButtonWidth - 44, 34}, fee, 18, Palette::Gold,
+                 UiKit::Bold, TextAnchor::MiddleLeft);
+    SceneObject& shortTag = UiKit::Box(button.gameObject(), court + "ShortTag", {0, 200, kButtonWidth, 42});
+    UiKit::Icon(shortTag, court + "Lock", {kButtonWidth - 68, -176, 48, 48}, IconArt::kLock);
     UiKit::Icon(shortTag, court + "ShortIcon", {8, 7, 30, 30}, IconArt::kCash);
-    UiKit::Label(shortTag, court + "Short", {42, 4, 164, 34}, fee, 18, Palette::Gold, UiKit::Bold,
-                 TextAnchor::MiddleLeft);
+    UiKit::Label(shortTag, court + "Short", {42, 4, kButtonWidth - 44, 34}, fee, 18, Palette::Gold,
+                 UiKit::Bold, TextAnchor::MiddleLeft);
     marks.button = &button;
     marks.price = &priceTag;
     marks.shortOf = &shortTag;
@@ -65,7 +71,7 @@ std::vector<size_t> FromTheLeft() {
 }
 
 float LeftOf(const CourtChoice::Row& row) {
-    return 24.f + 224.f * static_cast<float>(row.button.place);
+    return kMargin + (kButtonWidth + kGap) * static_cast<float>(row.button.place);
 }
 }  // namespace
 
@@ -92,8 +98,8 @@ ModeSelectionPanel ModeSelectionPanel::Build(SceneObject& canvas, CanvasMainMenu
         if (row.button.fee == 0) {
             UiKit::OnClick(
                 button, [court] { CourtChoice::Store(court); }, Sound::First);
-            UiKit::Label(button.gameObject(), std::string(row.button.object) + "Price", {0, 204, 208, 34},
-                         "FREE", 24, Palette::White, UiKit::Bold);
+            UiKit::Label(button.gameObject(), std::string(row.button.object) + "Price",
+                         {0, 204, kButtonWidth, 34}, "FREE", 24, Palette::White, UiKit::Bold);
             continue;
         }
         // A court with a fee takes it on every paid press; the button can be pressed while the
