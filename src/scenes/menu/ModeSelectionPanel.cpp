@@ -66,7 +66,9 @@ void FeeLines(Button& button, const CourtChoice::Row& row, CourtChoice::Marks& m
 std::vector<size_t> FromTheLeft() {
     std::vector<size_t> rows(CourtChoice::kCourts.size());
     for (size_t i = 0; i < rows.size(); ++i) rows[i] = i;
-    std::ranges::sort(rows, {}, [](size_t i) { return CourtChoice::kCourts[i].button.place; });
+    std::sort(rows.begin(), rows.end(), [](size_t a, size_t b) {
+        return CourtChoice::kCourts[a].button.place < CourtChoice::kCourts[b].button.place;
+    });
     return rows;
 }
 
