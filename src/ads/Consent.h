@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SavedKeys.h"
 #include "platform/adsdk/ConsentAnswer.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -25,7 +26,7 @@ public:
         need("MainMenuCamera", MainMenuCamera);
     }
 
-    static inline const std::string kConsentKey = "Consent";
+    static inline const std::string kConsentKey = SavedKeys::kConsent;
 
     void Start() override;
     // Bound to the dialogue's yes and no buttons.

@@ -4,6 +4,7 @@
 
 #include "core/GameConfiguration.h"
 #include "core/Preferences.h"
+#include "core/SavedKeys.h"
 #include "customization/Character_BallCustomization.h"
 #include "customization/ItemCategory.h"
 #include "menu/LevelSelection.h"
@@ -56,7 +57,7 @@ void MenuAutoplayer::PlayLevelSelection(Engine& engine, const std::string&) {
     // The card after the one pressed last; a stored level that is no card (a tampered save) was
     // not pressed, so the strip starts again from the first card.
     const int last = Preferences::Instance().Level();
-    const bool pressedBefore = _levelsStarted > 0 || Prefs::HasKey("_Level");
+    const bool pressedBefore = _levelsStarted > 0 || Prefs::HasKey(SavedKeys::kPrefsLevel);
     const int target = pressedBefore && last >= 0 && last < n ? (last + 1) % n : 0;
     const int centred = bar ? static_cast<int>(std::lround(bar->value() * (n - 1))) : target;
     const bool settled =
@@ -74,7 +75,7 @@ void MenuAutoplayer::PlayLevelSelection(Engine& engine, const std::string&) {
 }
 
 bool MenuAutoplayer::WheelCanBeSpun(Engine& engine) const {
-    if (Prefs::GetInt("SpinRewardCollected") != 1) return true;
+    if (Prefs::GetInt(SavedKeys::kSpinRewardCollected) != 1) return true;
     // Cooling down: free again a day after the stored collection (the wheel's own timer clears
     // the flag once it sees that).
     const auto collected = DateTime::TryParseBinaryText(Constants::GetSpinDailyBonusLastTime());
@@ -176,7 +177,7 @@ void MenuAutoplayer::Press(Engine& engine, const std::string& name) {
 }
 
 void MenuAutoplayer::PickAvatar(Engine& engine, const std::string& next) {
-    if (Prefs::HasKey("avatar")) {
+    if (Prefs::HasKey(SavedKeys::kAvatar)) {
         Click(engine, next);
         return;
     }
@@ -196,7 +197,7 @@ void MenuAutoplayer::TypeName(Engine& engine, const std::string& save) {
 
 void MenuAutoplayer::ClaimDay(Engine& engine, const std::string& close) {
     Daily* daily = Daily::instance.Get();
-    const int next = Prefs::GetInt("LastDay");
+    const int next = Prefs::GetInt(SavedKeys::kDaysClaimed);
     // The day count is saved state: a tampered one (below zero, past the week) has no button.
     const bool claim = !_claimedThisVisit && daily && next >= 0 &&
                        next < static_cast<int>(daily->Rewardbuttons.size()) && daily->Rewardbuttons[next] &&
@@ -211,7 +212,7 @@ void MenuAutoplayer::PlayMainButtons(Engine& engine, const std::string& play) {
     bool claimable = false;
     if (daily)
         for (int n = 1; n <= Daily::kDays; ++n) claimable = claimable || daily->DayState(n) == 1;
-    const int claimed = Prefs::GetInt("LastDay");
+    const int claimed = Prefs::GetInt(SavedKeys::kDaysClaimed);
     if (claimable && !_claimedThisVisit && claimed >= 0 && claimed < Daily::kDays) {
         Click(engine, "DailyRewardButton");
         return;

@@ -1,6 +1,7 @@
 #include "customization/CharacterCarousel.h"
 
 #include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
 #include "core/SoundsManager.h"
 #include "platform/app/Debug.h"
 #include "platform/engine/SceneObject.h"
@@ -48,7 +49,7 @@ void CharacterCarousel::Start() {
 
 void CharacterCarousel::OnEnable() {
     if (!_traits.setUpOnStart) return;
-    if (Character* c = Shown()) Prefs::SetInt("CarsPrice", c->price);
+    if (Character* c = Shown()) Prefs::SetInt(SavedKeys::kCarsPrice, c->price);
 }
 
 void CharacterCarousel::ConfirmCharacter() {

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/GameConfiguration.h"
+#include "core/SavedKeys.h"
 #include "core/SoundsManager.h"
 #include "customization/KitPanelSwitch.h"
 #include "platform/app/Debug.h"
@@ -47,7 +48,7 @@ void MainMenuManager::Start() {
     for (Bikes& item : PlayerButt)
         if (Prefs::GetInt(item.name + "Pressed") == 1) item.adsToUnlock = Prefs::GetInt(item.name + "ads");
     BikeLockCheck();
-    OnClickBike(Prefs::HasKey("SelectedBike") ? Prefs::GetInt("SelectedBike") : 0);
+    OnClickBike(Prefs::HasKey(SavedKeys::kSelectedBike) ? Prefs::GetInt(SavedKeys::kSelectedBike) : 0);
 }
 
 void MainMenuManager::Update() {
@@ -83,7 +84,7 @@ void MainMenuManager::OnClickBike(int num) {
     if (item.isUnlocked) {
         SetActive(startBtn, true);
         SetActive(buyBtn, false);
-        Prefs::SetInt("SelectedBike", num);
+        Prefs::SetInt(SavedKeys::kSelectedBike, num);
     } else {
         SetActive(startBtn, false);
         SetActive(buyBtn, true);
@@ -103,11 +104,11 @@ void MainMenuManager::OnClickBuyBike() {
     item->isUnlocked = true;
     item->unlockStatus = "1";
     Prefs::SetInt(item->name, 1);
-    Prefs::SetInt("Unlocked", 1);
+    Prefs::SetInt(SavedKeys::kUnlocked, 1);
     SetAt(locks, bikeNum, false);
     SetActive(buyBtn, false);
     SetActive(startBtn, true);
-    Prefs::SetInt("SelectedBike", bikeNum);
+    Prefs::SetInt(SavedKeys::kSelectedBike, bikeNum);
     // Same frame as the unlock: the store commits both together.
     coins -= item->price;
     SetCash(coins);
@@ -133,12 +134,12 @@ void MainMenuManager::OnClickBuyWithAd(int /*ads*/) {
     item->isUnlocked = true;
     item->unlockStatus = "1";
     Prefs::SetInt(item->name, 1);
-    Prefs::SetInt("Unlocked", 1);
+    Prefs::SetInt(SavedKeys::kUnlocked, 1);
     // The ad path's lock list is offset by one against the cash path's.
     SetAt(locks, bikeNum - 1, false);
     SetActive(buyBtn, false);
     SetActive(startBtn, true);
-    Prefs::SetInt("SelectedBike", bikeNum);
+    Prefs::SetInt(SavedKeys::kSelectedBike, bikeNum);
 }
 
 void MainMenuManager::WatchAd() {
@@ -170,7 +171,7 @@ void MainMenuManager::OnClickReward() {
 }
 
 void MainMenuManager::ShoeSelec(int shoe) {
-    const int selected = Prefs::GetInt("SelectedBike");
+    const int selected = Prefs::GetInt(SavedKeys::kSelectedBike);
     if (!Inside(selected, ShoesButton.size())) {
         Debug::LogWarning("Item selector: no shoes for item " + std::to_string(selected));
         return;
@@ -192,7 +193,7 @@ void MainMenuManager::ShoeBuy() {
         return;
     }
     SetAt(ShoeLock, bikeNum, false);
-    Prefs::SetInt("ShoeSelected", 1);
+    Prefs::SetInt(SavedKeys::kShoeSelected, 1);
     coins -= price;
     SetActive(shoeby, false);
     SetActive(startBtn, true);

@@ -88,15 +88,19 @@ void CanvasMainMenu::Update() {
         gold->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(SavedKeys::kGold));
 }
 
-void CanvasMainMenu::buy() {
-    const int32_t balance = CashBalance();
-    if (balance >= Indoor) {
-        AddCash(-Indoor);
+void CanvasMainMenu::BuyCourt(Court court) {
+    const int32_t fee = CourtChoice::Of(court).button.fee;
+    if (CashBalance() >= fee) {
+        AddCash(-fee);
         ShowCash();
-        Prefs::SetInt(SavedKeys::kInDoorButton, 1);
+        CourtChoice::StorePressed(court);
     } else {
-        Prefs::SetInt(SavedKeys::kInDoorButton, 0);
+        CourtChoice::StorePressed(CourtChoice::Free());
     }
+}
+
+void CanvasMainMenu::buy() {
+    BuyCourt(Court::Indoor);
 }
 
 void CanvasMainMenu::checkPrice() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "menu/CourtChoice.h"
 #include "menu/MenuLinks.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -16,12 +17,12 @@ class Text;
 // the privacy box once it has been dismissed ("Privacy" = 1), shows the cash, plays the menu
 // music, asks for the top banner and logs "Menu_Start". Every frame it writes the cash and gold
 // balances into their labels (also while the settings hold the time scale at 0). Its public
-// handlers are bound to the menu's buttons: they switch panels, buy the indoor environment for
-// 100 cash, pay small cash rewards, open the settings (time scale 0 until closed), the exit
-// dialog (with its centred banner), the outside links and the spin-wheel scene.
+// handlers are bound to the menu's buttons: they switch panels, buy a court with a fee (the
+// indoor environment for 100 cash), pay small cash rewards, open the settings (time scale 0 until closed),
+// the exit dialog (with its centred banner), the outside links and the spin-wheel scene.
 class CanvasMainMenu : public Behaviour {
 public:
-    static constexpr int32_t kIndoorPrice = 100;
+    static constexpr int32_t kIndoorPrice = CourtChoice::Of(Court::Indoor).button.fee;
     static constexpr int32_t kRewardedAdCash = 200;
     static constexpr int32_t kGiftCash = 100;
 
@@ -71,16 +72,15 @@ public:
     // The outgoing addresses (from the content's "links").
     MenuLinks links;
 
-private:
-    int32_t Indoor = kIndoorPrice;
-
-public:
     static inline Ref<CanvasMainMenu> instance;
 
     void Awake() override;
     void Start() override;
     void Update() override;
 
+    // A paid press of `court`'s button: takes its fee while the balance covers it and records the
+    // press (else records the free court's); `buy` is the indoor court's.
+    void BuyCourt(Court court);
     void buy();
     void checkPrice();
     void ShowCash();

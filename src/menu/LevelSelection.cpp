@@ -7,6 +7,7 @@
 #include "core/SavedKeys.h"
 #include "core/SceneIndex.h"
 #include "core/SoundsManager.h"
+#include "menu/CourtChoice.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -19,7 +20,7 @@ void LevelSelection::PressLevel(int levelNo) {
     }
     if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
     // A player who never chose a court plays the free one, as the court choice shows it.
-    if (!Prefs::HasKey(SavedKeys::kOutDoor)) outDoorenv();
+    if (!CourtChoice::Chosen()) CourtChoice::Store(CourtChoice::Free());
     Preferences::Instance().SetLevel(levelNo);
     // The level scene plays the level stored under "Levels", so the pressed card is what it plays.
     Prefs::SetInt(SavedKeys::kLevel, levelNo);
@@ -34,13 +35,11 @@ Routine LevelSelection::LoadLevel() {
 }
 
 void LevelSelection::outDoorenv() {
-    Prefs::SetInt(SavedKeys::kOutDoor, 1);
-    Prefs::SetInt(SavedKeys::kInDoor, 0);
+    CourtChoice::Store(Court::Outdoor);
 }
 
 void LevelSelection::inDoorenv() {
-    Prefs::SetInt(SavedKeys::kInDoor, 1);
-    Prefs::SetInt(SavedKeys::kOutDoor, 0);
+    CourtChoice::Store(Court::Indoor);
 }
 
 void LevelSelection::UnlockLevels() {

@@ -408,3 +408,71 @@ TEST(ShopFlowTest, ASkinShopStepDrawsTheItemFacesOfTheCharacterItShows) {
     EXPECT_FALSE(s.Shown(item + "Equipped"));
     EXPECT_TRUE(s.Shown(item + "Equip"));
 }
+
+namespace {
+const SceneObject* Named(const SceneObject& o, const std::string& name) {
+    if (o.name == name) return &o;
+    for (const auto& child : o.children())
+        if (const SceneObject* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
+// The highest point on screen (the least y) of every mesh of a model, shown or not.
+float TopOnScreen(const SceneObject& model, const Camera& camera) {
+    float top = 1e9f;
+    std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+        if (const auto* r = o.GetComponent<MeshRenderer>(); r && r->mesh) {
+            const glm::mat4 world = o.transform().localToWorldMatrix();
+            const glm::vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+            for (int k = 0; k < 8; ++k) {
+                const glm::vec3 corner{k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+                top = std::min(top, camera.WorldToScreenPoint(glm::vec3(world * glm::vec4(corner, 1.f))).y);
+            }
+        }
+        for (const auto& child : o.children()) walk(*child);
+    };
+    walk(model);
+    return top;
+}
+}  // namespace
+
+// Every character, on every screen that stands it on the podium, keeps its hair under the
+// screen's logo or tab row (Malik's afro is the tallest).
+TEST(ShopFlowTest, EveryCharacterStandsClearOfTheLogoAndTheTabRowOnEveryScreen) {
+    struct Screen {
+        const char* name;
+        const char* models;  // the screen's set of models (each child with meshes is a character)
+        const char* above;   // the lowest UI object above the models
+    };
+    const Screen screens[] = {
+        {"menu", "PlayerModel", "GameTitle"},
+        {"kit screen", "Characters", "KitTabButton"},
+        {"style shop", "StyleShopModels", "StyleShirtTab"},
+        {"locker room", "LockerModels", "LockerKitTab"},
+        {"roster", "RosterModels", "RosterTitle"},
+        {"star players", "StarPlayerModels", "StarTitle"},
+    };
+    Session s{std::string(kToTheShop)};
+    s.RunUntil(3.3);
+    const Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const SceneObject* canvas = s.engine().scenes().Find("MenuCanvas");
+    ASSERT_NE(canvas, nullptr);
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.name);
+        const SceneObject* ui = Named(*canvas, sc.above);
+        ASSERT_NE(ui, nullptr);
+        const float clear = RectTransform::Of(const_cast<SceneObject&>(*ui)).ScreenRect().yMax();
+        const SceneObject* set = nullptr;
+        for (const auto& root : s.engine().scenes().activeScene()->roots())
+            if ((set = Named(*root, sc.models))) break;
+        ASSERT_NE(set, nullptr);
+        int characters = 0;
+        for (const auto& model : set->children()) {
+            if (!Named(*model, "Head")) continue;  // the ball, the carousel's spot
+            ++characters;
+            EXPECT_GT(TopOnScreen(*model, *camera), clear) << model->name;
+        }
+        EXPECT_EQ(characters, 4);
+    }
+}

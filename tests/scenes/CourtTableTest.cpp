@@ -46,12 +46,13 @@ TEST(CourtChoice, ReadsEachStoredValueOfTheCourtKeysAsOneCourt) {
 // one would show or report the other.
 TEST(CourtChoice, EveryCourtHasOneRowWithItsOwnStoredValuesAndNames) {
     std::set<Court> courts;
-    std::set<int> outDoor, inDoorBtn;
+    std::set<int> outDoor, inDoor, inDoorBtn;
     std::set<std::string_view> names;
     for (const CourtChoice::Row& row : CourtChoice::kCourts) {
         EXPECT_TRUE(courts.insert(row.court).second);
         EXPECT_EQ(&CourtChoice::Of(row.court), &row);
         EXPECT_TRUE(outDoor.insert(row.outDoor).second);
+        EXPECT_TRUE(inDoor.insert(row.inDoor).second);
         EXPECT_TRUE(inDoorBtn.insert(row.inDoorBtn).second);
         for (std::string_view name : {row.names.title, row.names.intro, row.names.analytics}) {
             EXPECT_FALSE(name.empty());

@@ -1,6 +1,7 @@
 #include "scenes/art/CharacterArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -82,18 +83,15 @@ CharacterArt::Look CharacterArt::RosterLook(int id) {
     return look;
 }
 
-CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, const char* name) {
-    const Meshes& m = M();
-    Parts p;
-    p.skinMaterial = Material::Create(look.skin, nullptr, "Skin");
-    p.shirtMaterial = look.shirt ? look.shirt : Material::Create(glm::vec4(1.f), KitArt::Shirt(0), "Shirt");
-    p.shortsMaterial =
-        look.shorts ? look.shorts : Material::Create(glm::vec4(1.f), KitArt::Shorts(0), "Short");
-    auto hair = Material::Create(look.hair, nullptr, "Hair");
-    auto dark = Material::Create({0.06f, 0.05f, 0.05f, 1.f}, nullptr, "Eyes");
+namespace {
+// The character's own materials besides the shared kit ones.
+struct Materials {
+    std::shared_ptr<Material> hair, eyes;
+};
 
-    SceneObject& root = parent.CreateChild(name);
-    p.root = root;
+// The hips with the shorts, the torso with the shirt (which casts the character's blob shadow).
+void BuildBody(SceneObject& root, CharacterArt::Parts& p) {
+    const Meshes& m = M();
     SceneObject& hips = Part(root, "Hips", {0.f, 0.95f, 0.f});
     p.hips = hips;
     SceneObject& shorts =
@@ -107,67 +105,122 @@ CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, c
     shirt.GetComponent<MeshRenderer>()->castBlobShadow = true;
     shirt.GetComponent<MeshRenderer>()->blobShadowRadius = 0.36f;
     p.shirt = shirt;
+}
 
-    SceneObject& head = Part(torso, "Head", {0.f, 0.72f, 0.f});
+// The hair of each style, in the head mesh: a cap over the head, the mohawk's crest on top of it.
+struct HairShape {
+    const char* name;
+    glm::vec3 position, scale;
+};
+struct HairRow {
+    CharacterArt::Hair style;
+    std::array<HairShape, 2> shapes;
+    size_t count;
+};
+constexpr std::array<HairRow, 4> kHair{{
+    {CharacterArt::Hair::Crop, {{{"Hair", {0.f, 0.15f, -0.015f}, {1.06f, 0.78f, 1.06f}}}}, 1},
+    {CharacterArt::Hair::Buzz, {{{"Hair", {0.f, 0.13f, -0.01f}, {1.02f, 0.7f, 1.02f}}}}, 1},
+    {CharacterArt::Hair::Afro, {{{"Hair", {0.f, 0.2f, -0.03f}, {1.45f, 1.15f, 1.4f}}}}, 1},
+    {CharacterArt::Hair::Mohawk,
+     {{{"Hair", {0.f, 0.12f, -0.01f}, {1.01f, 0.66f, 1.01f}},
+       {"Crest", {0.f, 0.24f, -0.02f}, {0.28f, 0.62f, 1.12f}}}},
+     2},
+}};
+constexpr float kHeadRadius = 0.135f;  // of the head mesh, which the hair shapes scale
+constexpr float kHeadPivot = 1.73f;    // above the feet: the hips, the torso and the head's pivots
+constexpr float kFaceTop = 0.1f + kHeadRadius;
+
+const HairRow& HairOf(CharacterArt::Hair style) {
+    for (const HairRow& row : kHair)
+        if (row.style == style) return row;
+    return kHair.front();
+}
+
+void BuildHair(SceneObject& head, CharacterArt::Hair style, const std::shared_ptr<Material>& hair) {
+    const HairRow& row = HairOf(style);
+    for (size_t i = 0; i < row.count; ++i)
+        Shape(head, row.shapes[i].name, M().head, hair, row.shapes[i].position, row.shapes[i].scale);
+}
+
+// The neck, the face, the hair and the eyes.
+void BuildHead(CharacterArt::Parts& p, const CharacterArt::Look& look, const Materials& own) {
+    const Meshes& m = M();
+    SceneObject& head = Part(*p.torso, "Head", {0.f, 0.72f, 0.f});  // kHeadPivot above the feet
     p.head = head;
     Shape(head, "Neck", m.forearm, p.skinMaterial, {0.f, -0.08f, 0.f}, {1.3f, 0.5f, 1.3f});
-    Shape(head, "Face", m.head, p.skinMaterial, {0.f, 0.1f, 0.f});
-    switch (look.hairStyle) {
-        case Hair::Crop:
-            Shape(head, "Hair", m.head, hair, {0.f, 0.15f, -0.015f}, {1.06f, 0.78f, 1.06f});
-            break;
-        case Hair::Buzz:
-            Shape(head, "Hair", m.head, hair, {0.f, 0.13f, -0.01f}, {1.02f, 0.7f, 1.02f});
-            break;
-        case Hair::Afro:
-            Shape(head, "Hair", m.head, hair, {0.f, 0.2f, -0.03f}, {1.45f, 1.15f, 1.4f});
-            break;
-        case Hair::Mohawk:
-            Shape(head, "Hair", m.head, hair, {0.f, 0.12f, -0.01f}, {1.01f, 0.66f, 1.01f});
-            Shape(head, "Crest", m.head, hair, {0.f, 0.24f, -0.02f}, {0.28f, 0.62f, 1.12f});
-            break;
+    Shape(head, "Face", m.head, p.skinMaterial, {0.f, 0.1f, 0.f});  // its top: kFaceTop
+    BuildHair(head, look.hairStyle, own.hair);
+    Shape(head, "EyeL", m.eye, own.eyes, {-0.045f, 0.11f, 0.125f});
+    Shape(head, "EyeR", m.eye, own.eyes, {0.045f, 0.11f, 0.125f});
+}
+
+// The joints of one arm or leg, named for its side.
+struct Limb {
+    const char* pivot;
+    const char* joint;
+    const char* end;
+    float side;  // -1 left, 1 right
+};
+
+// A shoulder with its sleeve, the elbow and the hand.
+void BuildArm(CharacterArt::Parts& p, const Limb& limb, Ref<SceneObject>& shoulderRef,
+              Ref<SceneObject>& elbowRef, Ref<SceneObject>& handRef) {
+    const Meshes& m = M();
+    SceneObject& shoulder = Part(*p.torso, limb.pivot, {limb.side * 0.27f, 0.55f, 0.f});
+    shoulderRef = shoulder;
+    Shape(shoulder, "Sleeve", m.sleeve, p.shirtMaterial, {0.f, -0.05f, 0.f});
+    Shape(shoulder, "UpperArm", m.upperArm, p.skinMaterial, {0.f, -0.15f, 0.f});
+    SceneObject& elbow = Part(shoulder, limb.joint, {0.f, -0.3f, 0.f});
+    elbowRef = elbow;
+    Shape(elbow, "Forearm", m.forearm, p.skinMaterial, {0.f, -0.13f, 0.f});
+    SceneObject& hand = Shape(elbow, limb.end, m.hand, p.skinMaterial, {0.f, -0.29f, 0.f});
+    handRef = hand;
+}
+
+// A leg with its short leg, the knee and every shoe model on the foot (the worn one shown);
+// returns the shoe models by id.
+std::vector<Ref<SceneObject>> BuildLeg(CharacterArt::Parts& p, const Limb& limb, int worn,
+                                       Ref<SceneObject>& legRef, Ref<SceneObject>& kneeRef,
+                                       Ref<SceneObject>& shoeRef) {
+    const Meshes& m = M();
+    SceneObject& legPivot = Part(*p.hips, limb.pivot, {limb.side * 0.1f, -0.06f, 0.f});
+    legRef = legPivot;
+    Shape(legPivot, "ShortLeg", m.thigh, p.shortsMaterial, {0.f, -0.1f, 0.f});
+    // Long enough to reach into the knee, so no gap opens at the joint however the leg bends.
+    Shape(legPivot, "Thigh", m.shin, p.skinMaterial, {0.f, -0.28f, 0.f}, {1.15f, 0.62f, 1.15f});
+    SceneObject& knee = Part(legPivot, limb.joint, {0.f, -0.42f, 0.f});
+    kneeRef = knee;
+    Shape(knee, "Shin", m.shin, p.skinMaterial, {0.f, -0.2f, 0.f}, {1.f, 0.72f, 1.f});
+    std::vector<Ref<SceneObject>> models;
+    for (int id = 0; id < KitArt::kShoeCount; ++id) {
+        SceneObject& shoe = KitArt::BuildShoe(
+            knee, id, id == 0 ? std::string(limb.end) : std::string(limb.end) + std::to_string(id));
+        shoe.SetActive(id == worn);
+        models.emplace_back(shoe);
     }
-    Shape(head, "EyeL", m.eye, dark, {-0.045f, 0.11f, 0.125f});
-    Shape(head, "EyeR", m.eye, dark, {0.045f, 0.11f, 0.125f});
+    shoeRef = models[static_cast<size_t>(worn)];
+    return models;
+}
+}  // namespace
 
-    auto arm = [&](const char* shoulderName, const char* elbowName, const char* handName, float side,
-                   Ref<SceneObject>& shoulderRef, Ref<SceneObject>& elbowRef, Ref<SceneObject>& handRef) {
-        SceneObject& shoulder = Part(torso, shoulderName, {side * 0.27f, 0.55f, 0.f});
-        shoulderRef = shoulder;
-        Shape(shoulder, "Sleeve", m.sleeve, p.shirtMaterial, {0.f, -0.05f, 0.f});
-        Shape(shoulder, "UpperArm", m.upperArm, p.skinMaterial, {0.f, -0.15f, 0.f});
-        SceneObject& elbow = Part(shoulder, elbowName, {0.f, -0.3f, 0.f});
-        elbowRef = elbow;
-        Shape(elbow, "Forearm", m.forearm, p.skinMaterial, {0.f, -0.13f, 0.f});
-        SceneObject& hand = Shape(elbow, handName, m.hand, p.skinMaterial, {0.f, -0.29f, 0.f});
-        handRef = hand;
-    };
-    arm("ShoulderL", "ElbowL", "HandL", -1.f, p.shoulderL, p.elbowL, p.handL);
-    arm("ShoulderR", "ElbowR", "HandR", 1.f, p.shoulderR, p.elbowR, p.handR);
+CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, const char* name) {
+    Parts p;
+    p.skinMaterial = Material::Create(look.skin, nullptr, "Skin");
+    p.shirtMaterial = look.shirt ? look.shirt : Material::Create(glm::vec4(1.f), KitArt::Shirt(0), "Shirt");
+    p.shortsMaterial =
+        look.shorts ? look.shorts : Material::Create(glm::vec4(1.f), KitArt::Shorts(0), "Short");
+    const Materials own{Material::Create(look.hair, nullptr, "Hair"),
+                        Material::Create({0.06f, 0.05f, 0.05f, 1.f}, nullptr, "Eyes")};
 
-    auto leg = [&](const char* legName, const char* kneeName, const char* shoeName, float side,
-                   Ref<SceneObject>& legRef, Ref<SceneObject>& kneeRef,
-                   Ref<SceneObject>& shoeRef) -> std::vector<Ref<SceneObject>> {
-        SceneObject& legPivot = Part(hips, legName, {side * 0.1f, -0.06f, 0.f});
-        legRef = legPivot;
-        Shape(legPivot, "ShortLeg", m.thigh, p.shortsMaterial, {0.f, -0.1f, 0.f});
-        // Long enough to reach into the knee, so no gap opens at the joint however the leg bends.
-        Shape(legPivot, "Thigh", m.shin, p.skinMaterial, {0.f, -0.28f, 0.f}, {1.15f, 0.62f, 1.15f});
-        SceneObject& knee = Part(legPivot, kneeName, {0.f, -0.42f, 0.f});
-        kneeRef = knee;
-        Shape(knee, "Shin", m.shin, p.skinMaterial, {0.f, -0.2f, 0.f}, {1.f, 0.72f, 1.f});
-        std::vector<Ref<SceneObject>> models;
-        for (int id = 0; id < KitArt::kShoeCount; ++id) {
-            SceneObject& shoe = KitArt::BuildShoe(
-                knee, id, id == 0 ? std::string(shoeName) : std::string(shoeName) + std::to_string(id));
-            shoe.SetActive(id == std::clamp(look.shoe, 0, KitArt::kShoeCount - 1));
-            models.emplace_back(shoe);
-        }
-        shoeRef = models[static_cast<size_t>(std::clamp(look.shoe, 0, KitArt::kShoeCount - 1))];
-        return models;
-    };
-    const auto left = leg("LegL", "KneeL", "ShoeL", -1.f, p.legL, p.kneeL, p.shoeL);
-    const auto right = leg("LegR", "KneeR", "ShoeR", 1.f, p.legR, p.kneeR, p.shoeR);
+    SceneObject& root = parent.CreateChild(name);
+    p.root = root;
+    BuildBody(root, p);
+    BuildHead(p, look, own);
+    BuildArm(p, {"ShoulderL", "ElbowL", "HandL", -1.f}, p.shoulderL, p.elbowL, p.handL);
+    BuildArm(p, {"ShoulderR", "ElbowR", "HandR", 1.f}, p.shoulderR, p.elbowR, p.handR);
+    const int worn = std::clamp(look.shoe, 0, KitArt::kShoeCount - 1);
+    const auto left = BuildLeg(p, {"LegL", "KneeL", "ShoeL", -1.f}, worn, p.legL, p.kneeL, p.shoeL);
+    const auto right = BuildLeg(p, {"LegR", "KneeR", "ShoeR", 1.f}, worn, p.legR, p.kneeR, p.shoeR);
     p.shoes = left;
     auto& pairs = root.AddComponent<ShoePairs>();
     for (size_t i = 0; i < left.size(); ++i) pairs.pairs.emplace_back(left[i], right[i]);
@@ -177,92 +230,133 @@ CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, c
     return p;
 }
 
-void CharacterArt::Apply(const Parts& p, Pose pose, float t) {
-    const float pi = glm::pi<float>();
+namespace {
+// Where a pose puts the joints at a moment: the body's lift and crouch, joint angles in degrees.
+struct Angles {
     float lift = 0.f, crouch = 0.f;
-    glm::vec3 torso(0.f), head(0.f);
-    glm::vec3 shoulderL(0.f), shoulderR(0.f), elbowL(0.f), elbowR(0.f);
+    glm::vec3 torso{0.f}, head{0.f};
+    glm::vec3 shoulderL{0.f}, shoulderR{0.f}, elbowL{0.f}, elbowR{0.f};
     float kneeBend = 0.f;
+};
 
-    // Arms holding the ball in front of the chest.
-    const glm::vec3 holdShoulderL(-55.f, 0.f, 18.f), holdShoulderR(-55.f, 0.f, -18.f);
-    const glm::vec3 holdElbow(-70.f, 0.f, 0.f);
-    switch (pose) {
-        case Pose::Idle: {
-            const float breath = std::sin(t * 2.f * pi * 0.5f);
-            lift = 0.008f * breath;
-            torso = {2.f + breath, 0.f, 0.f};
-            shoulderL = holdShoulderL + glm::vec3(2.f * breath, 0.f, 0.f);
-            shoulderR = holdShoulderR + glm::vec3(2.f * breath, 0.f, 0.f);
-            elbowL = elbowR = holdElbow;
-            break;
-        }
-        case Pose::Jump:
-        case Pose::Shoot: {
-            // Dip, spring up, hang, land: about a second.
-            const float dip = Ease(t / 0.2f) * (1.f - Ease((t - 0.2f) / 0.15f));
-            const float air =
-                t < 0.3f ? 0.f : std::max(0.f, std::sin(std::clamp((t - 0.3f) / 0.6f, 0.f, 1.f) * pi));
-            crouch = 0.12f * dip;
-            lift = 0.35f * air;
-            kneeBend = 45.f * dip + 12.f * air;
-            if (pose == Pose::Jump) {
-                shoulderL = holdShoulderL;
-                shoulderR = holdShoulderR;
-                elbowL = elbowR = holdElbow;
-            } else {
-                // Ball up over the head, then the release and follow-through of the right arm.
-                const float raise = Ease((t - 0.15f) / 0.3f);
-                const float release = Ease((t - 0.45f) / 0.2f);
-                shoulderR = glm::mix(holdShoulderR, glm::vec3(-165.f, 0.f, 6.f), raise);
-                elbowR = glm::mix(holdElbow, glm::vec3(-95.f, 0.f, 0.f), raise);
-                elbowR = glm::mix(elbowR, glm::vec3(-8.f, 0.f, 0.f), release);
-                shoulderL = glm::mix(holdShoulderL, glm::vec3(-150.f, 0.f, -20.f), raise);
-                elbowL = glm::mix(holdElbow, glm::vec3(-80.f, 0.f, 0.f), raise);
-                shoulderL = glm::mix(shoulderL, glm::vec3(-120.f, 0.f, -35.f), release);
-                head = {-10.f * raise, 0.f, 0.f};
-            }
-            break;
-        }
-        case Pose::Celebrate: {
-            // Jumps with both fists pumping.
-            const float phase = std::fmod(t, 0.8f) / 0.8f;
-            lift = 0.28f * std::max(0.f, std::sin(phase * pi));
-            kneeBend = 25.f * (1.f - std::sin(phase * pi));
-            const float pump = std::sin(t * 2.f * pi * 2.5f);
-            shoulderL = {-170.f + 10.f * pump, 0.f, -25.f};
-            shoulderR = {-170.f - 10.f * pump, 0.f, 25.f};
-            elbowL = elbowR = {-25.f + 15.f * pump, 0.f, 0.f};
-            head = {-15.f, 0.f, 0.f};
-            torso = {-6.f, 0.f, 0.f};
-            break;
-        }
-        case Pose::Disappointed: {
-            // Hands on the head, slumped, swaying a little.
-            const float sway = std::sin(t * 2.f * pi * 0.4f);
-            torso = {14.f, 3.f * sway, 0.f};
-            head = {28.f, 8.f * sway, 0.f};
-            shoulderL = {-150.f, 0.f, -55.f};
-            shoulderR = {-150.f, 0.f, 55.f};
-            elbowL = {-130.f, 0.f, 0.f};
-            elbowR = {-130.f, 0.f, 0.f};
-            crouch = 0.03f;
-            kneeBend = 8.f;
-            break;
-        }
+constexpr float kPi = glm::pi<float>();
+// Arms holding the ball in front of the chest.
+constexpr glm::vec3 kHoldShoulderL(-55.f, 0.f, 18.f), kHoldShoulderR(-55.f, 0.f, -18.f);
+constexpr glm::vec3 kHoldElbow(-70.f, 0.f, 0.f);
+
+Angles Idle(float t) {
+    Angles a;
+    const float breath = std::sin(t * 2.f * kPi * 0.5f);
+    a.lift = 0.008f * breath;
+    a.torso = {2.f + breath, 0.f, 0.f};
+    a.shoulderL = kHoldShoulderL + glm::vec3(2.f * breath, 0.f, 0.f);
+    a.shoulderR = kHoldShoulderR + glm::vec3(2.f * breath, 0.f, 0.f);
+    a.elbowL = a.elbowR = kHoldElbow;
+    return a;
+}
+
+// Dip, spring up, hang, land: about a second; a jump keeps the ball at the chest, a shot raises it
+// over the head, then releases it with the right arm and follows through.
+Angles Leap(bool shoot, float t) {
+    Angles a;
+    const float dip = Ease(t / 0.2f) * (1.f - Ease((t - 0.2f) / 0.15f));
+    const float air = t < 0.3f ? 0.f : std::max(0.f, std::sin(std::clamp((t - 0.3f) / 0.6f, 0.f, 1.f) * kPi));
+    a.crouch = 0.12f * dip;
+    a.lift = 0.35f * air;
+    a.kneeBend = 45.f * dip + 12.f * air;
+    if (!shoot) {
+        a.shoulderL = kHoldShoulderL;
+        a.shoulderR = kHoldShoulderR;
+        a.elbowL = a.elbowR = kHoldElbow;
+        return a;
     }
-    if (p.hips) p.hips->transform().localPosition = {0.f, 0.95f + lift - crouch, 0.f};
-    Turn(p.torso, torso);
-    Turn(p.head, head);
-    Turn(p.shoulderL, shoulderL);
-    Turn(p.shoulderR, shoulderR);
-    Turn(p.elbowL, elbowL);
-    Turn(p.elbowR, elbowR);
+    const float raise = Ease((t - 0.15f) / 0.3f);
+    const float release = Ease((t - 0.45f) / 0.2f);
+    a.shoulderR = glm::mix(kHoldShoulderR, glm::vec3(-165.f, 0.f, 6.f), raise);
+    a.elbowR = glm::mix(kHoldElbow, glm::vec3(-95.f, 0.f, 0.f), raise);
+    a.elbowR = glm::mix(a.elbowR, glm::vec3(-8.f, 0.f, 0.f), release);
+    a.shoulderL = glm::mix(kHoldShoulderL, glm::vec3(-150.f, 0.f, -20.f), raise);
+    a.elbowL = glm::mix(kHoldElbow, glm::vec3(-80.f, 0.f, 0.f), raise);
+    a.shoulderL = glm::mix(a.shoulderL, glm::vec3(-120.f, 0.f, -35.f), release);
+    a.head = {-10.f * raise, 0.f, 0.f};
+    return a;
+}
+
+// Jumps with both fists pumping.
+Angles Celebrate(float t) {
+    Angles a;
+    const float phase = std::fmod(t, 0.8f) / 0.8f;
+    a.lift = 0.28f * std::max(0.f, std::sin(phase * kPi));
+    a.kneeBend = 25.f * (1.f - std::sin(phase * kPi));
+    const float pump = std::sin(t * 2.f * kPi * 2.5f);
+    a.shoulderL = {-170.f + 10.f * pump, 0.f, -25.f};
+    a.shoulderR = {-170.f - 10.f * pump, 0.f, 25.f};
+    a.elbowL = a.elbowR = {-25.f + 15.f * pump, 0.f, 0.f};
+    a.head = {-15.f, 0.f, 0.f};
+    a.torso = {-6.f, 0.f, 0.f};
+    return a;
+}
+
+// Hands on the head, slumped, swaying a little.
+Angles Disappointed(float t) {
+    Angles a;
+    const float sway = std::sin(t * 2.f * kPi * 0.4f);
+    a.torso = {14.f, 3.f * sway, 0.f};
+    a.head = {28.f, 8.f * sway, 0.f};
+    a.shoulderL = {-150.f, 0.f, -55.f};
+    a.shoulderR = {-150.f, 0.f, 55.f};
+    a.elbowL = {-130.f, 0.f, 0.f};
+    a.elbowR = {-130.f, 0.f, 0.f};
+    a.crouch = 0.03f;
+    a.kneeBend = 8.f;
+    return a;
+}
+
+Angles AnglesOf(CharacterArt::Pose pose, float t) {
+    using Pose = CharacterArt::Pose;
+    switch (pose) {
+        case Pose::Idle:
+            return Idle(t);
+        case Pose::Jump:
+            return Leap(false, t);
+        case Pose::Shoot:
+            return Leap(true, t);
+        case Pose::Celebrate:
+            return Celebrate(t);
+        case Pose::Disappointed:
+            return Disappointed(t);
+    }
+    return {};
+}
+}  // namespace
+
+void CharacterArt::Apply(const Parts& p, Pose pose, float t) {
+    const Angles a = AnglesOf(pose, t);
+    if (p.hips) p.hips->transform().localPosition = {0.f, 0.95f + a.lift - a.crouch, 0.f};
+    Turn(p.torso, a.torso);
+    Turn(p.head, a.head);
+    Turn(p.shoulderL, a.shoulderL);
+    Turn(p.shoulderR, a.shoulderR);
+    Turn(p.elbowL, a.elbowL);
+    Turn(p.elbowR, a.elbowR);
     // The thighs swing forward as much as the knees bend back, keeping the feet under the body.
-    Turn(p.legL, {-kneeBend * 0.5f, 0.f, -2.f});
-    Turn(p.legR, {-kneeBend * 0.5f, 0.f, 2.f});
-    Turn(p.kneeL, {kneeBend, 0.f, 0.f});
-    Turn(p.kneeR, {kneeBend, 0.f, 0.f});
+    Turn(p.legL, {-a.kneeBend * 0.5f, 0.f, -2.f});
+    Turn(p.legR, {-a.kneeBend * 0.5f, 0.f, 2.f});
+    Turn(p.kneeL, {a.kneeBend, 0.f, 0.f});
+    Turn(p.kneeR, {a.kneeBend, 0.f, 0.f});
+}
+
+float CharacterArt::Top(const Look& look) {
+    float top = kFaceTop;
+    const HairRow& row = HairOf(look.hairStyle);
+    for (size_t i = 0; i < row.count; ++i)
+        top = std::max(top, row.shapes[i].position.y + kHeadRadius * row.shapes[i].scale.y);
+    return look.height * (kHeadPivot + top);
+}
+
+void CharacterArt::FitUnder(const Parts& parts, const Look& look, float room) {
+    const float top = Top(look);
+    if (top > room && parts.root) parts.root->transform().localScale *= room / top;
 }
 
 glm::vec3 CharacterArt::BallHoldPoint(Pose pose, float t) {

@@ -48,6 +48,11 @@ public:
     // Builds a character named `name` under parent.
     static Parts Build(SceneObject& parent, const Look& look, const char* name = "Character");
     static Parts Build(SceneObject& parent) { return Build(parent, Look()); }
+    // How high the top of the look's hair stands above its feet, standing up, in metres.
+    [[nodiscard]] static float Top(const Look& look);
+    // Scales a built character down, feet where they are, so that its hair stays under `room`
+    // metres (in its parent's units); one that fits keeps its size.
+    static void FitUnder(const Parts& parts, const Look& look, float room);
     // Four looks for the roster, different in build, skin tone and hair (ids wrap round).
     [[nodiscard]] static Look RosterLook(int id);
 

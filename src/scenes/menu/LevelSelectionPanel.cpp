@@ -66,13 +66,16 @@ LevelSelectionPanel LevelSelectionPanel::Build(SceneObject& canvas, CanvasMainMe
     SceneObject& court = UiKit::Box(panel, "LevelCourt", {120, 242, 300, 44});
     UiKit::Paint(court, Palette::Shade, false);
     auto& choice = panel.AddComponent<CourtChoice>();
-    Image& picture = UiKit::Icon(court, "LevelCourtPicture", {8, 4, 36, 36}, IconArt::kOutdoorCourt);
+    const CourtChoice::Row& first = CourtChoice::Of(CourtChoice::Free());
+    Image& picture = UiKit::Icon(court, "LevelCourtPicture", {8, 4, 36, 36}, first.button.picture);
     choice.courtPicture = &picture;
-    choice.outdoorSprite = picture.sprite;
-    choice.indoorSprite = Sprite::Generated("LevelCourtPicture", IconArt::kIndoorCourt);
+    for (size_t i = 0; i < CourtChoice::kCourts.size(); ++i)
+        choice.pictures[i] =
+            &CourtChoice::kCourts[i] == &first
+                ? picture.sprite
+                : Sprite::Generated("LevelCourtPicture", CourtChoice::kCourts[i].button.picture);
     choice.courtName = &UiKit::Label(court, "LevelCourtName", {48, 0, 246, 44},
-                                     std::string(CourtChoice::Of(Court::Outdoor).names.title), 22,
-                                     Palette::Gold, UiKit::Bold);
+                                     std::string(first.names.title), 22, Palette::Gold, UiKit::Bold);
 
     // The strip: a viewport as wide as the screen, content wide enough for card i to sit in the
     // middle of the viewport at scroll value i / (n - 1).

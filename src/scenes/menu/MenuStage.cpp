@@ -18,6 +18,12 @@
 #include "scenes/ShopLook.h"
 #include "scenes/art/CharacterArt.h"
 #include "scenes/menu/EquippedCharacter.h"
+#include "scenes/menu/GoldBurst.h"
+
+namespace {
+// The tallest the player on show may stand, so the hair stays under the menu's title.
+constexpr float kRoom = 1.93f;
+}  // namespace
 
 MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     MenuStage st;
@@ -55,8 +61,10 @@ MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
     auto& equipped = pivot.AddComponent<EquippedCharacter>();
     const int count = std::max(1, static_cast<int>(shop.characters.size()));
     for (int c = 0; c < count; ++c) {
+        const CharacterArt::Look look = ShopLook::LookOf(shop, c);
         const CharacterArt::Parts model =
-            CharacterArt::Build(pivot, ShopLook::LookOf(shop, c), ("Character" + std::to_string(c)).c_str());
+            CharacterArt::Build(pivot, look, ("Character" + std::to_string(c)).c_str());
+        CharacterArt::FitUnder(model, look, kRoom);
         model.root->AddComponent<ShoeSelect>().shoe = model.shoes;
         equipped.models.push_back(model.root);
     }
@@ -66,13 +74,6 @@ MenuStage MenuStage::Build(Scene& s, const ShopContent& shop) {
 
     SceneObject& burst = s.CreateObject("RewardParticles");
     burst.transform().localPosition = {0.f, 1.6f, -1.5f};
-    auto& particle = burst.AddComponent<ParticleSystem>();
-    particle.burstCount = 60;
-    particle.startSpeed = 3.f;
-    particle.startLifetime = 1.2f;
-    particle.gravityModifier = 0.5f;
-    particle.startColor = Palette::Gold;
-    particle.useUnscaledTime = true;
-    st.particle = &particle;
+    st.particle = &GoldBurst{.count = 60, .speed = 3.f, .lifetime = 1.2f, .gravity = 0.5f}.AddTo(burst);
     return st;
 }

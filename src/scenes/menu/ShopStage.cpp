@@ -12,6 +12,8 @@ namespace {
 // Models a little smaller than the menu's player, standing on the same spot, so the heads clear
 // the shop's title and tabs.
 constexpr float kShopModelScale = 0.86f;
+// The tallest a model may stand (before that scale), so the hair stays under the tab rows.
+constexpr float kShopRoom = 2.03f;
 
 SceneObject& Root(Scene& scene, const std::string& name) {
     SceneObject& root = scene.CreateObject(name);
@@ -23,6 +25,7 @@ SceneObject& Root(Scene& scene, const std::string& name) {
 CharacterArt::Parts Place(SceneObject& root, const CharacterArt::Look& look, const std::string& name,
                           bool shown) {
     CharacterArt::Parts parts = CharacterArt::Build(root, look, name.c_str());
+    CharacterArt::FitUnder(parts, look, kShopRoom);
     // Facing the menu's camera.
     parts.root->transform().localRotation = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0));
     parts.root->SetActive(shown);

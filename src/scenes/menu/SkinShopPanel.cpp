@@ -4,7 +4,6 @@
 
 #include "customization/Customization.h"
 #include "customization/Customize.h"
-#include "platform/anim/ParticleSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "scenes/art/BallArt.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
+#include "scenes/menu/GoldBurst.h"
 #include "scenes/menu/ShopWidgets.h"
 
 namespace {
@@ -69,13 +69,7 @@ void StyleTop(SceneObject& panel, const std::string& p, Customization& shop) {
                 ShopWidgets::CallWith(shop, &Customization::ToggleFooterPanel, c.listNumber())));
     SceneObject& particle = panel.scene().CreateObject(p + "Particles");
     particle.transform().localPosition = {0.f, 1.2f, -0.8f};
-    auto& effect = particle.AddComponent<ParticleSystem>();
-    effect.burstCount = 30;
-    effect.startSpeed = 2.5f;
-    effect.startLifetime = 0.8f;
-    effect.gravityModifier = 0.4f;
-    effect.startColor = Palette::Gold;
-    effect.useUnscaledTime = true;
+    GoldBurst{.count = 30, .speed = 2.5f, .lifetime = 0.8f, .gravity = 0.4f}.AddTo(particle);
     particle.SetActive(false);
     shop.particle = particle;
 }

@@ -14,7 +14,6 @@
 #include "platform/ui/TextMesh.h"
 #include "platform/wheelkit/LampsController.h"
 #include "platform/wheelkit/WheelPointer.h"
-#include "platform/wheelkit/WheelSounds.h"
 #include "platform/wheelkit/WinEffect.h"
 #include "rewards/Sector.h"
 #include "rewards/WheelController.h"
@@ -22,6 +21,7 @@
 #include "scenes/RewardContent.h"
 #include "scenes/art/WheelArt.h"
 #include "scenes/sound/SoundBank.h"
+#include "scenes/sound/WheelSounds.h"
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;

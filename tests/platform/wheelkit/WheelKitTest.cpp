@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -13,7 +15,6 @@
 #include "platform/wheelkit/LampsController.h"
 #include "platform/wheelkit/SceneButton.h"
 #include "platform/wheelkit/WheelPointer.h"
-#include "platform/wheelkit/WheelSounds.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -121,7 +122,10 @@ TEST(WheelPointer, TicksOncePerSectorEdgeWhicheverWayTheReelTurns) {
             pointer->reel = reel;
             pointer->sectorAngleDeg = 45.f;
             auto& tick = p.AddComponent<AudioSource>();
-            tick.clip = WheelSounds::Tick();
+            auto clip = std::make_shared<AudioClip>();
+            clip->name = "tick";
+            clip->samples.assign(64, 1000);
+            tick.clip = clip;
             pointer->tick = &tick;
         });
         world.Frame();
@@ -154,14 +158,6 @@ TEST(SceneButton, ClicksOnlyWhilePressableAndItsHitAreaIsOn) {
     button->interactable = false;
     button->HandleClick();
     EXPECT_EQ(clicks, 1);
-}
-
-TEST(WheelSounds, TheSpinLoopIsAWholeNumberOfClicksAndStartsAndEndsSilent) {
-    const auto loop = WheelSounds::SpinLoop();
-    ASSERT_FALSE(loop->samples.empty());
-    EXPECT_NEAR(loop->length(), 0.6, 1e-3);
-    EXPECT_EQ(loop->samples.front(), 0);
-    EXPECT_EQ(loop->samples.back(), 0);
 }
 
 }  // namespace

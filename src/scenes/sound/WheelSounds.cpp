@@ -1,4 +1,4 @@
-#include "platform/wheelkit/WheelSounds.h"
+#include "scenes/sound/WheelSounds.h"
 
 #include <algorithm>
 #include <cmath>
