@@ -26,12 +26,18 @@ public:
     // the camera behind his right shoulder sees the ball he holds in front of his chest.
     static constexpr float kShooterTurn = 50.f;
     // The round's camera, in the shooter's frame: behind and to the right of the player, high
-    // enough to look over the court, pitched up (degrees; negative looks up) and wide enough
-    // that the ball in the hands, the ring and the whole flight of an early, a perfect and a
-    // late throw fit between the HUD's top and bottom bands.
-    static constexpr glm::vec3 kCameraOffset{1.1f, 3.4f, -6.6f};
-    static constexpr float kCameraPitch = -6.5f;
-    static constexpr float kCameraFieldOfView = 70.f;
+    // enough to look down on the court, pitched down (degrees; negative looks up) and narrow, so
+    // the ring and the ball fill the phone's screen: the ball in the hands and the ring rest in
+    // the play area between the HUD's bands, and the camera tilts up after a thrown ball
+    // (ShotCamera) so its whole flight stays there too, the ring still in sight at the top of a
+    // perfect throw. Every level's camera stands inside every court's clear room (CourtArt).
+    static constexpr glm::vec3 kCameraOffset{1.1f, 5.5f, -8.f};
+    static constexpr float kCameraPitch = 16.f;
+    static constexpr float kCameraFieldOfView = 32.f;
+    // The screen line (reference pixels, y down) the top of a thrown ball stays below, and where
+    // the camera starts tilting after it: the play area's top with a margin.
+    static constexpr float kFollowTopY = 168.f;
+    static constexpr float kFollowSoftY = 250.f;
     // A shooter closer to the ring than this would stand under the hoop.
     static constexpr float kMinShotDistance = 3.f;
 

@@ -18,6 +18,7 @@
 #include "gameplay/RoundSummary.h"
 #include "gameplay/ScorePop.h"
 #include "gameplay/Shooter.h"
+#include "gameplay/ShotCamera.h"
 #include "gameplay/ThrowTally.h"
 #include "gameplay/WornKit.h"
 #include "platform/anim/ParticleSystem.h"
@@ -302,7 +303,19 @@ SceneObject& PlaceLevel(SceneObject& manager, int i, const LevelContent::Level& 
     counter.Ballpng = hud.ballIcons;
     counter.toPot = level.target;
     counter.shootPoint = shootPoint;
-    counter.shooterPrefab = PlaceShooter(object, level, shop, hud, worn);
+    SceneObject& rig = PlaceShooter(object, level, shop, hud, worn);
+    counter.shooterPrefab = rig;
+    // The round's camera rests framed close on the ring and the ball in the hands, and tilts
+    // up after a thrown ball.
+    if (SceneObject* camera = rig.Find("ShooterCamera")) {
+        auto& follow = camera->AddComponent<ShotCamera>();
+        follow.restPitch = CourtLayout::kCameraPitch;
+        follow.topY = CourtLayout::kFollowTopY;
+        follow.softY = CourtLayout::kFollowSoftY;
+        follow.ballRadius = CourtLayout::kBallRadius;
+        if (SceneObject* launcher = rig.Find("Launcher"))
+            follow.launcher = launcher->GetComponent<BallLauncher>();
+    }
     counter.Canvas = hud.canvas;
     counter.StartCutscne = shared.start;
     counter.CompleteCutscne = shared.complete;
