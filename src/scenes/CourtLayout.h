@@ -31,13 +31,13 @@ public:
     // the play area between the HUD's bands, and the camera tilts up after a thrown ball
     // (ShotCamera) so its whole flight stays there too, the ring still in sight at the top of a
     // perfect throw. Every level's camera stands inside every court's clear room (CourtArt).
-    static constexpr glm::vec3 kCameraOffset{1.1f, 5.5f, -8.f};
-    static constexpr float kCameraPitch = 16.f;
-    static constexpr float kCameraFieldOfView = 32.f;
+    static constexpr glm::vec3 kCameraOffset{1.1f, 6.5f, -9.5f};
+    static constexpr float kCameraPitch = 18.f;
+    static constexpr float kCameraFieldOfView = 29.f;
     // The screen line (reference pixels, y down) the top of a thrown ball stays below, and where
     // the camera starts tilting after it: the play area's top with a margin.
     static constexpr float kFollowTopY = 168.f;
-    static constexpr float kFollowSoftY = 250.f;
+    static constexpr float kFollowSoftY = 200.f;
     // A shooter closer to the ring than this would stand under the hoop.
     static constexpr float kMinShotDistance = 3.f;
 

@@ -41,6 +41,7 @@
 #include "scenes/PlayerModel.h"
 #include "scenes/ShopLook.h"
 #include "scenes/SoundRig.h"
+#include "scenes/art/BallArt.h"
 #include "scenes/art/CourtArt.h"
 #include "scenes/art/HoopArt.h"
 #include "scenes/sound/ImpactSynth.h"
@@ -339,6 +340,7 @@ SceneObject& GamePlayScene::MakeBall(Scene& scene) {
     auto& look = ball.AddComponent<MeshRenderer>(kSphere, ShopLook::BallMaterial());
     look.castBlobShadow = true;
     look.blobShadowRadius = CourtLayout::kBallRadius;
+    BallArt::AddRim(ball, CourtLayout::kBallRadius);
     AddBallSounds(ball);
     return ball;
 }
