@@ -38,6 +38,10 @@ public:
     // the camera starts tilting after it: the play area's top with a margin.
     static constexpr float kFollowTopY = 168.f;
     static constexpr float kFollowSoftY = 200.f;
+    // Every court keeps this room clear above its floor: nothing of its dress (stands, fence)
+    // stands within this distance of the court's long axis, between the baseline's stands and
+    // the far end (CourtArt's rows keep to it), so a camera inside it sees the play clear.
+    static constexpr float kClearHalfWidth = 15.f;
     // A shooter closer to the ring than this would stand under the hoop.
     static constexpr float kMinShotDistance = 3.f;
 
@@ -48,6 +52,11 @@ public:
     [[nodiscard]] static float FacingYaw(glm::vec2 shootPoint);
     // Where the waiting ball sits in the shooter's frame: in the hands of the turned player.
     [[nodiscard]] static glm::vec3 HoldPoint();
+    // The round's camera of a shooter at (x, z), in his frame: kCameraOffset, brought nearer
+    // along its line (its height kept) where that would stand it outside the clear room.
+    [[nodiscard]] static glm::vec3 CameraOffset(glm::vec2 shootPoint);
+    // Where that camera stands in the world.
+    [[nodiscard]] static glm::vec3 CameraPosition(glm::vec2 shootPoint);
     // The world point a shooter at (x, z) releases the ball from.
     [[nodiscard]] static glm::vec3 ReleasePoint(glm::vec2 shootPoint);
     // The upward pitch (degrees) of the high arc that carries a ball thrown at `speed` from

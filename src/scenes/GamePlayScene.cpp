@@ -309,6 +309,7 @@ SceneObject& PlaceLevel(SceneObject& manager, int i, const LevelContent::Level& 
     // The round's camera rests framed close on the ring and the ball in the hands, and tilts
     // up after a thrown ball.
     if (SceneObject* camera = rig.Find("ShooterCamera")) {
+        camera->transform().localPosition = CourtLayout::CameraOffset(level.shootPoint);
         auto& follow = camera->AddComponent<ShotCamera>();
         follow.restPitch = CourtLayout::kCameraPitch;
         follow.topY = CourtLayout::kFollowTopY;

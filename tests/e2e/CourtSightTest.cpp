@@ -110,6 +110,9 @@ TEST(CourtSight, NoSceneryStandsBetweenTheCameraAndThePlayOnAnyLevelOrCourt) {
             const CourtArt::Place& place = CourtArt::Of(court.court);
             EXPECT_LT(std::abs(eye.x), place.sideX);
             EXPECT_LT(eye.z, place.backZ);
+            EXPECT_LT(glm::distance(
+                          eye, CourtLayout::CameraPosition(game.content().levels().levels[level].shootPoint)),
+                      1e-3f);
             const BallLauncher* launcher = BallLauncher::Instance.Get();
             ASSERT_TRUE(launcher && launcher->ballshootPoint && launcher->player && launcher->instance);
 

@@ -115,12 +115,14 @@ TEST(ShotFraming, TheWaitingBallAndEveryThrowsFlightStayInThePlayArea) {
 // The court fills a phone's screen: at the top of a perfect throw on every level, the ball and
 // the ring show at least twice as wide as under the wide camera the round had before (measured
 // then on these levels: the ball 13.5 to 15.2 pixels, the ring 19.2 to 23.3), and the ring is
-// centre still in the play area, so the player sees where the ball will drop.
+// centre still in the play area, so the player sees where the ball will drop; once it is down, the
+// camera is back where it rests, with the next ball in sight.
 TEST(ShotFraming, AtThePeakOfAPerfectThrowTheBallAndTheRingShowTwiceTheirFormerSize) {
     struct Before {
         float ball, ring;  // on-screen widths in reference pixels, at the ball's peak
     } constexpr kBefore[] = {{15.2f, 23.3f}, {14.2f, 20.9f}, {14.8f, 22.2f},
                              {13.9f, 20.3f}, {13.8f, 20.0f}, {13.5f, 19.2f}};
+    constexpr float kMargin = 6.f;
     GamePlayWorld probe;
     const int levels = static_cast<int>(probe.content().levels().levels.size());
     ASSERT_EQ(levels, static_cast<int>(std::size(kBefore)));
@@ -147,6 +149,14 @@ TEST(ShotFraming, AtThePeakOfAPerfectThrowTheBallAndTheRingShowTwiceTheirFormerS
         EXPECT_GE(ringWidth, 2.f * kBefore[level].ring);
         EXPECT_GE(ringAtRest, 2.f * kBefore[level].ring);
         EXPECT_TRUE(Inside(ring, 0.f)) << "the ring at " << ring.x << ", " << ring.y;
+        // Once the ball is down the camera is back at rest, the next ball in sight.
+        game.world().Step(3.0);
+        const Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NEAR(camera->transform().localEulerAngles().x, CourtLayout::kCameraPitch, 0.1f);
+        SceneObject* next = BallLauncher::Instance->instance.Get();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(Inside(OnScreen(next->transform().position()), kMargin));
     }
 }
 

@@ -236,9 +236,9 @@ void BuildStreetCourt(SceneObject& root, const CourtArt::Place& place) {
     static const auto postMesh = Mesh::Cylinder(0.05f, 1.f, 8);
     const int posts = static_cast<int>(place.sideX / 3.f);
     for (int i = -posts; i <= posts; ++i)
-        Shape(root, "Post", postMesh, post, {place.sideX * i / posts, fenceH * 0.5f, fenceZ},
+        Shape(root, "Post", postMesh, post, {place.sideX * i / posts, fenceH * 0.5f, fenceZ + 0.06f},
               {1.f, fenceH, 1.f});
-    Shape(root, "Rail", box, post, {0.f, fenceH, fenceZ}, {wide, 0.08f, 0.08f});
+    Shape(root, "Rail", box, post, {0.f, fenceH, fenceZ + 0.06f}, {wide, 0.08f, 0.08f});
 
     // The city beyond: blocks with lit windows, and a row of trees.
     auto windows = Material::Create(glm::vec4(1.f), WindowsTexture(), "Windows");
