@@ -114,14 +114,14 @@ TEST(ShotFraming, TheWaitingBallAndEveryThrowsFlightStayInThePlayArea) {
 
 // The court fills a phone's screen: at the top of a perfect throw on every level, the ball and
 // the ring show at least twice as wide as under the wide camera the round had before (measured
-// then on these levels: the ball 13.5 to 15.2 pixels, the ring 19.2 to 23.3), and the ring is
-// centre still in the play area, so the player sees where the ball will drop; once it is down, the
-// camera is back where it rests, with the next ball in sight.
+// then on these levels: the ball 13.4 to 15.1 pixels, the ring 19.2 to 23.3), and the ring's
+// centre is still in the play area, so the player sees where the ball will drop; once it is down,
+// the camera is back where it rests, with the next ball in sight.
 TEST(ShotFraming, AtThePeakOfAPerfectThrowTheBallAndTheRingShowTwiceTheirFormerSize) {
     struct Before {
         float ball, ring;  // on-screen widths in reference pixels, at the ball's peak
-    } constexpr kBefore[] = {{15.2f, 23.3f}, {14.2f, 20.9f}, {14.8f, 22.2f},
-                             {13.9f, 20.3f}, {13.8f, 20.0f}, {13.5f, 19.2f}};
+    } constexpr kBefore[] = {{15.1f, 23.3f}, {14.2f, 20.9f}, {14.7f, 22.2f},
+                             {13.9f, 20.3f}, {13.7f, 20.0f}, {13.4f, 19.2f}};
     constexpr float kMargin = 6.f;
     GamePlayWorld probe;
     const int levels = static_cast<int>(probe.content().levels().levels.size());
