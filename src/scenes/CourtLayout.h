@@ -32,8 +32,8 @@ public:
     // (ShotCamera) so its whole flight stays there too, the ring still in sight at the top of a
     // perfect throw. Every level's camera stands inside every court's clear room (CourtArt).
     static constexpr glm::vec3 kCameraOffset{1.1f, 6.5f, -9.5f};
-    static constexpr float kCameraPitch = 18.f;
-    static constexpr float kCameraFieldOfView = 29.f;
+    static constexpr float kCameraPitch = 17.f;
+    static constexpr float kCameraFieldOfView = 31.f;
     // The screen line (reference pixels, y down) the top of a thrown ball stays below, and where
     // the camera starts tilting after it: the play area's top with a margin.
     static constexpr float kFollowTopY = 168.f;
