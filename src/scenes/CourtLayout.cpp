@@ -1,5 +1,6 @@
 #include "scenes/CourtLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/GoalHoop.h"
@@ -20,6 +21,33 @@ float CourtLayout::FacingYaw(glm::vec2 p) {
 glm::vec3 CourtLayout::HoldPoint() {
     const float turn = glm::radians(kShooterTurn);
     return {kHoldForward * std::sin(turn), kHoldHeight, kHoldForward * std::cos(turn)};
+}
+
+namespace {
+// A point of the shooter's frame (x right, y up, z towards the ring) in the world.
+glm::vec3 InWorld(glm::vec2 shootPoint, glm::vec3 local) {
+    const float yaw = glm::radians(CourtLayout::FacingYaw(shootPoint));
+    const glm::vec2 right(std::cos(yaw), -std::sin(yaw)), ahead(std::sin(yaw), std::cos(yaw));
+    const glm::vec2 flat = shootPoint + right * local.x + ahead * local.z;
+    return {flat.x, local.y, flat.y};
+}
+}  // namespace
+
+glm::vec3 CourtLayout::CameraOffset(glm::vec2 shootPoint) {
+    // Half a metre inside the room's side; the back offset shrinks until the camera is there.
+    const float limit = kClearHalfWidth - 0.5f;
+    glm::vec3 offset = kCameraOffset;
+    const float x0 = InWorld(shootPoint, {offset.x, 0.f, 0.f}).x;
+    const float x1 = InWorld(shootPoint, offset).x;
+    if (std::abs(x1) > limit && std::abs(x1 - x0) > 1e-4f) {
+        const float t = std::clamp(((x1 > 0.f ? limit : -limit) - x0) / (x1 - x0), 0.f, 1.f);
+        offset.z *= t;
+    }
+    return offset;
+}
+
+glm::vec3 CourtLayout::CameraPosition(glm::vec2 shootPoint) {
+    return InWorld(shootPoint, CameraOffset(shootPoint));
 }
 
 glm::vec3 CourtLayout::ReleasePoint(glm::vec2 p) {

@@ -26,12 +26,22 @@ public:
     // the camera behind his right shoulder sees the ball he holds in front of his chest.
     static constexpr float kShooterTurn = 50.f;
     // The round's camera, in the shooter's frame: behind and to the right of the player, high
-    // enough to look over the court, pitched up (degrees; negative looks up) and wide enough
-    // that the ball in the hands, the ring and the whole flight of an early, a perfect and a
-    // late throw fit between the HUD's top and bottom bands.
-    static constexpr glm::vec3 kCameraOffset{1.1f, 3.4f, -6.6f};
-    static constexpr float kCameraPitch = -6.5f;
-    static constexpr float kCameraFieldOfView = 70.f;
+    // enough to look down on the court, pitched down (degrees; negative looks up) and narrow, so
+    // the ring and the ball fill the phone's screen: the ball in the hands and the ring rest in
+    // the play area between the HUD's bands, and the camera tilts up after a thrown ball
+    // (ShotCamera) so its whole flight stays there too, the ring still in sight at the top of a
+    // perfect throw. Every level's camera stands inside every court's clear room (CourtArt).
+    static constexpr glm::vec3 kCameraOffset{1.1f, 6.5f, -9.5f};
+    static constexpr float kCameraPitch = 17.f;
+    static constexpr float kCameraFieldOfView = 31.f;
+    // The screen line (reference pixels, y down) the top of a thrown ball stays below, and where
+    // the camera starts tilting after it: the play area's top with a margin.
+    static constexpr float kFollowTopY = 168.f;
+    static constexpr float kFollowSoftY = 200.f;
+    // Every court keeps this room clear above its floor: nothing of its dress (stands, fence)
+    // stands within this distance of the court's long axis, between the baseline's stands and
+    // the far end (CourtArt's rows keep to it), so a camera inside it sees the play clear.
+    static constexpr float kClearHalfWidth = 15.f;
     // A shooter closer to the ring than this would stand under the hoop.
     static constexpr float kMinShotDistance = 3.f;
 
@@ -42,6 +52,11 @@ public:
     [[nodiscard]] static float FacingYaw(glm::vec2 shootPoint);
     // Where the waiting ball sits in the shooter's frame: in the hands of the turned player.
     [[nodiscard]] static glm::vec3 HoldPoint();
+    // The round's camera of a shooter at (x, z), in his frame: kCameraOffset, brought nearer
+    // along its line (its height kept) where that would stand it outside the clear room.
+    [[nodiscard]] static glm::vec3 CameraOffset(glm::vec2 shootPoint);
+    // Where that camera stands in the world.
+    [[nodiscard]] static glm::vec3 CameraPosition(glm::vec2 shootPoint);
     // The world point a shooter at (x, z) releases the ball from.
     [[nodiscard]] static glm::vec3 ReleasePoint(glm::vec2 shootPoint);
     // The upward pitch (degrees) of the high arc that carries a ball thrown at `speed` from

@@ -19,6 +19,7 @@
 #include "gameplay/RoundSummary.h"
 #include "gameplay/ScorePop.h"
 #include "gameplay/Shooter.h"
+#include "gameplay/ShotCamera.h"
 #include "gameplay/ThrowTally.h"
 #include "gameplay/WinStars.h"
 #include "gameplay/WornKit.h"
@@ -42,6 +43,7 @@
 #include "scenes/PlayerModel.h"
 #include "scenes/ShopLook.h"
 #include "scenes/SoundRig.h"
+#include "scenes/art/BallArt.h"
 #include "scenes/art/CourtArt.h"
 #include "scenes/art/HoopArt.h"
 #include "scenes/sound/ImpactSynth.h"
@@ -317,7 +319,20 @@ SceneObject& PlaceLevel(SceneObject& manager, int i, const LevelContent::Level& 
     counter.Ballpng = hud.ballIcons;
     counter.toPot = level.target;
     counter.shootPoint = shootPoint;
-    counter.shooterPrefab = PlaceShooter(object, level, shop, hud, worn);
+    SceneObject& rig = PlaceShooter(object, level, shop, hud, worn);
+    counter.shooterPrefab = rig;
+    // The round's camera rests framed close on the ring and the ball in the hands, and tilts
+    // up after a thrown ball.
+    if (SceneObject* camera = rig.Find("ShooterCamera")) {
+        camera->transform().localPosition = CourtLayout::CameraOffset(level.shootPoint);
+        auto& follow = camera->AddComponent<ShotCamera>();
+        follow.restPitch = CourtLayout::kCameraPitch;
+        follow.topY = CourtLayout::kFollowTopY;
+        follow.softY = CourtLayout::kFollowSoftY;
+        follow.ballRadius = CourtLayout::kBallRadius;
+        if (SceneObject* launcher = rig.Find("Launcher"))
+            follow.launcher = launcher->GetComponent<BallLauncher>();
+    }
     counter.Canvas = hud.canvas;
     counter.StartCutscne = shared.start;
     counter.CompleteCutscne = shared.complete;
@@ -341,6 +356,7 @@ SceneObject& GamePlayScene::MakeBall(Scene& scene) {
     auto& look = ball.AddComponent<MeshRenderer>(kSphere, ShopLook::BallMaterial());
     look.castBlobShadow = true;
     look.blobShadowRadius = CourtLayout::kBallRadius;
+    BallArt::AddRim(ball, CourtLayout::kBallRadius);
     AddBallSounds(ball);
     return ball;
 }

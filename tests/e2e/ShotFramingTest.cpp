@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTree.h"
+#include "scenes/CourtLayout.h"
 #include "scenes/GamePlayHud.h"
 #include "support/GamePlayWorld.h"
 
@@ -24,6 +27,16 @@ glm::vec2 OnScreen(const glm::vec3& world) {
     const glm::vec3 p = camera->WorldToScreenPoint(world);
     EXPECT_GT(p.z, 0.f) << "behind the camera";
     return {p.x, p.y};
+}
+
+// How wide a sphere of `radius` at `world` shows on the round's camera, in reference pixels.
+float OnScreenSize(const glm::vec3& world, float radius) {
+    const Camera* camera = Camera::main();
+    if (!camera) return 0.f;
+    const glm::vec3 side = camera->transform().right() * radius;
+    const glm::vec3 a = camera->WorldToScreenPoint(world - side),
+                    b = camera->WorldToScreenPoint(world + side);
+    return glm::distance(glm::vec2(a), glm::vec2(b));
 }
 
 // The ball as a whole (its centre and a radius's margin around it) inside the play area.
@@ -47,7 +60,7 @@ TEST(ShotFraming, TheWaitingBallAndEveryThrowsFlightStayInThePlayArea) {
         const char* name;
         float meterValue;
     } bands[] = {{"early", 2.5f}, {"perfect", 6.5f}, {"late", 11.5f}};
-    constexpr float kMargin = 6.f;  // about the ball's radius on screen, far from the camera
+    constexpr float kMargin = 6.f;  // at least; the ball's own radius on screen where larger
     constexpr float kGravityStep = 9.81f / 60.f;
     GamePlayWorld probe;
     const int levels = static_cast<int>(probe.content().levels().levels.size());
@@ -81,7 +94,9 @@ TEST(ShotFraming, TheWaitingBallAndEveryThrowsFlightStayInThePlayArea) {
             std::ostringstream outside;
             for (; frames < 600; ++frames) {
                 const glm::vec2 p = OnScreen(waiting->transform().position());
-                if (!Inside(p, kMargin)) outside << " frame " << frames << " (" << p.x << ", " << p.y << ")";
+                const float radius = std::max(
+                    kMargin, 0.5f * OnScreenSize(waiting->transform().position(), CourtLayout::kBallRadius));
+                if (!Inside(p, radius)) outside << " frame " << frames << " (" << p.x << ", " << p.y << ")";
                 game.world().Frame();
                 const glm::vec3 v = body->velocity();
                 // A goal: the ball drops through the ring without its collision shape.
@@ -94,6 +109,54 @@ TEST(ShotFraming, TheWaitingBallAndEveryThrowsFlightStayInThePlayArea) {
             EXPECT_LT(frames, 600) << "the ball never touched anything";
             EXPECT_TRUE(outside.str().empty()) << "outside the play area:" << outside.str();
         }
+    }
+}
+
+// The court fills a phone's screen: at the top of a perfect throw on every level, the ball and
+// the ring show at least twice as wide as under the wide camera the round had before (measured
+// then on these levels: the ball 13.4 to 15.1 pixels, the ring 19.2 to 23.3), and the ring's
+// centre is still in the play area, so the player sees where the ball will drop; once it is down,
+// the camera is back where it rests, with the next ball in sight.
+TEST(ShotFraming, AtThePeakOfAPerfectThrowTheBallAndTheRingShowTwiceTheirFormerSize) {
+    struct Before {
+        float ball, ring;  // on-screen widths in reference pixels, at the ball's peak
+    } constexpr kBefore[] = {{15.1f, 23.3f}, {14.2f, 20.9f}, {14.7f, 22.2f},
+                             {13.9f, 20.3f}, {13.7f, 20.0f}, {13.4f, 19.2f}};
+    constexpr float kMargin = 6.f;
+    GamePlayWorld probe;
+    const int levels = static_cast<int>(probe.content().levels().levels.size());
+    ASSERT_EQ(levels, static_cast<int>(std::size(kBefore)));
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        GamePlayWorld game;
+        game.Start(level);
+        game.WaitForBall();
+        SceneObject* ball = BallLauncher::Instance->instance.Get();
+        ASSERT_NE(ball, nullptr);
+        const float ringAtRest = OnScreenSize(CourtLayout::RingCentre(), CourtLayout::kRimRadius);
+        game.ThrowAt(6.5f);
+        auto* body = ball->GetComponent<Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        int frames = 0;
+        while (body->velocity().y > 0.f && frames++ < 300) game.world().Frame();
+        const float ballWidth = OnScreenSize(ball->transform().position(), CourtLayout::kBallRadius);
+        const float ringWidth = OnScreenSize(CourtLayout::RingCentre(), CourtLayout::kRimRadius);
+        const glm::vec2 ring = OnScreen(CourtLayout::RingCentre());
+        std::cout << "level " << level + 1 << ": ball " << ballWidth << " px at its peak (was "
+                  << kBefore[level].ball << "), ring " << ringWidth << " px (was " << kBefore[level].ring
+                  << "), at rest " << ringAtRest << " px\n";
+        EXPECT_GE(ballWidth, 2.f * kBefore[level].ball);
+        EXPECT_GE(ringWidth, 2.f * kBefore[level].ring);
+        EXPECT_GE(ringAtRest, 2.f * kBefore[level].ring);
+        EXPECT_TRUE(Inside(ring, 0.f)) << "the ring at " << ring.x << ", " << ring.y;
+        // Once the ball is down the camera is back at rest, the next ball in sight.
+        game.world().Step(3.0);
+        const Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NEAR(camera->transform().localEulerAngles().x, CourtLayout::kCameraPitch, 0.1f);
+        SceneObject* next = BallLauncher::Instance->instance.Get();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(Inside(OnScreen(next->transform().position()), kMargin));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "scenes/CourtLayout.h"
+#include "scenes/LevelContent.h"
 
 namespace {
 
@@ -38,6 +39,25 @@ TEST(CourtLayout, ThePitchCarriesAPerfectThrowThroughTheRingCentre) {
     }
     EXPECT_FALSE(
         CourtLayout::LaunchPitch(CourtLayout::ReleasePoint({0.f, -20.f}), CourtLayout::RingCentre(), 11.f));
+}
+
+// Wherever content may stand a shooter, the round's camera stands inside the room every court
+// keeps clear (it would look at the play through the stands or the fence otherwise); where the
+// usual offset fits, it is kept as it is.
+TEST(CourtLayout, TheRoundsCameraStandsInsideTheClearRoomForEveryShootPointContentMayHold) {
+    const float maxX = LevelContent::kMaxShootX, minZ = LevelContent::kMinShootZ;
+    const glm::vec2 corners[] = {{maxX, -3.f}, {-maxX, -3.f}, {maxX, minZ},  {-maxX, minZ},
+                                 {0.f, minZ},  {maxX, -7.f},  {-maxX, -7.f}, {3.f, -3.f}};
+    for (glm::vec2 p : corners) {
+        const glm::vec3 at = CourtLayout::CameraPosition(p);
+        EXPECT_LT(std::abs(at.x), CourtLayout::kClearHalfWidth) << p.x << "," << p.y;
+        EXPECT_LT(at.z, 0.f) << p.x << "," << p.y;  // in front of the hoop, behind the shooter
+        EXPECT_FLOAT_EQ(at.y, CourtLayout::kCameraOffset.y);
+    }
+    EXPECT_EQ(CourtLayout::CameraOffset({0.f, -7.f}), CourtLayout::kCameraOffset);
+    const glm::vec3 pulled = CourtLayout::CameraOffset({maxX, -3.f});
+    EXPECT_GT(pulled.z, CourtLayout::kCameraOffset.z);
+    EXPECT_LT(pulled.z, 0.f);
 }
 
 }  // namespace

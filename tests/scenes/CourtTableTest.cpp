@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "menu/CourtChoice.h"
 #include "platform/engine/Scene.h"
@@ -10,6 +11,9 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/CourtLayout.h"
 #include "scenes/art/CourtArt.h"
 #include "support/TestWorld.h"
 
@@ -60,6 +64,46 @@ TEST(CourtChoice, EveryCourtHasOneRowWithItsOwnStoredValuesAndNames) {
         }
     }
     EXPECT_EQ(courts.size(), 2u);
+}
+
+// A court's models are one row of CourtArt's table beside its row of CourtChoice's, in the same
+// order, each under a root of its own name, and each keeps the room the round's camera stands in
+// clear of its stands or fence.
+TEST(CourtArt, EveryCourtHasOnePlaceRowThatKeepsTheCamerasRoomClear) {
+    ASSERT_EQ(CourtArt::kPlaces.size(), CourtChoice::kCourts.size());
+    std::set<std::string_view> roots;
+    for (size_t i = 0; i < CourtArt::kPlaces.size(); ++i) {
+        const CourtArt::Place& place = CourtArt::kPlaces[i];
+        SCOPED_TRACE(place.root);
+        EXPECT_EQ(place.court, CourtChoice::kCourts[i].court);
+        EXPECT_EQ(&CourtArt::Of(place.court), &place);
+        EXPECT_TRUE(roots.insert(place.root).second);
+        ASSERT_NE(place.build, nullptr);
+        EXPECT_GE(place.sideX, CourtLayout::kClearHalfWidth);
+        EXPECT_GT(place.backZ, CourtArt::kBaselineZ);
+        // Nothing of the built place but its floor stands inside the room.
+        TestWorld world;
+        SceneObject* built = nullptr;
+        world.Load([&](Scene& s) { built = &CourtArt::Build(s.CreateObject("Environment"), place.court); });
+        EXPECT_EQ(built->name, place.root);
+        std::vector<MeshRenderer*> renderers;
+        built->GetComponentsInChildren<MeshRenderer>(renderers);
+        for (const MeshRenderer* r : renderers) {
+            const glm::mat4 m = r->transform().localToWorldMatrix();
+            const glm::vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+            for (int c = 0; c < 8; ++c) {
+                const glm::vec3 w(
+                    m * glm::vec4(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z, 1.f));
+                const bool inRoom = std::abs(w.x) < place.sideX - 1e-3f && w.z < place.backZ - 1e-3f;
+                if (inRoom && w.y > 0.05f) {
+                    // Only the hoop's spot is not the room's: nothing of the place may stand in it.
+                    ADD_FAILURE() << r->gameObject().name << " stands in the room at " << w.x << ", " << w.y
+                                  << ", " << w.z;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 // Each court's place is built under its own light, and a camera takes the backdrop of its row.

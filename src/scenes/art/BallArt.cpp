@@ -75,3 +75,25 @@ SceneObject& BallArt::Build(SceneObject& parent, std::shared_ptr<Material> mater
     r.blobShadowRadius = 0.6f;
     return o;
 }
+
+SceneObject& BallArt::AddRim(SceneObject& ball, float radius) {
+    static const auto shell = [] {
+        // The sphere turned inside out: each triangle wound the other way, so its inner faces
+        // are the front ones, and the normals turned inwards for the same reason.
+        auto mesh = Mesh::Sphere(1.f, 24, 16);
+        for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
+            std::swap(mesh->indices[i + 1], mesh->indices[i + 2]);
+        for (MeshVertex& v : mesh->vertices) v.normal = -v.normal;
+        mesh->MarkChanged();
+        return mesh;
+    }();
+    static const auto light = [] {
+        auto m = Material::Create(ArtNoise::Rgb(255, 246, 220), nullptr, "BallRim");
+        m->unlit = true;
+        return m;
+    }();
+    SceneObject& rim = ball.CreateChild("BallRim");
+    rim.transform().localScale = glm::vec3(radius * kRimScale);
+    rim.AddComponent<MeshRenderer>(shell, light);
+    return rim;
+}

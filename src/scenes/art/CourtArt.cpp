@@ -153,21 +153,20 @@ std::shared_ptr<Texture> WindowsTexture() {
     });
     return t;
 }
-}  // namespace
-
-SceneObject& CourtArt::BuildIndoor(SceneObject& parent) {
-    SceneObject& root = parent.CreateChild("IndoorCourt");
+void BuildArena(SceneObject& root, const CourtArt::Place& place) {
+    constexpr float kBaselineZ = CourtArt::kBaselineZ, kFreeThrowZ = CourtArt::kFreeThrowZ;
     static const auto box = Mesh::Box();
     auto wood = Material::Create(glm::vec4(1.f), WoodTexture(), "Wood");
     wood->mainTextureScale = {14.f, 14.f};
     wood->specular = 0.22f;
-    Shape(root, "Floor", Mesh::Plane({40.f, 40.f}), wood, {0.f, 0.f, -8.f});
+    const float side = place.sideX, wide = 2.f * (side + 6.f);
+    Shape(root, "Floor", Mesh::Plane({wide, 40.f}), wood, {0.f, 0.f, -8.f});
     Shape(root, "Lane", Mesh::Plane({4.9f, kBaselineZ - kFreeThrowZ}),
           Material::Create(ArtNoise::Rgb(40, 90, 170)), {0.f, 0.004f, (kBaselineZ + kFreeThrowZ) * 0.5f});
     auto paint = Material::Create(ArtNoise::Rgb(250, 250, 248), nullptr, "Lines");
     Shape(root, "Lines", CourtLines(0.008f), paint, glm::vec3(0.f));
     // The run-off beyond the baseline in the team colour.
-    Shape(root, "Apron", Mesh::Plane({40.f, 4.5f}), Material::Create(ArtNoise::Rgb(40, 90, 170)),
+    Shape(root, "Apron", Mesh::Plane({wide, 4.5f}), Material::Create(ArtNoise::Rgb(40, 90, 170)),
           {0.f, 0.003f, kBaselineZ + 2.3f});
 
     // Stands rising behind the baseline and along both sides, full of fans.
@@ -175,24 +174,23 @@ SceneObject& CourtArt::BuildIndoor(SceneObject& parent) {
     crowd->mainTextureScale = {4.f, 1.f};
     auto riser = Material::Create(ArtNoise::Rgb(28, 32, 48), nullptr, "Riser");
     for (int step = 0; step < 6; ++step) {
-        const float y = 0.6f + step * 0.75f, z = 5.2f + step * 0.9f;
-        Shape(root, "Riser", box, riser, {0.f, y * 0.5f, z}, {40.f, y, 0.9f});
-        Shape(root, "Fans", Mesh::Quad({40.f, 0.75f}), crowd, {0.f, y + 0.37f, z - 0.46f});
+        const float y = 0.6f + step * 0.75f, z = place.backZ + 0.45f + step * 0.9f;
+        Shape(root, "Riser", box, riser, {0.f, y * 0.5f, z}, {wide, y, 0.9f});
+        Shape(root, "Fans", Mesh::Quad({wide, 0.75f}), crowd, {0.f, y + 0.37f, z - 0.46f});
     }
-    for (float side : {-1.f, 1.f})
+    for (float s : {-1.f, 1.f})
         for (int step = 0; step < 5; ++step) {
-            const float y = 0.6f + step * 0.75f, x = side * (10.f + step * 0.9f);
-            SceneObject& r = Shape(root, "SideRiser", box, riser, {x, y * 0.5f, -6.f}, {0.9f, y, 26.f});
-            (void)r;
-            SceneObject& fans = Shape(root, "SideFans", Mesh::Quad({26.f, 0.75f}), crowd,
-                                      {x - side * 0.46f, y + 0.37f, -6.f});
-            fans.transform().SetLocalEulerAngles({0.f, side * 90.f, 0.f});
+            const float y = 0.6f + step * 0.75f, x = s * (side + 0.46f + step * 0.9f);
+            Shape(root, "SideRiser", box, riser, {x, y * 0.5f, -6.f}, {0.9f, y, 26.f});
+            SceneObject& fans =
+                Shape(root, "SideFans", Mesh::Quad({26.f, 0.75f}), crowd, {x - s * 0.46f, y + 0.37f, -6.f});
+            fans.transform().SetLocalEulerAngles({0.f, s * 90.f, 0.f});
         }
     // The arena walls and a banner over the stands.
     auto wall = Material::Create(ArtNoise::Rgb(30, 36, 62), nullptr, "Wall");
-    Shape(root, "BackWall", box, wall, {0.f, 8.f, 11.5f}, {44.f, 16.f, 0.5f});
-    for (float side : {-1.f, 1.f})
-        Shape(root, "SideWall", box, wall, {side * 15.5f, 8.f, -6.f}, {0.5f, 16.f, 40.f});
+    Shape(root, "BackWall", box, wall, {0.f, 8.f, place.backZ + 6.8f}, {wide + 4.f, 16.f, 0.5f});
+    for (float s : {-1.f, 1.f})
+        Shape(root, "SideWall", box, wall, {s * (side + 5.5f), 8.f, -6.f}, {0.5f, 16.f, 40.f});
     static const auto bannerCloth = Texture::PaintOnFirstUse(256, 32, [](float u, float v) {
         const float stripe = std::fmod(u * 12.f, 1.f);
         glm::vec4 c = stripe < 0.5f ? ArtNoise::Rgb(235, 70, 45) : ArtNoise::Rgb(250, 190, 40);
@@ -201,16 +199,15 @@ SceneObject& CourtArt::BuildIndoor(SceneObject& parent) {
     });
     auto banner = Material::Create(glm::vec4(1.f), bannerCloth, "Banner");
     banner->unlit = true;
-    Shape(root, "Banner", box, banner, {0.f, 6.1f, 10.9f}, {30.f, 0.8f, 0.1f});
+    Shape(root, "Banner", box, banner, {0.f, 6.1f, place.backZ + 6.2f}, {30.f, 0.8f, 0.1f});
     // Roof lamps: bright emissive panels high above the court.
     auto lamp = Material::Create(ArtNoise::Rgb(255, 250, 230), nullptr, "Lamp");
     lamp->unlit = true;
     for (int i = -2; i <= 2; ++i) Shape(root, "Lamp", box, lamp, {i * 4.f, 11.f, 6.f}, {2.2f, 0.2f, 1.2f});
-    return root;
 }
 
-SceneObject& CourtArt::BuildOutdoor(SceneObject& parent) {
-    SceneObject& root = parent.CreateChild("OutdoorCourt");
+void BuildStreetCourt(SceneObject& root, const CourtArt::Place& place) {
+    constexpr float kBaselineZ = CourtArt::kBaselineZ, kFreeThrowZ = CourtArt::kFreeThrowZ;
     static const auto box = Mesh::Box();
     auto asphalt = Material::Create(glm::vec4(1.f), AsphaltTexture(), "Asphalt");
     asphalt->mainTextureScale = {10.f, 10.f};
@@ -228,17 +225,20 @@ SceneObject& CourtArt::BuildOutdoor(SceneObject& parent) {
     fence->doubleSided = true;
     fence->mainTextureScale = {24.f, 4.f};
     auto post = Material::Create(ArtNoise::Rgb(90, 96, 104), nullptr, "Post");
-    const float fenceZ = 5.f, fenceH = 4.f;
-    Shape(root, "FenceBack", Mesh::Quad({24.f, fenceH}), fence, {0.f, fenceH * 0.5f, fenceZ});
+    const float fenceZ = place.backZ, fenceH = 4.f, wide = 2.f * place.sideX, length = 24.f;
+    fence->mainTextureScale = {wide, fenceH};
+    Shape(root, "FenceBack", Mesh::Quad({wide, fenceH}), fence, {0.f, fenceH * 0.5f, fenceZ});
     for (float side : {-1.f, 1.f}) {
-        SceneObject& f =
-            Shape(root, "FenceSide", Mesh::Quad({24.f, fenceH}), fence, {side * 12.f, fenceH * 0.5f, -7.f});
+        SceneObject& f = Shape(root, "FenceSide", Mesh::Quad({length, fenceH}), fence,
+                               {side * place.sideX, fenceH * 0.5f, fenceZ - length * 0.5f});
         f.transform().SetLocalEulerAngles({0.f, 90.f, 0.f});
     }
     static const auto postMesh = Mesh::Cylinder(0.05f, 1.f, 8);
-    for (int i = -4; i <= 4; ++i)
-        Shape(root, "Post", postMesh, post, {i * 3.f, fenceH * 0.5f, fenceZ}, {1.f, fenceH, 1.f});
-    Shape(root, "Rail", box, post, {0.f, fenceH, fenceZ}, {24.f, 0.08f, 0.08f});
+    const int posts = static_cast<int>(place.sideX / 3.f);
+    for (int i = -posts; i <= posts; ++i)
+        Shape(root, "Post", postMesh, post, {place.sideX * i / posts, fenceH * 0.5f, fenceZ + 0.06f},
+              {1.f, fenceH, 1.f});
+    Shape(root, "Rail", box, post, {0.f, fenceH, fenceZ + 0.06f}, {wide, 0.08f, 0.08f});
 
     // The city beyond: blocks with lit windows, and a row of trees.
     auto windows = Material::Create(glm::vec4(1.f), WindowsTexture(), "Windows");
@@ -261,22 +261,31 @@ SceneObject& CourtArt::BuildOutdoor(SceneObject& parent) {
         Shape(root, "Trunk", trunkMesh, trunk, {x, 1.2f, z}, {1.f, 2.4f, 1.f});
         Shape(root, "Crown", crown, leaves, {x, 2.4f + s, z}, glm::vec3(s * 1.3f, s, s * 1.3f));
     }
-    return root;
+}
+
+}  // namespace
+
+const std::array<CourtArt::Place, 2> CourtArt::kPlaces{{
+    {.court = Court::Indoor, .root = "IndoorCourt", .build = &BuildArena, .sideX = 15.5f, .backZ = 4.75f},
+    {.court = Court::Outdoor,
+     .root = "OutdoorCourt",
+     .build = &BuildStreetCourt,
+     .sideX = 15.5f,
+     .backZ = 5.f},
+}};
+
+const CourtArt::Place& CourtArt::Of(Court court) {
+    for (const Place& place : kPlaces)
+        if (place.court == court) return place;
+    return kPlaces.front();
 }
 
 SceneObject& CourtArt::Build(SceneObject& parent, Court court) {
-    // A court added without its models here is a warning (-Wswitch).
-    SceneObject* place = nullptr;
-    switch (court) {
-        case Court::Indoor:
-            place = &BuildIndoor(parent);
-            break;
-        case Court::Outdoor:
-            place = &BuildOutdoor(parent);
-            break;
-    }
-    AddLight(*place, court);
-    return *place;
+    const Place& place = Of(court);
+    SceneObject& root = parent.CreateChild(place.root);
+    place.build(root, place);
+    AddLight(root, court);
+    return root;
 }
 
 void CourtArt::DressCamera(Camera& camera, Court court) {

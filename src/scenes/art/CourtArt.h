@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "menu/CourtChoice.h"
 #include "platform/engine/Ref.h"
 
@@ -16,10 +18,25 @@ public:
     static constexpr float kBaselineZ = 1.575f;
     static constexpr float kFreeThrowZ = -4.225f;
 
-    // The court's place with its light (CourtChoice::Row's) over it.
+    // What tells one place's models from another's: one row per court, in CourtChoice::kCourts'
+    // order (whose rows hold the court's names, backdrop and light). A new court is a row here
+    // and there and its builder.
+    struct Place {
+        Court court;
+        const char* root;  // the name of the place's root object
+        // Models the place under its root (floor, markings, stands or fence, what lies beyond).
+        void (*build)(SceneObject& root, const Place& place);
+        // The side stands or fence stand beyond this distance from the court's long axis, the
+        // ones behind the baseline beyond backZ: in between, above the floor, stands nothing but
+        // the hoop, so every level's camera sees the play clear.
+        float sideX, backZ;
+    };
+    static const std::array<Place, 2> kPlaces;
+    [[nodiscard]] static const Place& Of(Court court);
+
+    // The court's place (its Place row's builder under a root of the row's name) with its light
+    // (CourtChoice::Row's) over it.
     static SceneObject& Build(SceneObject& parent, Court court);
-    static SceneObject& BuildIndoor(SceneObject& parent);
-    static SceneObject& BuildOutdoor(SceneObject& parent);
     // Gives a camera the backdrop that suits the place (the arena's dim roof or the sky).
     static void DressCamera(Camera& camera, Court court);
     // The sun or the arena lamps: a directional light with a matching ambient.
