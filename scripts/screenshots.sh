@@ -84,4 +84,9 @@ run --seconds 2 --script return.txt --screenshot "$out/screenshot-menu-return.pn
 # A round: the throw montages, the cut-scenes and the panels.
 "$root/scripts/round-shots.sh" "$bin" "$out"
 
+# Every level on both courts as the round's camera sees it, and level 6 outdoors on its own.
+"$root/scripts/court-montage.sh" "$work/courts" "$bin" >/dev/null
+cp "$work/courts/court-montage.png" "$out/screenshot-courts.png"
+cp "$work/courts/outdoor-level6-peak.png" "$out/screenshot-level6.png"
+
 ls "$out"/screenshot-*.png
