@@ -58,8 +58,8 @@ bool GameUI::PressTakenByControl() {
 }
 
 void GameUI::Start() {
-    // The engine keeps no asset cache to release: meshes and textures die with the objects
-    // that use them, so the menu's assets are already gone when this scene starts.
+    // Nothing of the menu's to release: its objects went with its scene, and the art they shared
+    // stays in the art caches for the next visit.
     if (ads()) ads()->ShowBannerAd(AdSize::AnchoredAdaptivePortraitFullWidth(), AdPosition::Top);
     instance = this;
     _level = Prefs::GetInt(SavedKeys::kLevel);

@@ -68,8 +68,8 @@ void CanvasMainMenu::Awake() {
 }
 
 void CanvasMainMenu::Start() {
-    // Nothing to release before the menu shows: the art is built by code with the scene and
-    // goes with it.
+    // Nothing to release before the menu shows: the round's objects went with its scene, and
+    // the art is painted once and kept in the art caches.
     Prefs::SetInt(SavedKeys::kLevel, 0);
     checkPrice();
     if (Prefs::GetInt(SavedKeys::kPrivacy) == 1) {
