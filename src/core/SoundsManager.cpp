@@ -79,6 +79,10 @@ void SoundsManager::ButtonClick() {
     PlayCue(buttonSound);
 }
 
+void SoundsManager::Click() {
+    if (SoundsManager* sm = instance.Get()) sm->ButtonClick();
+}
+
 void SoundsManager::MainMenuSounds() {
     PlayCue(MainMenu);
     PauseCue(GamePlay);

@@ -61,6 +61,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
     void ButtonClick();
+    // The button click on the live sound manager, when there is one: what every press plays.
+    static void Click();
     void MainMenuSounds();
     void GamePlaySounds();
     void LevenWin();

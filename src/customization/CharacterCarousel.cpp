@@ -10,10 +10,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-void Click() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-}
-
 void Show(const Ref<Button>& b, bool shown) {
     if (Button* button = b.Get()) button->gameObject().SetActive(shown);
 }
@@ -115,7 +111,7 @@ void CharacterCarousel::ToggleLeft() {
         return;
     }
     if (_traits.particleOnStep) PlayParticle();
-    Click();
+    SoundsManager::Click();
     HideModels();
     if (index > 0) --index;
     ConfirmCharacter();
@@ -133,7 +129,7 @@ void CharacterCarousel::ToggleRight() {
     if (_traits.particleOnStep) PlayParticle();
     HideModels();
     ++index;
-    Click();
+    SoundsManager::Click();
     // Refreshed for the increased index, before the wrap: the step past the last character shows
     // the buttons of the one past the end over character 0.
     ConfirmCharacter();

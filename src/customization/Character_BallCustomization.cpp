@@ -101,7 +101,7 @@ Ref<SceneObject> Character_BallCustomization::FooterOf(Category c, const ::Playe
 }
 
 void Character_BallCustomization::Click() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
 }
 
 ::Player* Character_BallCustomization::Equipped() const {

@@ -13,7 +13,7 @@ void Customization::OnEnable() {
 }
 
 void Customization::ToggleFooterPanel(int Btn_ID) {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
     const auto sold = ItemCategory::Sold();
     if (Btn_ID < 1 || Btn_ID > static_cast<int>(sold.size())) return;
     const ItemCategory& open = sold[static_cast<size_t>(Btn_ID - 1)];
@@ -26,7 +26,7 @@ void Customization::ToggleFooterPanel(int Btn_ID) {
 }
 
 void Customization::CloseCashPanel() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
     SetActive(enoughCashPanel, false);
     if (CanvasMainMenu* menu = CanvasMainMenu::instance.Get()) SetActive(menu->Characters, true);
 }

@@ -24,5 +24,5 @@ void KitPanelSwitch::Apply(int Btn_ID) const {
 }
 
 void KitPanelSwitch::Click() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
 }

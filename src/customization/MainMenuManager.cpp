@@ -143,7 +143,7 @@ void MainMenuManager::OnClickBuyWithAd(int /*ads*/) {
 }
 
 void MainMenuManager::WatchAd() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
     Bikes* item = Shown();
     if (!item || item->isUnlocked || item->adsToUnlock <= 0) return;
     WatchAdToUnlock();
@@ -205,6 +205,6 @@ void MainMenuManager::TogglePanel(int Btn_ID) {
 }
 
 void MainMenuManager::CloseCashPanel() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
     SetActive(NotEnoughCashPanel, false);
 }

@@ -10,10 +10,6 @@
 #include "rewards/Daily.h"
 
 namespace {
-void Click() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-}
-
 enum class Face { NotOwned, Owned, Equipped };
 
 void Show(ItemButton& b, Face face) {
@@ -118,7 +114,7 @@ bool SkinShop::Wear(Kind kind, int id) {
 
 void SkinShop::CheckAll(Kind kind) {
     PlayParticle();
-    Click();
+    SoundsManager::Click();
     const int c = index;
     Lists l = ListsOf(kind);
     GameConfiguration::SetIntegerGameKeyValue(OwnedKey(kind, 0, c), 1);
@@ -162,7 +158,7 @@ void SkinShop::CheckAfter(Kind kind, int T) {
         return;
     }
     PlayParticle();
-    Click();
+    SoundsManager::Click();
     const int c = index;
     GameConfiguration::SetIntegerGameKeyValue(OwnedKey(kind, 0, c), 1);
     const bool tEquipped = Owned(kind, T, c) && Marked(kind, T, c);
@@ -179,7 +175,7 @@ void SkinShop::CheckAfter(Kind kind, int T) {
 }
 
 void SkinShop::View(Kind kind, int id) {
-    Click();
+    SoundsManager::Click();
     // Wear ignores ids at or beyond the end of the lists; nothing is stored.
     if (kind == Kind::Shoe)
         if (Character* c = Shown())

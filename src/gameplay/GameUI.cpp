@@ -26,10 +26,6 @@
 #include "platform/ui/UiPointerRouter.h"
 
 namespace {
-void click() {
-    if (SoundsManager::instance) SoundsManager::instance->ButtonClick();
-}
-
 AdsManager* ads() {
     return AdsManager::Instance.Get();
 }
@@ -137,7 +133,7 @@ Routine GameUI::GraceCheck() {
 }
 
 void GameUI::ReviveAd() {
-    click();
+    SoundsManager::Click();
     if (ads()) ads()->ShowRewardedAdFor(*this, &GameUI::ReviveReward);
 }
 
@@ -172,7 +168,7 @@ Routine GameUI::LevelFailed() {
 }
 
 void GameUI::PausePanel() {
-    click();
+    SoundsManager::Click();
     SetActive(pausePanel, true);
     StartRoutine(AdsDelay());
     Time::SetTimeScale(0.f);
@@ -186,7 +182,7 @@ Routine GameUI::AdsDelay() {
 }
 
 void GameUI::Resumebtn() {
-    click();
+    SoundsManager::Click();
     SetActive(pausePanel, false);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);
@@ -195,13 +191,13 @@ void GameUI::Resumebtn() {
 
 void GameUI::NextBtn() {
     Prefs::SetInt(SavedKeys::kLevel, NextLevelIndex(_level));
-    click();
+    SoundsManager::Click();
     Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
     Time::SetTimeScale(1.f);
 }
 
 void GameUI::Reset() {
-    click();
+    SoundsManager::Click();
     Engine::Current().scenes().LoadScene(SceneIndex::kLevel);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);
@@ -211,7 +207,7 @@ void GameUI::Reset() {
 void GameUI::HomeBtn() {
     const int played = _level;
     Prefs::SetInt(SavedKeys::kLevel, 0);
-    click();
+    SoundsManager::Click();
     Engine::Current().scenes().LoadScene(SceneIndex::kMainMenu);
     Time::SetTimeScale(1.f);
     AudioListener::SetPause(false);

@@ -49,7 +49,7 @@ void WinStars::Show() {
         star->transform().localScale = {s, s, 1.f};
         if (static_cast<int>(k) >= _popped) {
             _popped = static_cast<int>(k) + 1;
-            if (SoundsManager* sounds = SoundsManager::instance.Get()) sounds->ButtonClick();
+            SoundsManager::Click();
         }
     }
 }

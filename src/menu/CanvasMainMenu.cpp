@@ -40,7 +40,7 @@ AdsManager* Ads() {
 }  // namespace
 
 void CanvasMainMenu::Click() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
 }
 
 void CanvasMainMenu::ShowMenuPlayer(bool shown) {

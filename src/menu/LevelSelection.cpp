@@ -18,7 +18,7 @@ void LevelSelection::PressLevel(int levelNo) {
         ads->ShowInterAd();
         ads->DestroyBannerAd();
     }
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
     // A player who never chose a court plays the free one, as the court choice shows it.
     if (!CourtChoice::Chosen()) CourtChoice::Store(CourtChoice::Free());
     Preferences::Instance().SetLevel(levelNo);

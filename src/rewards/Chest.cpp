@@ -85,7 +85,7 @@ void Chest::ChestClick() {
 }
 
 void Chest::rewardAds() {
-    if (SoundsManager* sounds = SoundsManager::instance.Get()) sounds->ButtonClick();
+    SoundsManager::Click();
     if (AdsManager* ads = AdsManager::Instance.Get()) ads->ShowRewardedAdFor(*this, &Chest::UserReward);
 }
 

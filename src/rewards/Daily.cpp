@@ -203,7 +203,7 @@ void Daily::ClaimDay(int n) {
     } else if (ParticleSystem* p = particle.Get()) {
         p->Play();
     }
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
+    SoundsManager::Click();
 }
 
 void Daily::ChangeCamera() {

@@ -17,10 +17,6 @@
 #include "scenes/Palette.h"
 
 namespace {
-void PlayClick() {
-    if (SoundsManager* sm = SoundsManager::instance.Get()) sm->ButtonClick();
-}
-
 // The face and the Button component every button has.
 Button& ButtonOn(SceneObject& object, glm::vec4 colour) {
     Image& face = UiKit::Paint(object, colour);
@@ -163,14 +159,14 @@ void UiKit::OnClick(Button& button, std::function<void()> onClick, ClickSound so
             return;
         case ClickSound::First:
             button.onClick.AddListener([fn = std::move(onClick)] {
-                PlayClick();
+                SoundsManager::Click();
                 if (fn) fn();
             });
             return;
         case ClickSound::Last:
             button.onClick.AddListener([fn = std::move(onClick)] {
                 if (fn) fn();
-                PlayClick();
+                SoundsManager::Click();
             });
             return;
     }

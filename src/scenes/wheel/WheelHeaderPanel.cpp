@@ -1,5 +1,6 @@
 #include "scenes/wheel/WheelHeaderPanel.h"
 
+#include "core/SoundsManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -35,7 +36,7 @@ WheelHeaderPanel WheelHeaderPanel::Build(SceneObject& ui, WheelController& wheel
     menu.GetComponent<Image>()->sprite = Sprite::Generated("MenuButton", IconArt::kHome);
     made.menu = wheel.closeButton = &menu;
     wheel.CloseButtonClickEvent.AddListener(wheel, &WheelController::Menu);
-    menu.onClick.AddListener(W::PlayClick);
+    menu.onClick.AddListener(&SoundsManager::Click);
     wheel.Cash = &Balance(ui, "Cash", 20.f, 190.f, {-45.f, 124.f}, {52.f, 34.f}, IconArt::kCash, 45.f, 110.f);
     wheel.Gold =
         &Balance(ui, "Gold", 190.f, 130.f, {150.f, 124.f}, {40.f, 40.f}, IconArt::kGold, 215.f, 70.f);

@@ -1,5 +1,6 @@
 #include "scenes/wheel/WheelSpinPanel.h"
 
+#include "core/SoundsManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -37,14 +38,14 @@ WheelSpinPanel WheelSpinPanel::Build(SceneObject& ui, WheelController& wheel) {
     WheelSpinPanel made;
     Lines(ui, wheel);
     SceneButton& spin = W::Button(ui, "SpinButton", {-125.f, 872.f}, {230.f, 84.f}, "SPIN", Palette::Orange);
-    spin.onClick.AddListener(W::PlayClick);
+    spin.onClick.AddListener(&SoundsManager::Click);
     spin.onClick.AddListener(wheel, static_cast<void (WheelController::*)()>(&WheelController::StartSpin));
     wheel.spinButton = &spin;
     wheel.SpinButton = &spin.gameObject();
 
     Button& collect = UiKit::MakeButton(ui, "CollectButton", W::kTop, {125.f, 872.f}, {230.f, 84.f},
                                         "COLLECT", Palette::Green);
-    collect.onClick.AddListener(W::PlayClick);
+    collect.onClick.AddListener(&SoundsManager::Click);
     collect.onClick.AddListener(wheel, &WheelController::RewardCollect);
     wheel.CollectButton = &collect.gameObject();
 

@@ -1,6 +1,5 @@
 #include "scenes/wheel/WheelWidgets.h"
 
-#include "core/SoundsManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Image.h"
@@ -36,8 +35,4 @@ SceneButton& WheelWidgets::Button(SceneObject& parent, const std::string& name, 
         label.raycastTarget = false;
     }
     return button;
-}
-
-void WheelWidgets::PlayClick() {
-    if (SoundsManager* sounds = SoundsManager::instance.Get()) sounds->ButtonClick();
 }

@@ -21,6 +21,4 @@ struct WheelWidgets {
     // for a picture button.
     static SceneButton& Button(SceneObject& parent, const std::string& name, glm::vec2 position,
                                glm::vec2 size, const std::string& caption, glm::vec4 colour);
-    // The click sound of every button of the wheel.
-    static void PlayClick();
 };
