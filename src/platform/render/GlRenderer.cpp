@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
@@ -94,13 +95,13 @@ void GlRenderer::Render(Engine& engine) {
     if (!held && keepAt == kNoLayer) _still.Drop();
     const auto keep = [&](size_t layer) {
         if (layer != keepAt) return;
-        _still.Keep(_drawable, _marks[layer]);
+        _still.Keep(_box, _drawable, _marks[layer]);
         _stillAt = layer;
     };
 
     size_t from = 0;  // the first layer drawn
     if (held) {
-        _still.Put();
+        _still.Put(*_painter);
         from = _stillAt + 1;
         _stats.still = from == n;
         _stats.stillLayers = int(from);
@@ -124,6 +125,34 @@ void GlRenderer::Render(Engine& engine) {
     }
     std::swap(_marks, _lastMarks);
     _text->EndFrame();
+    PrepareNextProgram();
+}
+
+void GlRenderer::PrepareNextProgram() {
+    if (_programsReady) return;
+    if (_framesBeforePreparing > 0) {
+        --_framesBeforePreparing;
+        return;
+    }
+    // One a frame, in the order a session is likely to first draw them.
+    bool (*const kSteps[])(GlRenderer&) = {
+        [](GlRenderer& r) { return r._painter->PrepareTextured(); },
+        [](GlRenderer& r) { return r._shadows->Prepare(); },
+        [](GlRenderer& r) { return r._particles->Prepare(); },
+        [](GlRenderer& r) { return r._worldUi->Prepare(); },
+    };
+    if (_programsPrepared < std::size(kSteps)) {
+        kSteps[_programsPrepared++](*this);
+        return;
+    }
+    // Every program is linked: the shader compiler's own tables (the GLSL built-ins, several MB
+    // in a software GL) are not needed again. A program made later builds them anew.
+#ifndef __EMSCRIPTEN__
+    if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+        glReleaseShaderCompiler();
+#endif
+
+    _programsReady = true;
 }
 
 void GlRenderer::DrawUi(Engine& engine, size_t first, size_t end, bool withAds) {

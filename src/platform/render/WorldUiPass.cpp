@@ -166,12 +166,7 @@ int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    GlProgram* program = _program.Get([this](const GlProgram& p) {
-        _uModel = p.Uniform("uModel");
-        _uViewProj = p.Uniform("uViewProj");
-        _uColor = p.Uniform("uColor");
-        _uTex = p.Uniform("uTex");
-    });
+    GlProgram* program = Program();
     if (!program) return 0;
     // The cards below all draw with it; making text pictures in between changes no program.
     program->Use();
@@ -202,4 +197,13 @@ int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec
     }
     glBindVertexArray(0);
     return cards;
+}
+
+GlProgram* WorldUiPass::Program() {
+    return _program.Get([this](const GlProgram& p) {
+        _uModel = p.Uniform("uModel");
+        _uViewProj = p.Uniform("uViewProj");
+        _uColor = p.Uniform("uColor");
+        _uTex = p.Uniform("uTex");
+    });
 }

@@ -33,6 +33,8 @@ public:
     // Adds what Draw would draw to `into`; false when that cannot be told without drawing it (a
     // world-space canvas, painted anew each frame).
     static bool Sign(Engine& engine, DrawSignature& into);
+    // Makes the program now rather than at the first card drawn; false when it cannot be made.
+    bool Prepare() { return Program() != nullptr; }
 
     // Pixels per layout unit of a canvas's picture (capped so a huge canvas stays affordable).
     static constexpr float kCanvasPixelsPerUnit = 1.f;
@@ -44,6 +46,7 @@ private:
         glm::ivec2 size{0};
         int64_t lastUsed = 0;
     };
+    GlProgram* Program();
     void DrawCard(GlProgram& program, GLuint texture, const glm::mat4& model, const glm::vec4& color,
                   bool premultiplied);
     Target& TargetFor(const Canvas& canvas, glm::ivec2 size);
