@@ -3,6 +3,10 @@
 // Made from shaders/*.glsl at build time.
 #include "EmbeddedShaders.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -126,6 +130,25 @@ void GlRenderer::Render(Engine& engine) {
     std::swap(_marks, _lastMarks);
     _text->EndFrame();
     PrepareNextProgram();
+    LetGoOfTheLastScene(engine);
+}
+
+void GlRenderer::LetGoOfTheLastScene(Engine& engine) {
+    const int loads = engine.scenes().loadCount();
+    if (loads != _sceneLoads) {
+        _sceneLoads = loads;
+        _framesSinceLoad = 0;
+        return;
+    }
+    // A few frames into a scene, what the last one held (its objects, meshes, pictures, texts)
+    // is gone: the memory it leaves scattered through the heap goes back to the system rather
+    // than staying in the process's peak until later allocations fill it.
+    // Once more when the fonts and texts only the last scene used have been closed.
+    ++_framesSinceLoad;
+    if (_framesSinceLoad != kFramesToLetGo && _framesSinceLoad != kFramesToLetGoOfTexts) return;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void GlRenderer::PrepareNextProgram() {

@@ -82,6 +82,8 @@ private:
     // frames are shown, so no later scene's first frame waits for one; then the shader
     // compiler is released.
     void PrepareNextProgram();
+    // Hands the heap's free memory back to the system a few frames after a scene is loaded.
+    void LetGoOfTheLastScene(Engine& engine);
 
     std::string _error;
     GlContextToken _context;
@@ -104,6 +106,9 @@ private:
     std::vector<uint64_t> _marks, _lastMarks;  // this frame's and the last one's digests
     static constexpr size_t kNoLayer = ~size_t(0);
     int _framesBeforePreparing = 30;
+    static constexpr int kFramesToLetGo = 10, kFramesToLetGoOfTexts = 6 * 60;
+    int _sceneLoads = -1;
+    int _framesSinceLoad = 0;
     size_t _programsPrepared = 0;
     bool _programsReady = false;
     StillPicture _still;  // the frame as it stood after layer _stillAt
