@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,12 +52,14 @@ double ProcessCpuSeconds(pid_t pid) {
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
-// Runs `args` (args[0] the program) to its end; the CPU it spent from `settle` seconds after its
-// start to its exit, over that wall time.
-Paced RunPaced(const std::vector<std::string>& args, double settle) {
+// Runs `args` (args[0] the program) to its end, its stdout into `stdoutPath`; the CPU it spent
+// from `settle` seconds after its start to its exit, over that wall time.
+Paced RunPaced(const std::vector<std::string>& args, double settle,
+               const std::string& stdoutPath = "/dev/null") {
     Paced run;
     const auto start = Clock::now();
-    if (const pid_t pid = SpawnQuiet(args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"})) {
+    if (const pid_t pid =
+            SpawnQuiet(args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, stdoutPath)) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(settle));
         const double cpuAtSettle = ProcessCpuSeconds(pid);
         const auto settled = Clock::now();
@@ -147,5 +150,41 @@ BENCHMARK_CAPTURE(BM_PacedScene, shop,
                         7.0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// A whole session as a player has it: the built-in player from a first launch for 60 s, paced,
+// through the menu's first dialogs, the fortune wheel, the menu, the shop and a round (seed 3),
+// so every scene switch is in it. `peakMiB` is the process's peak resident memory over the
+// session, `longestFrameMs` the longest frame after the first and `framesOver33ms` how many
+// took longer than two 60 Hz refreshes, as the game's own frame log counts them at exit.
+void BM_PacedSession(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / "hoopshot-paced-session";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string log = (dir / "log.txt").string();
+    const std::vector<std::string> args{
+        HOOPSHOT_BINARY, "--autoplay",           "--seed", "3", "--seconds", "60", "--log",
+        "--data-dir",    (dir / "data").string()};
+    for (auto _ : state) {
+        const Paced run = RunPaced(args, 1.0, log);
+        std::ifstream in(log);
+        std::string line, frames;
+        while (std::getline(in, line))
+            if (line.rfind("Frame times:", 0) == 0) frames = line;
+        int count = 0, longestAt = 0, over = 0;
+        double longest = 0.0;
+        if (!run.ok ||
+            std::sscanf(frames.c_str(),
+                        "Frame times: %d frames, longest after the first %lf ms (frame %d), %d over", &count,
+                        &longest, &longestAt, &over) != 4) {
+            state.SkipWithError("the session did not run, or logged no frame times");
+            break;
+        }
+        Report(state, run);
+        state.counters["longestFrameMs"] = longest;
+        state.counters["framesOver33ms"] = over;
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PacedSession)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

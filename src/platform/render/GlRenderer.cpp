@@ -3,8 +3,13 @@
 // Made from shaders/*.glsl at build time.
 #include "EmbeddedShaders.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
@@ -94,13 +99,13 @@ void GlRenderer::Render(Engine& engine) {
     if (!held && keepAt == kNoLayer) _still.Drop();
     const auto keep = [&](size_t layer) {
         if (layer != keepAt) return;
-        _still.Keep(_drawable, _marks[layer]);
+        _still.Keep(_box, _drawable, _marks[layer]);
         _stillAt = layer;
     };
 
     size_t from = 0;  // the first layer drawn
     if (held) {
-        _still.Put();
+        _still.Put(*_painter);
         from = _stillAt + 1;
         _stats.still = from == n;
         _stats.stillLayers = int(from);
@@ -124,6 +129,53 @@ void GlRenderer::Render(Engine& engine) {
     }
     std::swap(_marks, _lastMarks);
     _text->EndFrame();
+    PrepareNextProgram();
+    LetGoOfTheLastScene(engine);
+}
+
+void GlRenderer::LetGoOfTheLastScene(Engine& engine) {
+    const int loads = engine.scenes().loadCount();
+    if (loads != _sceneLoads) {
+        _sceneLoads = loads;
+        _framesSinceLoad = 0;
+        return;
+    }
+    // A few frames into a scene, what the last one held (its objects, meshes, pictures, texts)
+    // is gone: the memory it leaves scattered through the heap goes back to the system rather
+    // than staying in the process's peak until later allocations fill it.
+    // Once more when the fonts and texts only the last scene used have been closed.
+    ++_framesSinceLoad;
+    if (_framesSinceLoad != kFramesToLetGo && _framesSinceLoad != kFramesToLetGoOfTexts) return;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void GlRenderer::PrepareNextProgram() {
+    if (_programsReady) return;
+    if (_framesBeforePreparing > 0) {
+        --_framesBeforePreparing;
+        return;
+    }
+    // One a frame, in the order a session is likely to first draw them.
+    bool (*const kSteps[])(GlRenderer&) = {
+        [](GlRenderer& r) { return r._painter->PrepareTextured(); },
+        [](GlRenderer& r) { return r._shadows->Prepare(); },
+        [](GlRenderer& r) { return r._particles->Prepare(); },
+        [](GlRenderer& r) { return r._worldUi->Prepare(); },
+    };
+    if (_programsPrepared < std::size(kSteps)) {
+        kSteps[_programsPrepared++](*this);
+        return;
+    }
+    // Every program is linked: the shader compiler's own tables (the GLSL built-ins, several MB
+    // in a software GL) are not needed again. A program made later builds them anew.
+#ifndef __EMSCRIPTEN__
+    if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+        glReleaseShaderCompiler();
+#endif
+
+    _programsReady = true;
 }
 
 void GlRenderer::DrawUi(Engine& engine, size_t first, size_t end, bool withAds) {

@@ -78,6 +78,12 @@ private:
     void DrawUi(Engine& engine, size_t first, size_t end, bool withAds);
     void DrawScene(Engine& engine);
     void DrawBackground(const glm::vec4& bottom, const glm::vec4& top);
+    // The programs a pass makes when it first draws, made one a frame once the launch's first
+    // frames are shown, so no later scene's first frame waits for one; then the shader
+    // compiler is released.
+    void PrepareNextProgram();
+    // Hands the heap's free memory back to the system a few frames after a scene is loaded.
+    void LetGoOfTheLastScene(Engine& engine);
 
     std::string _error;
     GlContextToken _context;
@@ -99,6 +105,12 @@ private:
     float _ground = 0.f;
     std::vector<uint64_t> _marks, _lastMarks;  // this frame's and the last one's digests
     static constexpr size_t kNoLayer = ~size_t(0);
+    int _framesBeforePreparing = 30;
+    static constexpr int kFramesToLetGo = 10, kFramesToLetGoOfTexts = 6 * 60;
+    int _sceneLoads = -1;
+    int _framesSinceLoad = 0;
+    size_t _programsPrepared = 0;
+    bool _programsReady = false;
     StillPicture _still;  // the frame as it stood after layer _stillAt
     size_t _stillAt = kNoLayer;
     Stats _stats;

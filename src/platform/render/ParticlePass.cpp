@@ -65,11 +65,7 @@ int ParticlePass::Draw(const SceneManager& scenes, const glm::mat4& view, const 
         }
     }
     if (_batch.empty()) return 0;
-    GlProgram* program = _program.Get([this](const GlProgram& p) {
-        _uViewProj = p.Uniform("uViewProj");
-        _uRight = p.Uniform("uRight");
-        _uUp = p.Uniform("uUp");
-    });
+    GlProgram* program = Program();
     if (!program) return 0;
 
     glBindVertexArray(_vao);
@@ -96,4 +92,12 @@ int ParticlePass::Draw(const SceneManager& scenes, const glm::mat4& view, const 
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(_batch.size()));
     glBindVertexArray(0);
     return int(_batch.size());
+}
+
+GlProgram* ParticlePass::Program() {
+    return _program.Get([this](const GlProgram& p) {
+        _uViewProj = p.Uniform("uViewProj");
+        _uRight = p.Uniform("uRight");
+        _uUp = p.Uniform("uUp");
+    });
 }

@@ -23,6 +23,8 @@ public:
     int Draw(const SceneManager& scenes, const glm::mat4& view, const glm::mat4& viewProj);
     // Whether any enabled system has a particle in flight (it moves every frame).
     [[nodiscard]] static bool AnyInFlight(const SceneManager& scenes);
+    // Makes the program now rather than at the first particle drawn; false when it cannot be made.
+    bool Prepare() { return Program() != nullptr; }
 
 private:
     struct Instance {
@@ -32,6 +34,8 @@ private:
         float spin;
         float shape;
     };
+    GlProgram* Program();
+
     LazyProgram _program;
     GLuint _vao = 0, _corners = 0, _instances = 0;
     size_t _capacity = 0;

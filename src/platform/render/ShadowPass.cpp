@@ -20,12 +20,7 @@ ShadowPass::~ShadowPass() = default;
 
 int ShadowPass::Draw(const std::vector<MeshPass::Draw>& casters, const glm::mat4& viewProj, float ground) {
     if (casters.empty()) return 0;
-    GlProgram* program = _program.Get([this](const GlProgram& p) {
-        _uViewProj = p.Uniform("uViewProj");
-        _uModel = p.Uniform("uModel");
-        _uStrength = p.Uniform("uStrength");
-        _uUv = p.Uniform("uUvTransform");
-    });
+    GlProgram* program = Program();
     if (!program) return 0;
     program->Use();
     program->Set(_uViewProj, viewProj);
@@ -53,4 +48,13 @@ int ShadowPass::Draw(const std::vector<MeshPass::Draw>& casters, const glm::mat4
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return drawn;
+}
+
+GlProgram* ShadowPass::Program() {
+    return _program.Get([this](const GlProgram& p) {
+        _uViewProj = p.Uniform("uViewProj");
+        _uModel = p.Uniform("uModel");
+        _uStrength = p.Uniform("uStrength");
+        _uUv = p.Uniform("uUvTransform");
+    });
 }

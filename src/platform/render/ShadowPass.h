@@ -25,8 +25,12 @@ public:
 
     // Returns the number of shadows drawn (one draw call each).
     int Draw(const std::vector<MeshPass::Draw>& casters, const glm::mat4& viewProj, float groundHeight);
+    // Makes the program now rather than at the first shadow drawn; false when it cannot be made.
+    bool Prepare() { return Program() != nullptr; }
 
 private:
+    GlProgram* Program();
+
     GlContextToken _context;
     LazyProgram _program;
     std::shared_ptr<Mesh> _quad;

@@ -85,6 +85,10 @@ public:
     void PushClip(glm::vec4 rect);
     void PopClip();
 
+    // Makes the textured program now rather than at the first picture drawn; false when it
+    // cannot be made.
+    bool PrepareTextured() { return ProgramFor(true) != nullptr; }
+
     [[nodiscard]] const Letterbox& letterbox() const { return _box; }
     // Draw calls sent since Begin, and the boxes (shapes, pictures, text) they drew.
     [[nodiscard]] int drawCalls() const { return _drawCalls; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -105,50 +106,60 @@ bool WorldUiPass::Sign(Engine& engine, DrawSignature& into) {
 
 int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec4& viewport) {
     ++_frame;
-    int cards = 0;
-    const SceneManager& scenes = engine.scenes();
-    const std::vector<TextMesh*> texts = scenes.FindObjectsOfType<TextMesh>();
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : UiTree::CanvasesBottomToTop(scenes))
-        if (!c->isScreenSpace()) canvases.push_back(c);
+    const std::vector<TextMesh*> texts = engine.scenes().FindObjectsOfType<TextMesh>();
+    // The canvases' pictures first: painting them switches framebuffers, which the cards must
+    // not be interrupted by.
+    const std::vector<Card> canvasCards = PaintCanvases(engine, viewport);
+    ReleaseUnusedTargets();
+    if (texts.empty() && canvasCards.empty()) return 0;
+    GlProgram* program = BeginCards(viewProj);
+    if (!program) return 0;
+    for (const Card& card : canvasCards) DrawCard(*program, card.texture, card.model, glm::vec4(1.f), true);
+    const int cards = int(canvasCards.size()) + DrawTexts(*program, texts);
+    glBindVertexArray(0);
+    return cards;
+}
 
-    // Paint the canvases' pictures first: that switches framebuffers, which the cards must not
-    // be interrupted by.
-    struct Card {
-        GLuint texture;
-        glm::mat4 model;
-    };
-    std::vector<Card> canvasCards;
+std::vector<WorldUiPass::Card> WorldUiPass::PaintCanvases(Engine& engine, const glm::ivec4& viewport) {
+    std::vector<Card> cards;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    for (Canvas* canvas : canvases) {
-        const UiRect layout = canvas->RootFrame().layout;
-        if (layout.width <= 0.f || layout.height <= 0.f) continue;
-        const float k =
-            std::min(kCanvasPixelsPerUnit, float(kMaxCanvasPixels) / std::max(layout.width, layout.height));
-        const glm::ivec2 px(std::max(1, int(std::lround(layout.width * k))),
-                            std::max(1, int(std::lround(layout.height * k))));
-        Target& target = TargetFor(*canvas, px);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        glViewport(0, 0, px.x, px.y);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0.f, 0.f, 0.f, 0.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        _painter.BeginTarget({layout.width, layout.height}, px);
-        _ui.DrawCanvas(*canvas, _painter, engine.time().realtimeSinceStartup);
-        _painter.End();
-
-        // The picture spans the rect around the pivot, y up in the world where the layout's
-        // y runs down.
-        glm::vec2 pivot(0.5f);
-        if (const auto* rt = canvas->GetComponent<RectTransform>()) pivot = rt->pivot;
-        glm::mat4 model = canvas->transform().localToWorldMatrix();
-        model = glm::translate(model, {-pivot.x * layout.width, -(1.f - pivot.y) * layout.height, 0.f});
-        model = glm::scale(model, {layout.width, layout.height, 1.f});
-        canvasCards.push_back({target.texture, model});
-    }
+    for (Canvas* canvas : UiTree::CanvasesBottomToTop(engine.scenes()))
+        if (!canvas->isScreenSpace())
+            if (const std::optional<Card> card = PaintCanvas(engine, *canvas)) cards.push_back(*card);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    return cards;
+}
+
+std::optional<WorldUiPass::Card> WorldUiPass::PaintCanvas(Engine& engine, Canvas& canvas) {
+    const UiRect layout = canvas.RootFrame().layout;
+    if (layout.width <= 0.f || layout.height <= 0.f) return std::nullopt;
+    const float k =
+        std::min(kCanvasPixelsPerUnit, float(kMaxCanvasPixels) / std::max(layout.width, layout.height));
+    const glm::ivec2 px(std::max(1, int(std::lround(layout.width * k))),
+                        std::max(1, int(std::lround(layout.height * k))));
+    Target& target = TargetFor(canvas, px);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, px.x, px.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.f, 0.f, 0.f, 0.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    _painter.BeginTarget({layout.width, layout.height}, px);
+    _ui.DrawCanvas(canvas, _painter, engine.time().realtimeSinceStartup);
+    _painter.End();
+
+    // The picture spans the rect around the pivot, y up in the world where the layout's y runs
+    // down.
+    glm::vec2 pivot(0.5f);
+    if (const auto* rt = canvas.GetComponent<RectTransform>()) pivot = rt->pivot;
+    glm::mat4 model = canvas.transform().localToWorldMatrix();
+    model = glm::translate(model, {-pivot.x * layout.width, -(1.f - pivot.y) * layout.height, 0.f});
+    model = glm::scale(model, {layout.width, layout.height, 1.f});
+    return Card{target.texture, model};
+}
+
+void WorldUiPass::ReleaseUnusedTargets() {
     // Pictures of canvases that are gone or hidden are let go.
     for (auto it = _targets.begin(); it != _targets.end();) {
         if (it->second.lastUsed == _frame) {
@@ -158,30 +169,26 @@ int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec
         Release(it->second);
         it = _targets.erase(it);
     }
-    if (texts.empty() && canvasCards.empty()) return 0;
+}
 
+GlProgram* WorldUiPass::BeginCards(const glm::mat4& viewProj) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    GlProgram* program = _program.Get([this](const GlProgram& p) {
-        _uModel = p.Uniform("uModel");
-        _uViewProj = p.Uniform("uViewProj");
-        _uColor = p.Uniform("uColor");
-        _uTex = p.Uniform("uTex");
-    });
-    if (!program) return 0;
-    // The cards below all draw with it; making text pictures in between changes no program.
+    GlProgram* program = Program();
+    if (!program) return nullptr;
+    // The cards all draw with it; making text pictures in between changes no program.
     program->Use();
     program->Set(_uViewProj, viewProj);
     program->Set(_uTex, 0);
-    for (const Card& card : canvasCards) {
-        DrawCard(*program, card.texture, card.model, glm::vec4(1.f), true);
-        ++cards;
-    }
+    return program;
+}
 
+int WorldUiPass::DrawTexts(GlProgram& program, const std::vector<TextMesh*>& texts) {
+    int cards = 0;
     for (const TextMesh* t : texts) {
         if (!t->enabled() || t->text.empty() || t->color.a <= 0.f) continue;
         const auto align = t->alignment == TextMesh::Alignment::Left    ? GlTextCache::Align::Left
@@ -197,9 +204,17 @@ int WorldUiPass::Draw(Engine& engine, const glm::mat4& viewProj, const glm::ivec
         glm::mat4 model = t->transform().localToWorldMatrix();
         model = glm::translate(model, {-a.x * width, -(1.f - a.y) * height, 0.f});
         model = glm::scale(model, {width, height, 1.f});
-        DrawCard(*program, image->texture->id(), model, t->color, false);
+        DrawCard(program, image->texture->id(), model, t->color, false);
         ++cards;
     }
-    glBindVertexArray(0);
     return cards;
+}
+
+GlProgram* WorldUiPass::Program() {
+    return _program.Get([this](const GlProgram& p) {
+        _uModel = p.Uniform("uModel");
+        _uViewProj = p.Uniform("uViewProj");
+        _uColor = p.Uniform("uColor");
+        _uTex = p.Uniform("uTex");
+    });
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -12,6 +14,7 @@
 class Canvas;
 class Engine;
 class GlTextCache;
+class TextMesh;
 class UiPainter;
 class UiPass;
 
@@ -33,6 +36,8 @@ public:
     // Adds what Draw would draw to `into`; false when that cannot be told without drawing it (a
     // world-space canvas, painted anew each frame).
     static bool Sign(Engine& engine, DrawSignature& into);
+    // Makes the program now rather than at the first card drawn; false when it cannot be made.
+    bool Prepare() { return Program() != nullptr; }
 
     // Pixels per layout unit of a canvas's picture (capped so a huge canvas stays affordable).
     static constexpr float kCanvasPixelsPerUnit = 1.f;
@@ -44,6 +49,21 @@ private:
         glm::ivec2 size{0};
         int64_t lastUsed = 0;
     };
+    // A canvas's picture and where it lies in the world.
+    struct Card {
+        GLuint texture;
+        glm::mat4 model;
+    };
+    GlProgram* Program();
+    // The world-space canvases' pictures, each painted into its own target; the bound
+    // framebuffer and `viewport` are put back after.
+    std::vector<Card> PaintCanvases(Engine& engine, const glm::ivec4& viewport);
+    std::optional<Card> PaintCanvas(Engine& engine, Canvas& canvas);
+    void ReleaseUnusedTargets();
+    // The cards' GL state and program; nullptr when the program cannot be made.
+    GlProgram* BeginCards(const glm::mat4& viewProj);
+    // Returns the number drawn.
+    int DrawTexts(GlProgram& program, const std::vector<TextMesh*>& texts);
     void DrawCard(GlProgram& program, GLuint texture, const glm::mat4& model, const glm::vec4& color,
                   bool premultiplied);
     Target& TargetFor(const Canvas& canvas, glm::ivec2 size);

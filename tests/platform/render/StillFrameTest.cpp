@@ -153,4 +153,32 @@ TEST_F(StillFrameTest, AnyChangeIsDrawn) {
     }
 }
 
+// The programs a pass makes at its first draw are made ahead, one a frame after the first
+// frames, and the shader compiler is let go after them: shadows, particles, pictures and text
+// then draw as a renderer that makes each program when it first draws draws them.
+TEST_F(StillFrameTest, ProgramsMadeAheadDrawAsProgramsMadeAtTheFirstDraw) {
+    Build();
+    label->gameObject().SetActive(false);
+    for (int i = 0; i < 60; ++i) world.Frame();  // no shadow, particle or text drawn yet
+    label->gameObject().SetActive(true);
+    // Seen from above the ground, the cube lifted off it: its shadow shows under it.
+    camera->transform().localPosition.y = 2.f;
+    cube->transform().localPosition.y = 1.5f;
+    cube->castBlobShadow = true;
+    sparks->startSize = 0.6f;
+    sparks->burstCount = 20;
+    sparks->Play();
+    for (int i = 0; i < 10; ++i) world.Frame();  // the sparks spread
+    EXPECT_GT(_renderer->stats().particles, 0);
+    EXPECT_GT(_renderer->stats().shadows, 0);
+    EXPECT_TRUE(AsDrawnFresh());
+    // And the sparks and the shadow show in the picture compared.
+    const Screenshot shown = Fresh();
+    sparks->SetEnabled(false);
+    EXPECT_NE(Fresh().pixels, shown.pixels) << "no spark in sight";
+    sparks->SetEnabled(true);
+    cube->castBlobShadow = false;
+    EXPECT_NE(Fresh().pixels, shown.pixels) << "no shadow in sight";
+}
+
 }  // namespace
