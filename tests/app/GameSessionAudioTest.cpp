@@ -126,11 +126,11 @@ TEST(GameSessionAudio, AnAutoplayedMinuteOfRoundsNeverClips) {
     unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("SDL_DISKAUDIODELAY");
 
-    ASSERT_EQ(format, AUDIO_F32SYS) << "the mix is summed in float";
+    ASSERT_EQ(format, AUDIO_S16SYS) << "the stream the driver writes";
     std::ifstream in(capture, std::ios::binary);
-    std::vector<float> samples((std::filesystem::file_size(capture)) / sizeof(float));
+    std::vector<int16_t> samples((std::filesystem::file_size(capture)) / sizeof(int16_t));
     in.read(reinterpret_cast<char*>(samples.data()),
-            static_cast<std::streamsize>(samples.size() * sizeof(float)));
+            static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
     std::error_code ec;
     std::filesystem::remove(capture, ec);
     std::filesystem::remove_all(dataDir, ec);
@@ -138,10 +138,10 @@ TEST(GameSessionAudio, AnAutoplayedMinuteOfRoundsNeverClips) {
     ASSERT_GT(samples.size(), static_cast<size_t>(0.8 * kSeconds * 44100 * channels)) << "most of the minute";
     size_t clipped = 0;
     float peak = 0.f;
-    for (const float s : samples) {
-        peak = std::max(peak, std::abs(s));
-        // What the device's 16 bits would hold at full scale or beyond.
-        if (std::abs(s) >= 32767.f / 32768.f) ++clipped;
+    for (const int16_t s : samples) {
+        peak = std::max(peak, std::abs(s / 32768.f));
+        // A sample at 16-bit full scale: the sum was cut there.
+        if (s >= 32767 || s <= -32767) ++clipped;
     }
     EXPECT_EQ(clipped, 0u) << "peak " << peak;
     EXPECT_GT(peak, 0.5f) << "the minute was heard";

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -59,7 +60,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
         why = "the sound device is already open";
     } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
-    } else if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_F32SYS, 1, kChunkSamples, nullptr,
+    } else if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkSamples, nullptr,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         // SDL's audio stays initialised: shutting it down waits for the ALSA device watcher's
         // next wake-up, up to a tenth of a second on every start of a machine without sound.
@@ -87,10 +88,22 @@ SdlAudioBackend::SdlAudioBackend(int frequency, int deviceChannels, uint16_t dev
 
 void SdlAudioBackend::PostMix(void* self, uint8_t* stream, int bytes) {
     auto& backend = *static_cast<SdlAudioBackend*>(self);
-    if (!backend.MixesInFloat() || backend._deviceChannels <= 0) return;
-    const size_t frames =
-        static_cast<size_t>(bytes) / (sizeof(float) * static_cast<size_t>(backend._deviceChannels));
-    backend._limiter.Process(reinterpret_cast<float*>(stream), frames, backend._deviceChannels);
+    const int channels = backend._deviceChannels;
+    // The mix is always 16-bit (SDL converts for a device that wants another format).
+    if (channels <= 0 || bytes <= 0 || backend._deviceFormat != AUDIO_S16SYS) return;
+    // The sum brought back up to the sources' own level in float, limited, and put back.
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    const size_t count = static_cast<size_t>(bytes) / sizeof(int16_t);
+    const size_t block = kChunkSamples - kChunkSamples % static_cast<size_t>(channels);
+    std::array<float, kChunkSamples> level{};
+    for (size_t start = 0; start < count; start += block) {
+        const size_t n = std::min(block, count - start);
+        for (size_t i = 0; i < n; ++i) level[i] = samples[start + i] * (kHeadroom / 32768.f);
+        backend._limiter.Process(level.data(), n / static_cast<size_t>(channels), channels);
+        for (size_t i = 0; i < n; ++i)
+            samples[start + i] =
+                static_cast<int16_t>(std::clamp(std::lround(level[i] * 32768.f), -32768L, 32767L));
+    }
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -104,16 +117,12 @@ SdlAudioBackend::~SdlAudioBackend() {
     gOpen = false;
 }
 
-bool SdlAudioBackend::MixesInFloat() const {
-    return _deviceFormat == AUDIO_F32SYS;
-}
-
-bool SdlAudioBackend::MixesClipsAtTheirRate() const {
-    return MixesInFloat() && _frequency == AudioClip::kSampleRate && _deviceChannels == 1;
+bool SdlAudioBackend::PlaysClipsAsTheyAre() const {
+    return _frequency == AudioClip::kSampleRate && _deviceChannels == 1 && _deviceFormat == AUDIO_S16SYS;
 }
 
 int SdlAudioBackend::MixVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME / kHeadroom));
 }
 
 int SdlAudioBackend::ChannelOf(const AudioSource& source) const {
@@ -124,15 +133,12 @@ int SdlAudioBackend::ChannelOf(const AudioSource& source) const {
 Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (const auto it = _chunks.find(clip.get()); it != _chunks.end()) return it->second.chunk;
     Mix_Chunk* chunk = nullptr;
-    std::vector<float> mixed;
-    if (MixesClipsAtTheirRate()) {
-        // The mixer reads the clip's samples as floats (it never writes them); the cache entry
-        // keeps them for as long as the chunk.
+    if (PlaysClipsAsTheyAre()) {
+        // The mixer reads the clip's own samples (it never writes them); the cache entry keeps
+        // the clip alive for as long as the chunk.
         const std::vector<int16_t>& samples = clip->Samples();
-        mixed.reserve(samples.size());
-        for (int16_t s : samples) mixed.push_back(static_cast<float>(s) / 32768.f);
-        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(mixed.data()),
-                                  static_cast<Uint32>(mixed.size() * sizeof(float)));
+        chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(samples.data())),
+                                  static_cast<Uint32>(samples.size() * sizeof(int16_t)));
     } else {
         const std::vector<uint8_t> image = WaveImage(*clip);
         if (SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())))
@@ -140,7 +146,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
     }
     // A clip that cannot be converted stays silent; it is remembered so the warning comes once.
     if (!chunk) Debug::LogWarning("Sound " + clip->name + " cannot be played: " + Mix_GetError());
-    _chunks.emplace(clip.get(), CachedChunk{clip, chunk, std::move(mixed)});
+    _chunks.emplace(clip.get(), CachedChunk{clip, chunk});
     return chunk;
 }
 

@@ -14,15 +14,16 @@ struct Mix_Chunk;
 
 // Plays sources on the sound device through SDL2_mixer. Each source gets a mixer channel of its
 // own the first time it plays and keeps it until it goes away, so pausing, resuming and volume
-// changes always reach the right sound. The mix is summed in 32-bit float (mono at the clips'
-// 44.1 kHz, or the rate and channels the device offers), where a sum of loud sounds can go past
-// full scale without harm, and a limiter then brings every frame under its ceiling below full
-// scale before SDL turns it into the device's own format: no mix ever clips. Each clip is turned
-// into the mix's format once and kept while the backend lives. Only one can be open at a time:
-// SDL_mixer's device is global.
+// changes always reach the right sound. The device is asked for the clips' own format (mono,
+// 16-bit, 44.1 kHz); when it gives that, the mixer plays the clips' samples where they are,
+// otherwise each clip is converted to the device's format once and kept while the backend lives.
+// Every channel is mixed at 1/kHeadroom of its volume, so a sum of loud sounds has room to go
+// past a source's full scale without clipping; after the mix its level is brought back up in
+// float and a limiter holds every frame under its ceiling below full scale: no mix ever clips.
+// Only one can be open at a time: SDL_mixer's device is global.
 class SdlAudioBackend : public AudioBackend {
 public:
-    // Opens the default sound device (44.1 kHz mono, or the rate and channels the device offers).
+    // Opens the default sound device (44.1 kHz, 16-bit, mono, or what the device offers).
     // Returns nullptr, with the reason in `error` when given, when SDL audio or the device is
     // unavailable or another SdlAudioBackend is open. Never throws, never aborts.
     [[nodiscard]] static std::unique_ptr<SdlAudioBackend> TryCreate(std::string* error = nullptr);
@@ -46,14 +47,14 @@ public:
     [[nodiscard]] int deviceFrequency() const { return _frequency; }
     [[nodiscard]] int deviceChannels() const { return _deviceChannels; }
     [[nodiscard]] uint16_t deviceFormat() const { return _deviceFormat; }  // an SDL AUDIO_* format
-    // The mix is summed in float and limited (always, unless SDL refused the format).
-    [[nodiscard]] bool MixesInFloat() const;
-    // True when the mix runs at the clips' rate and channels, so a clip's samples only change type.
-    [[nodiscard]] bool MixesClipsAtTheirRate() const;
+    // True when the device plays the clips' format, so no clip is copied for it.
+    [[nodiscard]] bool PlaysClipsAsTheyAre() const;
     // The limiter on the summed mix.
     [[nodiscard]] const Limiter& limiter() const { return _limiter; }
 
-    // A source volume 0..1 as SDL_mixer's 0..128.
+    // How far under a source's level each channel is mixed: room for loud sounds over each other.
+    static constexpr float kHeadroom = 2.f;
+    // A source volume 0..1 as SDL_mixer's 0..128, with the headroom taken off.
     [[nodiscard]] static int MixVolume(float volume);
 
 protected:
@@ -70,7 +71,6 @@ private:
     struct CachedChunk {
         std::shared_ptr<const AudioClip> clip;  // keeps the address from being reused
         Mix_Chunk* chunk = nullptr;
-        std::vector<float> samples;  // what the chunk plays, when made here
     };
 
     int _frequency;

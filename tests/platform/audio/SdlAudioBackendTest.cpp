@@ -47,19 +47,18 @@ protected:
     SdlAudioBackend* backend = nullptr;
 };
 
-// The mix is summed in float at the clips' own rate, so each clip only changes type: the mixer
-// plays the clip's samples as floats, one for one, with the limiter on the sum.
-TEST_F(SdlAudioBackendTest, AClipIsMixedInFloatSampleForSample) {
-    ASSERT_TRUE(backend->MixesClipsAtTheirRate())
+// The device is opened in the clips' own format, so the mixer plays the clip's samples where
+// they are instead of a converted copy of each; the limiter is on the sum.
+TEST_F(SdlAudioBackendTest, AClipIsPlayedFromItsOwnSamples) {
+    ASSERT_TRUE(backend->PlaysClipsAsTheyAre())
         << backend->deviceChannels() << " channels at " << backend->deviceFrequency() << " Hz";
     AudioSource& cheer = AddSource("Cheer", false);
     cheer.Play();
     const Mix_Chunk* chunk = Mix_GetChunk(backend->ChannelOf(cheer));
     ASSERT_NE(chunk, nullptr);
     const std::vector<int16_t>& samples = cheer.clip->Samples();
-    ASSERT_EQ(chunk->alen, samples.size() * sizeof(float));
-    const auto* mixed = reinterpret_cast<const float*>(chunk->abuf);
-    for (size_t i = 0; i < samples.size(); i += 997) EXPECT_FLOAT_EQ(mixed[i] * 32768.f, samples[i]) << i;
+    EXPECT_EQ(static_cast<const void*>(chunk->abuf), static_cast<const void*>(samples.data()));
+    EXPECT_EQ(chunk->alen, samples.size() * sizeof(int16_t));
     EXPECT_FLOAT_EQ(backend->limiter().ceiling(), Limiter::kCeiling);
 }
 
@@ -150,7 +149,7 @@ TEST(SdlAudioBackend, MixVolumeMapsTheUnitRangeOntoTheMixersScale) {
     const struct {
         float volume;
         int mix;
-    } cases[] = {{-1.f, 0}, {0.f, 0}, {0.5f, 64}, {1.f, MIX_MAX_VOLUME}, {2.f, MIX_MAX_VOLUME}};
+    } cases[] = {{-1.f, 0}, {0.f, 0}, {0.5f, 32}, {1.f, MIX_MAX_VOLUME / 2}, {2.f, MIX_MAX_VOLUME / 2}};
     for (const auto& c : cases) EXPECT_EQ(SdlAudioBackend::MixVolume(c.volume), c.mix) << c.volume;
 }
 
