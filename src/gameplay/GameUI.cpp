@@ -89,7 +89,7 @@ void GameUI::Update() {
 void GameUI::LevelCompleteCall() {
     StartRoutine(LevelComplete());
     LogEvent(AnalyticsEvent::LevelComplete(CourtChoice::Of(CourtChoice::LastPressed()).names.analytics,
-                                           Prefs::GetInt("Levels")));
+                                           Prefs::GetInt(SavedKeys::kLevel)));
 }
 
 Routine GameUI::LevelComplete() {
@@ -117,7 +117,7 @@ void GameUI::GiveCash(int cash) {
 void GameUI::GameOver() {
     StartRoutine(GraceCheck());
     LogEvent(AnalyticsEvent::LevelFail(CourtChoice::Of(CourtChoice::LastPressed()).names.analytics,
-                                       Prefs::GetInt("Levels")));
+                                       Prefs::GetInt(SavedKeys::kLevel)));
 }
 
 Routine GameUI::GraceCheck() {

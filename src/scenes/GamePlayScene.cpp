@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SavedKeys.h"
 #include "core/SoundsManager.h"
 #include "gameplay/BallLauncher.h"
 #include "gameplay/BallSounds.h"
@@ -407,7 +408,7 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopC
                          shared = LevelShared{hud, start, complete, fail}, worn](int i) -> SceneObject& {
         return PlaceLevel(*managerRef, i, content.levels[static_cast<size_t>(i)], shop, shared, worn);
     };
-    const int stored = Prefs::GetInt("Levels");
+    const int stored = Prefs::GetInt(SavedKeys::kLevel);
     manager.Level(stored >= 0 && stored < static_cast<int>(content.levels.size()) ? stored : 0);
 
     SceneObject& uiObject = scene.CreateObject("GameUI");
