@@ -151,19 +151,23 @@ BENCHMARK_CAPTURE(BM_PacedScene, shop,
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// A whole session as a player has it: the built-in player from a first launch for 60 s, paced,
-// through the menu's first dialogs, the fortune wheel, the menu, the shop and a round (seed 3),
-// so every scene switch is in it. `peakMiB` is the process's peak resident memory over the
-// session, `longestFrameMs` the longest frame after the first and `framesOver33ms` how many
-// took longer than two 60 Hz refreshes, as the game's own frame log counts them at exit.
-void BM_PacedSession(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / "hoopshot-paced-session";
+// A 60 s session run with `extra` arguments from a fresh data directory, its stdout logged:
+// `peakMiB` is the process's peak resident memory over the session, `longestFrameMs` the longest
+// frame after the first and `framesOver33ms` how many took longer than two 60 Hz refreshes, as
+// the game's own frame log counts them at exit.
+void RunSession(benchmark::State& state, const std::string& name, const std::vector<std::string>& extra,
+                const std::string& script = "") {
+    const fs::path dir = fs::temp_directory_path() / ("hoopshot-paced-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string log = (dir / "log.txt").string();
-    const std::vector<std::string> args{
-        HOOPSHOT_BINARY, "--autoplay",           "--seed", "3", "--seconds", "60", "--log",
-        "--data-dir",    (dir / "data").string()};
+    std::vector<std::string> args{HOOPSHOT_BINARY, "--seconds",  "60",
+                                  "--log",         "--data-dir", (dir / "data").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (!script.empty()) {
+        std::ofstream(dir / "session.txt") << script;
+        args.insert(args.end(), {"--paced", "--script", (dir / "session.txt").string()});
+    }
     for (auto _ : state) {
         const Paced run = RunPaced(args, 1.0, log);
         std::ifstream in(log);
@@ -185,6 +189,26 @@ void BM_PacedSession(benchmark::State& state) {
     }
     fs::remove_all(dir);
 }
+
+// A whole session as the built-in player has it: from a first launch through the menu's first
+// dialogs, the fortune wheel, the menu, the shop and a round (seed 3).
+void BM_PacedSession(benchmark::State& state) {
+    RunSession(state, "autoplay", {"--autoplay", "--seed", "3"});
+}
 BENCHMARK(BM_PacedSession)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same minute in a written order: a first launch, a round (its opening skipped, three
+// throws), home to the menu, the shop, back, the fortune wheel and a spin. The test network's
+// full-screen ads close themselves after 0.4 s, so none of them eats a press.
+void BM_PacedScriptedSession(benchmark::State& state) {
+    const std::string script = std::string(kFirstLaunch) +
+                               "6.5 click PlayButton\n8.0 click CareerButton\n9.5 click LevelCard1\n"
+                               "12.0 tap\n14.0 tap\n17.0 tap\n20.0 click PauseButton\n"
+                               "21.0 click PausePanel/HomeButton\n23.0 click DailyCloseButton\n"
+                               "25.0 click CustomizeButton\n29.0 click ShopBackButton\n"
+                               "32.0 click SpinWheelButton\n36.0 click SpinButton\n";
+    RunSession(state, "scripted", {"--ads", "autoclose=1,interstitial=0.4,appOpen=0.4,rewarded=0.4"}, script);
+}
+BENCHMARK(BM_PacedScriptedSession)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
