@@ -7,6 +7,8 @@
 #include "customization/Ball.h"
 #include "customization/Character.h"
 #include "customization/Character_BallCustomization.h"
+#include "customization/Customize.h"
+#include "customization/MainMenuManager.h"
 #include "customization/Player.h"
 #include "customization/SkinShop.h"
 
@@ -46,7 +48,9 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .footerText = "",
      .shop = {},
      .onCharacter = {},
-     .onShop = {}},
+     .onShop = {},
+     .lockerList = &Customize::playerParent,
+     .selectorList = &MainMenuManager::playerParent},
     {.kind = K::Shirt,
      .word = "Shirt",
      .tab = "KitTabButton",
@@ -74,7 +78,9 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .footerText = "",
      .shop = {&SkinShop::shirtbuttons, &SkinShop::shirtParent, "shirt", "You Dont have cash too Buy Shirt"},
      .onCharacter = {.material = &Character::shirtMaterial, .textures = &Character::shirtTexture},
-     .onShop = {}},
+     .onShop = {},
+     .lockerList = &SkinShop::shirtParent,
+     .selectorList = &MainMenuManager::shirtParent},
     {.kind = K::Short,
      .word = "Shorts",
      .tab = "KitTabButton",
@@ -102,7 +108,9 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .footerText = "",
      .shop = {&SkinShop::shortbuttons, &SkinShop::shortParent, "shorts", "You Dont have cash too Buy Short"},
      .onCharacter = {.material = &Character::shortMaterial, .textures = &Character::shortTexture},
-     .onShop = {}},
+     .onShop = {},
+     .lockerList = &SkinShop::shortParent,
+     .selectorList = &MainMenuManager::shortParent},
     {.kind = K::Shoe,
      .word = "Shoes",
      .tab = "KitTabButton",
@@ -129,7 +137,9 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .footerText = "",
      .shop = {&SkinShop::shoebuttons, &SkinShop::shoeParent, "shoe", "You dont have enough cash "},
      .onCharacter = {.models = &Character::shoeMesh, .worn = &Character::shoe},
-     .onShop = {}},
+     .onShop = {},
+     .lockerList = &SkinShop::shoeParent,
+     .selectorList = &MainMenuManager::shoeParent},
     {.kind = K::Ball,
      .word = "Ball",
      .tab = "BallTabButton",
@@ -157,7 +167,9 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .footerText = "BALL SKINS",
      .shop = {&SkinShop::ballbuttons, &SkinShop::ballParent, "ball", "You Dont have cash too Buy Shirt"},
      .onCharacter = {},
-     .onShop = {.material = &SkinShop::BallMatarial, .textures = &SkinShop::BallTexture}},
+     .onShop = {.material = &SkinShop::BallMatarial, .textures = &SkinShop::BallTexture},
+     .lockerList = &SkinShop::ballParent,
+     .selectorList = &MainMenuManager::ballParent},
 }};
 }  // namespace
 

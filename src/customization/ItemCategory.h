@@ -10,6 +10,8 @@
 #include "platform/engine/Ref.h"
 
 class Character_BallCustomization;
+class Customize;
+class MainMenuManager;
 class Material;
 class SceneObject;
 class SkinShop;
@@ -112,6 +114,9 @@ struct ItemCategory {
     ShopSlots shop;
     Look<Character> onCharacter;
     Look<SkinShop> onShop;
+    // The list a locker tab or an item selector tab of the category opens.
+    Ref<SceneObject> Customize::*lockerList;
+    Ref<SceneObject> MainMenuManager::*selectorList;
 
     [[nodiscard]] static std::span<const ItemCategory> All();
     [[nodiscard]] static const ItemCategory& Of(Kind kind);

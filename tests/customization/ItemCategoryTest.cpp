@@ -147,6 +147,8 @@ TEST(ItemCategoryTest, EveryRowSaysWhereItsItemsLiveOnItsHolder) {
         if (c.shopOwned) {
             EXPECT_TRUE(c.shop.buttons && c.shop.parent);
         }
+        // The list a locker or item selector tab opens.
+        EXPECT_TRUE(c.lockerList && c.selectorList);
     }
 }
 
@@ -204,6 +206,8 @@ TEST(ItemCategoryTest, EveryScreenListsEveryCategoryFromTheContent) {
         shops.push_back(o->GetComponent<SkinShop>());
         ASSERT_NE(shops.back(), nullptr) << name;
     }
+    auto* locker = dynamic_cast<Customize*>(shops.back());
+    ASSERT_NE(locker, nullptr);
     for (const ItemCategory& c : ItemCategory::All()) {
         SCOPED_TRACE(c.word);
         // The kit screen: a button per item the content prices (the kit's from the equipped
@@ -220,6 +224,13 @@ TEST(ItemCategoryTest, EveryScreenListsEveryCategoryFromTheContent) {
         }
         const Character_BallCustomization::Slots slots = kit->SlotsOf(c.kind);
         EXPECT_TRUE(slots.list && slots.buy && slots.price && slots.tab);
+        // The locker's tab of the category opens its list and no other.
+        locker->TogglePanel(c.lockerTab);
+        for (const ItemCategory& other : ItemCategory::All()) {
+            const Ref<SceneObject> list = locker->*other.lockerList;
+            ASSERT_TRUE(list) << other.word;
+            EXPECT_EQ(list->activeSelf(), other.kind == c.kind) << other.word;
+        }
         if (!c.shopOwned) continue;
         // Both skin shops: a button per item under the list's object, and a look per item on the
         // character shown (or on the shop's ball).
