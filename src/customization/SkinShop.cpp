@@ -60,7 +60,9 @@ struct SkinShop::Lists {
 };
 
 SkinShop::Lists SkinShop::ListsOf(Kind kind) {
-    const ItemCategory::ShopSlots& s = ItemCategory::Of(kind).shop;
+    // A category the shops do not sell (the characters) has no list: it falls to the last one.
+    const ItemCategory& row = ItemCategory::Of(kind);
+    const ItemCategory::ShopSlots& s = row.shop.buttons ? row.shop : ItemCategory::Sold().back().shop;
     return {this->*s.buttons, this->*s.parent, s.what, s.noCashLog};
 }
 
