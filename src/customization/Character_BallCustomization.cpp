@@ -52,6 +52,23 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& models, int id) {
     if (Inside(id, Count(models))) SetActive(models[static_cast<size_t>(id)], true);
 }
 
+// Puts item `id` on its holder as the category's look says: a texture on a material, or one
+// model of a list shown.
+template <class Owner>
+void WearOn(Owner& owner, const ItemCategory::Look<Owner>& look, int id) {
+    if (look.material && look.textures) SetTexture(owner.*look.material, owner.*look.textures, id);
+    if (look.models) ShowOnly(owner.*look.models, id);
+}
+
+// What a holder offers of a category: its price list and how many looks it has.
+template <class Owner>
+Character_BallCustomization::Stock StockOn(const Owner& owner, const ItemCategory::Look<Owner>& look) {
+    const int looks = look.textures ? Count(owner.*look.textures)
+                      : look.models ? Count(owner.*look.models)
+                                    : 0;
+    return {look.prices ? &(owner.*look.prices) : nullptr, looks};
+}
+
 // The stored id if it lies inside the list, else 0 with a warning (a save from a bigger catalogue).
 int StoredInside(const std::string& key, int count) {
     const int stored = Prefs::GetInt(key);
@@ -79,25 +96,17 @@ const char* RefusedLog(Character_BallCustomization::Category c) {
 }  // namespace
 
 Character_BallCustomization::Slots Character_BallCustomization::SlotsOf(Category c) {
-    switch (c) {
-        case Category::Character:
-            return {Player_Btn, Player_Buy, Player_Price, player, nullptr};
-        case Category::Shirt:
-            return {Shirt_Btn, Player_Shirt_Buy, Player_Skin_Price, Kit, &Shirt};
-        case Category::Short:
-            return {Short_Btn, Player_Short_Buy, Player_Short_Price, Kit, &Short};
-        case Category::Shoe:
-            return {Shoe_Btn, Player_Shoe_Buy, Player_Shoe_Price, Kit, &Shoe};
-        case Category::Ball:
-            break;
-    }
-    return {ball_Btn, Ball_SKin_Buy, Ball_Skin_Price, Ball, nullptr};
+    const ItemCategory::ScreenSlots& s = ItemCategory::Of(c).screen;
+    return {this->*s.list, this->*s.buy, this->*s.price, this->*s.tab,
+            s.barTab ? &(this->*s.barTab) : nullptr};
 }
 
 Ref<SceneObject> Character_BallCustomization::FooterOf(Category c, const ::Player* p) const {
-    if (c == Category::Ball) return BasketBall.Ball_Footer;
-    if (!p) return {};
-    return ItemCategory::Of(c).kit ? p->Player_Skin_Footer : p->Player_Footer;
+    const ItemCategory& row = ItemCategory::Of(c);
+    if (row.holder == ItemCategory::Holder::Shop)
+        return row.onBall.footer ? BasketBall.*row.onBall.footer : Ref<SceneObject>{};
+    if (!p || !row.onPlayer.footer) return {};
+    return p->*row.onPlayer.footer;
 }
 
 void Character_BallCustomization::Click() {
@@ -118,12 +127,17 @@ void Character_BallCustomization::Click() {
 }
 
 Character_BallCustomization::Stock Character_BallCustomization::StockOf(Category c, const ::Player* p) const {
-    if (c == Category::Character) return {nullptr, Count(Players)};
-    if (c == Category::Ball) return {&BasketBall.Ball_Skin_Price, Count(BasketBall.BallTex)};
+    const ItemCategory& row = ItemCategory::Of(c);
+    switch (row.holder) {
+        case ItemCategory::Holder::Team:
+            return {nullptr, Count(Players)};
+        case ItemCategory::Holder::Shop:
+            return StockOn(BasketBall, row.onBall);
+        case ItemCategory::Holder::Character:
+            break;
+    }
     if (!p) return {nullptr, 0};
-    if (c == Category::Shirt) return {&p->Shirt_Price, Count(p->ShirtTex)};
-    if (c == Category::Short) return {&p->Short_Price, Count(p->ShortTex)};
-    return {&p->Shoe_Price, Count(p->Shoe)};
+    return StockOn(*p, row.onPlayer);
 }
 
 int Character_BallCustomization::CountOf(Category c) const {
@@ -155,24 +169,19 @@ void Character_BallCustomization::Start() {
 }
 
 void Character_BallCustomization::Wear(Category c, int id, ::Player* p) {
-    switch (c) {
-        case Category::Character: {
+    const ItemCategory& row = ItemCategory::Of(c);
+    switch (row.holder) {
+        case ItemCategory::Holder::Team: {
             std::vector<Ref<SceneObject>> models;
             for (const ::Player& each : Players) models.push_back(each.Character);
             ShowOnly(models, id);
             return;
         }
-        case Category::Shirt:
-            if (p) SetTexture(p->Shirt, p->ShirtTex, id);
+        case ItemCategory::Holder::Shop:
+            WearOn(BasketBall, row.onBall, id);
             return;
-        case Category::Short:
-            if (p) SetTexture(p->Short, p->ShortTex, id);
-            return;
-        case Category::Shoe:
-            if (p) ShowOnly(p->Shoe, id);
-            return;
-        case Category::Ball:
-            SetTexture(BasketBall.BallMat, BasketBall.BallTex, id);
+        case ItemCategory::Holder::Character:
+            if (p) WearOn(*p, row.onPlayer, id);
             return;
     }
 }
@@ -266,7 +275,7 @@ void Character_BallCustomization::ShowTab(Category category, TabRow row) {
             const bool open = tabName == c.tab;
             SetChildActive(slots.tab, open);
             // The character's footers follow the tabs; the ball's belongs to its list and goes with it.
-            if (open || c.kind != Category::Ball) SetActive(FooterOf(c.kind, p), open);
+            if (open || c.holder != ItemCategory::Holder::Shop) SetActive(FooterOf(c.kind, p), open);
             // The kit bar shows with the kit, on none of its lists yet.
             if (slots.barTab) {
                 SetActive(*slots.barTab, shown.kit);

@@ -109,6 +109,12 @@ public:
         Ref<SceneObject>* barTab;  // its tab on the kit bar, or nullptr
     };
     [[nodiscard]] Slots SlotsOf(Category category);
+    // What a category offers on a character (the ball and the characters need none): its prices
+    // (nullptr for none) and how many looks it has.
+    struct Stock {
+        const std::vector<int32_t>* prices;
+        int looks;
+    };
 
 private:
     // The id last previewed per category.
@@ -123,12 +129,6 @@ private:
     void Preview(Category category, int id);
     // Puts item `id` of a category on character `p` (the ball needs none).
     void Wear(Category category, int id, ::Player* p);
-    // What a category offers on character `p` (the ball and the characters need none): its
-    // prices (nullptr for none) and how many looks it has.
-    struct Stock {
-        const std::vector<int32_t>* prices;
-        int looks;
-    };
     [[nodiscard]] Stock StockOf(Category category, const ::Player* p) const;
     // Back or Next: the stored choice of a category back on the model if it is the one previewed,
     // else its first item.

@@ -1,6 +1,8 @@
 #include "customization/KitPanelSwitch.h"
 
 #include "core/SoundsManager.h"
+#include "customization/Customize.h"
+#include "customization/MainMenuManager.h"
 #include "platform/engine/SceneObject.h"
 
 namespace {
@@ -25,4 +27,12 @@ void KitPanelSwitch::Apply(int Btn_ID) const {
 
 void KitPanelSwitch::Click() {
     SoundsManager::Click();
+}
+
+Ref<SceneObject> KitPanelSwitch::ListOf(const Customize& s, const ItemCategory& c) {
+    return c.lockerList ? s.*c.lockerList : Ref<SceneObject>{};
+}
+
+Ref<SceneObject> KitPanelSwitch::ListOf(const MainMenuManager& s, const ItemCategory& c) {
+    return c.selectorList ? s.*c.selectorList : Ref<SceneObject>{};
 }

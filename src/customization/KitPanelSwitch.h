@@ -6,6 +6,8 @@
 #include "customization/ItemCategory.h"
 #include "platform/engine/Ref.h"
 
+class Customize;
+class MainMenuManager;
 class SceneObject;
 
 // The tab switch shared by the twin skin shop `Customize` and the item selector. A tab is a
@@ -22,17 +24,14 @@ struct KitPanelSwitch {
     template <class Screen>
     static void Press(const Screen& s, int Btn_ID) {
         Click();
-        using K = ItemCategory::Kind;
-        KitPanelSwitch{s.kitsIconBar,
-                       {{K::Character, s.playerParent},
-                        {K::Shirt, s.shirtParent},
-                        {K::Short, s.shortParent},
-                        {K::Shoe, s.shoeParent},
-                        {K::Ball, s.ballParent}},
-                       s.headerSelectedButton}
-            .Apply(Btn_ID);
+        KitPanelSwitch change{s.kitsIconBar, {}, s.headerSelectedButton};
+        for (const ItemCategory& c : ItemCategory::All()) change.lists.emplace_back(c.kind, ListOf(s, c));
+        change.Apply(Btn_ID);
     }
 
 private:
     static void Click();
+    // The screen's list of a category, through its row.
+    [[nodiscard]] static Ref<SceneObject> ListOf(const Customize& s, const ItemCategory& c);
+    [[nodiscard]] static Ref<SceneObject> ListOf(const MainMenuManager& s, const ItemCategory& c);
 };

@@ -26,6 +26,25 @@ bool Inside(int id, size_t count) {
     return id >= 0 && static_cast<size_t>(id) < count;
 }
 
+// Puts item `id` on its holder as the category's look says: a texture on a material, or one model
+// of a list shown and kept as the one worn; false when the holder has no such item.
+template <class Owner>
+bool WearOn(Owner& owner, const ItemCategory::Look<Owner>& look, int id) {
+    if (look.models) {
+        std::vector<Ref<SceneObject>>& models = owner.*look.models;
+        if (!Inside(id, models.size())) return false;
+        for (const Ref<SceneObject>& m : models) SetActive(m, false);
+        const Ref<SceneObject>& shown = models[static_cast<size_t>(id)];
+        if (look.worn) owner.*look.worn = shown;
+        SetActive(shown, true);
+        return true;
+    }
+    if (!look.textures || !Inside(id, (owner.*look.textures).size())) return false;
+    if (look.material && owner.*look.material)
+        (owner.*look.material)->mainTexture = (owner.*look.textures)[static_cast<size_t>(id)];
+    return true;
+}
+
 void Ignored(const char* what, int id) {
     Debug::LogWarning(std::string("Skin shop: ") + what + " " + std::to_string(id) +
                       " is not on offer; ignored");
@@ -41,17 +60,10 @@ struct SkinShop::Lists {
 };
 
 SkinShop::Lists SkinShop::ListsOf(Kind kind) {
-    switch (kind) {
-        case Kind::Shirt:
-            return {shirtbuttons, shirtParent, "shirt", "You Dont have cash too Buy Shirt"};
-        case Kind::Short:
-            return {shortbuttons, shortParent, "shorts", "You Dont have cash too Buy Short"};
-        case Kind::Shoe:
-            return {shoebuttons, shoeParent, "shoe", "You dont have enough cash "};
-        default:
-            break;
-    }
-    return {ballbuttons, ballParent, "ball", "You Dont have cash too Buy Shirt"};
+    // A category the shops do not sell (the characters) has no list: it falls to the last one.
+    const ItemCategory& row = ItemCategory::Of(kind);
+    const ItemCategory::ShopSlots& s = row.shop.buttons ? row.shop : ItemCategory::Sold().back().shop;
+    return {this->*s.buttons, this->*s.parent, s.what, s.noCashLog};
 }
 
 std::vector<ItemButton>& SkinShop::ButtonsOf(Kind kind) {
@@ -91,25 +103,10 @@ void SkinShop::MarkEquipped(Kind kind, int item, int c) {
 }
 
 bool SkinShop::Wear(Kind kind, int id) {
-    if (kind == Kind::Ball) {
-        if (!Inside(id, BallTexture.size())) return false;
-        if (BallMatarial) BallMatarial->mainTexture = BallTexture[static_cast<size_t>(id)];
-        return true;
-    }
+    const ItemCategory& row = ItemCategory::Of(kind);
+    if (row.holder == ItemCategory::Holder::Shop) return WearOn(*this, row.onShop, id);
     Character* c = Shown();
-    if (!c) return false;
-    if (kind == Kind::Shoe) {
-        if (!Inside(id, c->shoeMesh.size())) return false;
-        for (const Ref<SceneObject>& m : c->shoeMesh) SetActive(m, false);
-        c->shoe = c->shoeMesh[static_cast<size_t>(id)];
-        SetActive(c->shoe, true);
-        return true;
-    }
-    const auto& textures = kind == Kind::Shirt ? c->shirtTexture : c->shortTexture;
-    const auto& material = kind == Kind::Shirt ? c->shirtMaterial : c->shortMaterial;
-    if (!Inside(id, textures.size())) return false;
-    if (material) material->mainTexture = textures[static_cast<size_t>(id)];
-    return true;
+    return c && WearOn(*c, row.onCharacter, id);
 }
 
 void SkinShop::CheckAll(Kind kind) {
@@ -177,9 +174,9 @@ void SkinShop::CheckAfter(Kind kind, int T) {
 void SkinShop::View(Kind kind, int id) {
     SoundsManager::Click();
     // Wear ignores ids at or beyond the end of the lists; nothing is stored.
-    if (kind == Kind::Shoe)
+    if (const auto models = ItemCategory::Of(kind).onCharacter.models)
         if (Character* c = Shown())
-            for (const Ref<SceneObject>& m : c->shoeMesh) SetActive(m, false);
+            for (const Ref<SceneObject>& m : c->*models) SetActive(m, false);
     Wear(kind, id);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/ShopContent.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -9,7 +10,6 @@
 
 #include "core/SavedKeys.h"
 #include "scenes/ContentReader.h"
-#include "scenes/art/BallArt.h"
 #include "scenes/art/KitArt.h"
 
 namespace {
@@ -99,9 +99,12 @@ bool ReadCharacter(const json& o, const std::string& where, ShopContent::Charact
         return Fail(error, where + ".hairStyle must be one of crop, buzz, afro, mohawk");
     if (!ReadScale(o, where, "height", c.look.height, error)) return false;
     if (!ReadScale(o, where, "width", c.look.width, error)) return false;
-    if (!ReadPrices(o, where, "shirts", KitArt::kShirtCount, c.shirts, error)) return false;
-    if (!ReadPrices(o, where, "shorts", KitArt::kShortsCount, c.shorts, error)) return false;
-    return ReadPrices(o, where, "shoes", KitArt::kShoeCount, c.shoes, error);
+    // The kit's lists, one per category held by each character.
+    for (const ItemCategory& category : ItemCategory::All())
+        if (category.kitPrices &&
+            !ReadPrices(o, where, category.contentField, category.maxItems, c.*category.kitPrices, error))
+            return false;
+    return true;
 }
 
 // The saved keys an item selector's item is kept under (MainMenuManager).
@@ -129,25 +132,36 @@ std::optional<ShopContent> ShopContent::Read(const json& document, std::string& 
     if (!document.contains("shop")) return shop;
     const json& s = document["shop"];
     if (!R::RequireObject(s, "shop", error)) return std::nullopt;
+    // The characters, a list per category the shop holds once for all, and the item selector.
+    const char* const charactersField = ItemCategory::Of(ItemCategory::Kind::Character).contentField;
+    std::vector<std::string> known = {charactersField};
+    for (const ItemCategory& category : ItemCategory::All())
+        if (category.shopPrices) known.emplace_back(category.contentField);
+    known.emplace_back("selector");
     for (const auto& [key, value] : s.items())
-        if (key != "characters" && key != "balls" && key != "selector") {
-            error = R::Field("shop", key) + ": unknown field (known: characters, balls, selector)";
+        if (std::find(known.begin(), known.end(), key) == known.end()) {
+            std::string names;
+            for (const std::string& name : known) names += (names.empty() ? "" : ", ") + name;
+            error = R::Field("shop", key) + ": unknown field (known: " + names + ")";
             return std::nullopt;
         }
-    const json* characters = R::RequireMember(s, "shop", "characters", error);
-    if (!characters ||
-        !R::RequireList(*characters, "shop.characters", 1, kMaxCharacters, "characters", error))
+    const json* characters = R::RequireMember(s, "shop", charactersField, error);
+    const std::string charactersAt = R::Field("shop", charactersField);
+    if (!characters || !R::RequireList(*characters, charactersAt, 1, kMaxCharacters, "characters", error))
         return std::nullopt;
     for (size_t i = 0; i < characters->size(); ++i) {
         Character c;
-        if (!ReadCharacter((*characters)[i], R::Item("shop.characters", i), c, error)) return std::nullopt;
+        if (!ReadCharacter((*characters)[i], R::Item(charactersAt, i), c, error)) return std::nullopt;
         shop.characters.push_back(std::move(c));
     }
     if (shop.characters.front().price != 0) {
         error = "shop.characters[0].price: expected 0, as the first character is free";
         return std::nullopt;
     }
-    if (!ReadPrices(s, "shop", "balls", BallArt::kSkinCount, shop.balls, error)) return std::nullopt;
+    for (const ItemCategory& category : ItemCategory::All())
+        if (category.shopPrices && !ReadPrices(s, "shop", category.contentField, category.maxItems,
+                                               shop.*category.shopPrices, error))
+            return std::nullopt;
     if (!s.contains("selector")) return shop;
     if (!R::RequireList(s["selector"], "shop.selector", 1, 10, "items", error)) return std::nullopt;
     std::set<std::string> names;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "customization/ItemCategory.h"
 #include "scenes/art/CharacterArt.h"
 
 // The "shop" section of content/game.json: the characters with their looks and the prices of
@@ -22,14 +23,16 @@
 //                     "shoesPrice": 0 }, ... ]
 //   }
 // Absent, the shop is empty. Every list holds at most as many items as the art paints, and the
-// skin shops' keys join item and character numbers, so both stay below 10.
-class ShopContent {
+// skin shops' keys join item and character numbers, so both stay below 10. The price lists are
+// the item categories': each category's row names its field and its most items, and the reader
+// reads every row's list.
+class ShopContent : public ShopPrices {
 public:
-    struct Character {
+    // A character, with its kit's price lists (shirts, shorts, shoes).
+    struct Character : KitPrices {
         std::string name;
         int32_t price = 0;
         CharacterArt::Look look;
-        std::vector<int32_t> shirts, shorts, shoes;
     };
     struct SelectorItem {
         std::string name;  // also the stem of its saved keys
@@ -44,8 +47,7 @@ public:
     static constexpr int32_t kMaxPrice = 1'000'000;
     static constexpr int32_t kMaxAds = 20;
 
-    std::vector<Character> characters;
-    std::vector<int32_t> balls;
+    std::vector<Character> characters;  // the balls' prices are the base's
     std::vector<SelectorItem> selector;
 
     [[nodiscard]] bool empty() const { return characters.empty(); }

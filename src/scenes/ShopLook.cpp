@@ -43,6 +43,43 @@ std::shared_ptr<Material> ShopLook::BallMaterial() {
     return Shared().ball;
 }
 
+std::shared_ptr<Texture> ShopLook::ItemTexture(ItemCategory::Face face, int id) {
+    using F = ItemCategory::Face;
+    switch (face) {
+        case F::ShirtSwatch:
+            return KitArt::Shirt(id);
+        case F::ShortsSwatch:
+            return KitArt::Shorts(id);
+        case F::BallSwatch:
+            return BallArt::Skin(id);
+        case F::Name:
+        case F::ShoeColour:
+            break;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Material> ShopLook::SharedMaterial(ItemCategory::Face face, int c) {
+    using F = ItemCategory::Face;
+    if (face == F::ShirtSwatch) return ShirtMaterial(c);
+    if (face == F::ShortsSwatch) return ShortsMaterial(c);
+    if (face == F::BallSwatch) return BallMaterial();
+    return nullptr;
+}
+
+std::shared_ptr<Material> ShopLook::MaterialOn(const CharacterArt::Parts& parts, ItemCategory::Face face) {
+    using F = ItemCategory::Face;
+    if (face == F::ShirtSwatch) return parts.shirtMaterial;
+    if (face == F::ShortsSwatch) return parts.shortsMaterial;
+    return nullptr;
+}
+
+const std::vector<Ref<SceneObject>>& ShopLook::ModelsOn(const CharacterArt::Parts& parts,
+                                                        ItemCategory::Face face) {
+    static const std::vector<Ref<SceneObject>> kNone;
+    return face == ItemCategory::Face::ShoeColour ? parts.shoes : kNone;
+}
+
 CharacterArt::Look ShopLook::LookOf(const ShopContent& shop, int c) {
     CharacterArt::Look look = c >= 0 && c < static_cast<int>(shop.characters.size())
                                   ? shop.characters[static_cast<size_t>(c)].look

@@ -3,7 +3,21 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "app/GameSession.h"
+#include "customization/Character_BallCustomization.h"
+#include "customization/Customization.h"
+#include "customization/Customize.h"
 #include "customization/ItemCategory.h"
+#include "platform/engine/SceneObject.h"
+#include "scenes/GameContent.h"
+#include "scenes/ShopContent.h"
+#include "scenes/art/BallArt.h"
+#include "scenes/art/KitArt.h"
+#include "scenes/menu/CustomizePanel.h"
+#include "scenes/menu/ShopWidgets.h"
+#include "support/TestWorld.h"
 
 namespace {
 using K = ItemCategory::Kind;
@@ -57,4 +71,182 @@ TEST(ItemCategoryTest, SoldListsAreThoseWithShopKeysAndNamesAreUnique) {
         EXPECT_NE(c.shopMark, nullptr) << c.word;
     }
     EXPECT_EQ(ItemCategory::Sold().size() + 1, ItemCategory::All().size());
+}
+
+namespace {
+// The content of a shop with a list of `n` items (0, 1, ...) for every category of the table,
+// each at its row's field: on the one character for the kit, in the shop section for the rest.
+nlohmann::json Prices(size_t n) {
+    nlohmann::json list = nlohmann::json::array();
+    for (size_t i = 0; i < n; ++i) list.push_back(static_cast<int>(i));
+    return list;
+}
+
+nlohmann::json ShopWithLists(size_t n) {
+    const nlohmann::json list = Prices(n);
+    nlohmann::json character = {
+        {"name", "A"}, {"price", 0}, {"skin", "#dea37d"}, {"hair", "#21170f"}, {"hairStyle", "crop"}};
+    nlohmann::json shop = nlohmann::json::object();
+    for (const ItemCategory& c : ItemCategory::All()) {
+        if (c.kitPrices) character[c.contentField] = list;
+        if (c.shopPrices) shop[c.contentField] = list;
+    }
+    shop[ItemCategory::Of(K::Character).contentField] = nlohmann::json::array({character});
+    return {{"shop", shop}};
+}
+
+// How many items the art paints of each category: a list may hold no more.
+int ArtCount(K kind) {
+    switch (kind) {
+        case K::Character:
+            return ShopContent::kMaxCharacters;
+        case K::Shirt:
+            return KitArt::kShirtCount;
+        case K::Short:
+            return KitArt::kShortsCount;
+        case K::Shoe:
+            return KitArt::kShoeCount;
+        case K::Ball:
+            return BallArt::kSkinCount;
+    }
+    return 0;
+}
+}  // namespace
+
+TEST(ItemCategoryTest, EveryRowSaysWhereItsItemsLiveOnItsHolder) {
+    using H = ItemCategory::Holder;
+    for (const ItemCategory& c : ItemCategory::All()) {
+        SCOPED_TRACE(c.word);
+        // The kit screen's objects: a list, a buy button with its price, a top tab; a bar tab for the kit.
+        EXPECT_TRUE(c.screen.list && c.screen.buy && c.screen.price && c.screen.tab);
+        EXPECT_EQ(c.screen.barTab != nullptr, c.kit);
+        EXPECT_EQ(c.kit, c.holder == H::Character);
+        // The content holds its prices where its holder keeps them.
+        EXPECT_EQ(c.kitPrices != nullptr, c.holder == H::Character);
+        EXPECT_EQ(c.shopPrices != nullptr, c.holder == H::Shop);
+        EXPECT_NE(std::string(c.contentField), "");
+        EXPECT_EQ(c.maxItems, ArtCount(c.kind));
+        // Worn: a texture on a material or one of a list of models, on the kit screen's holder and
+        // on the skin shops'; priced on the kit screen.
+        const auto wears = [](const auto& look) { return (look.material && look.textures) || look.models; };
+        if (c.holder == H::Character) {
+            EXPECT_TRUE(wears(c.onPlayer) && c.onPlayer.prices && c.onPlayer.footer);
+            EXPECT_TRUE(wears(c.onCharacter));
+            EXPECT_FALSE(c.onBall.prices || c.onShop.textures);
+        }
+        if (c.holder == H::Shop) {
+            EXPECT_TRUE(wears(c.onBall) && c.onBall.prices && c.onBall.footer);
+            EXPECT_NE(std::string(c.footerText), "");
+            EXPECT_TRUE(wears(c.onShop));
+            EXPECT_FALSE(c.onPlayer.prices || c.onCharacter.textures || c.onCharacter.models);
+        }
+        if (c.holder == H::Team) {
+            EXPECT_TRUE(c.onPlayer.footer && !c.onPlayer.prices && !c.kitPrices);
+        }
+        // Sold in the skin shops: a list of buttons under its own object.
+        if (c.shopOwned) {
+            EXPECT_TRUE(c.shop.buttons && c.shop.parent);
+        }
+        // The list a locker or item selector tab opens.
+        EXPECT_TRUE(c.lockerList && c.selectorList);
+    }
+}
+
+TEST(ItemCategoryTest, TheContentReaderReadsEveryCategorysListUpToWhatTheArtPaints) {
+    std::string error;
+    const auto shop = ShopContent::Read(ShopWithLists(2), error);
+    ASSERT_TRUE(shop) << error;
+    for (const ItemCategory& c : ItemCategory::All()) {
+        SCOPED_TRACE(c.word);
+        if (c.kitPrices) {
+            EXPECT_EQ(shop->characters.at(0).*c.kitPrices, (std::vector<int32_t>{0, 1}));
+        }
+        if (c.shopPrices) {
+            EXPECT_EQ((*shop).*c.shopPrices, (std::vector<int32_t>{0, 1}));
+        }
+        if (c.holder == ItemCategory::Holder::Team) continue;
+        // Each list at its row's field: as many items as the art paints are read, one more is refused,
+        // and a missing list is named.
+        nlohmann::json document = ShopWithLists(2);
+        nlohmann::json& holder = c.kitPrices ? document["shop"]["characters"][0] : document["shop"];
+        const std::string at = std::string(c.kitPrices ? "shop.characters[0]." : "shop.") + c.contentField;
+        holder[c.contentField] = Prices(static_cast<size_t>(c.maxItems));
+        EXPECT_TRUE(ShopContent::Read(document, error)) << error;
+        holder[c.contentField].push_back(0);
+        EXPECT_FALSE(ShopContent::Read(document, error));
+        EXPECT_NE(error.find(at), std::string::npos) << error;
+        holder.erase(c.contentField);
+        EXPECT_FALSE(ShopContent::Read(document, error));
+        EXPECT_NE(error.find(c.contentField), std::string::npos) << error;
+    }
+}
+
+TEST(ItemCategoryTest, EveryScreenListsEveryCategoryFromTheContent) {
+    std::string error;
+    const auto content = GameContent::Load(GameContent::DefaultFile(), error);
+    ASSERT_TRUE(content) << error;
+    const ShopContent& shop = content->shop();
+    TestWorld temp;
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = (temp.dataDir() / "data").string();
+    options.ads = "fill=0";
+    GameSession session(options);
+    ASSERT_TRUE(session.Start(error)) << error;
+    session.engine().SetQuietStderr(true);
+    session.Frame(1.0 / 60.0);
+    SceneObject* kitPanel = session.engine().scenes().Find("MenuCanvas/Customize");
+    ASSERT_NE(kitPanel, nullptr);
+    auto* kit = kitPanel->GetComponent<Character_BallCustomization>();
+    ASSERT_NE(kit, nullptr);
+    std::vector<SkinShop*> shops;
+    for (const char* name : {"MenuCanvas/StyleShop", "MenuCanvas/LockerRoom"}) {
+        SceneObject* o = session.engine().scenes().Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        shops.push_back(o->GetComponent<SkinShop>());
+        ASSERT_NE(shops.back(), nullptr) << name;
+    }
+    auto* locker = dynamic_cast<Customize*>(shops.back());
+    ASSERT_NE(locker, nullptr);
+    for (const ItemCategory& c : ItemCategory::All()) {
+        SCOPED_TRACE(c.word);
+        // The kit screen: a button per item the content prices (the kit's from the equipped
+        // character, the first), each as dear as the content says, and the category's objects.
+        const std::vector<int32_t> prices = ShopWidgets::PricesOf(shop, c.kind);
+        ASSERT_FALSE(prices.empty());
+        EXPECT_EQ(kit->CountOf(c.kind), static_cast<int>(prices.size()));
+        for (int i = 0; i < static_cast<int>(prices.size()); ++i) {
+            EXPECT_NE(
+                kitPanel->Find(std::string(c.word) + "List/" + CustomizePanel::ItemButtonName(c.kind, i)),
+                nullptr)
+                << i;
+            EXPECT_EQ(kit->PriceOf(c.kind, i), prices[static_cast<size_t>(i)]) << i;
+        }
+        const Character_BallCustomization::Slots slots = kit->SlotsOf(c.kind);
+        EXPECT_TRUE(slots.list && slots.buy && slots.price && slots.tab);
+        // The locker's tab of the category opens its list and no other.
+        locker->TogglePanel(c.lockerTab);
+        for (const ItemCategory& other : ItemCategory::All()) {
+            const Ref<SceneObject> list = locker->*other.lockerList;
+            ASSERT_TRUE(list) << other.word;
+            EXPECT_EQ(list->activeSelf(), other.kind == c.kind) << other.word;
+        }
+        if (!c.shopOwned) continue;
+        // Both skin shops: a button per item under the list's object, and a look per item on the
+        // character shown (or on the shop's ball).
+        for (SkinShop* s : shops) {
+            EXPECT_EQ(s->ButtonsOf(c.kind).size(), prices.size());
+            EXPECT_TRUE(s->ParentOf(c.kind));
+            if (c.holder == ItemCategory::Holder::Shop) {
+                EXPECT_EQ((s->*c.onShop.textures).size(), prices.size());
+            }
+            const Character& first = s->characters.at(0);
+            if (const auto textures = c.onCharacter.textures) {
+                EXPECT_EQ((first.*textures).size(), prices.size());
+            }
+            if (const auto models = c.onCharacter.models) {
+                EXPECT_EQ((first.*models).size(), prices.size());
+            }
+        }
+    }
 }

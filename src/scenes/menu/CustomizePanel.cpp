@@ -18,7 +18,6 @@
 #include "scenes/ShopContent.h"
 #include "scenes/ShopLook.h"
 #include "scenes/UiKit.h"
-#include "scenes/art/BallArt.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
 #include "scenes/menu/ShopStage.h"
@@ -89,24 +88,18 @@ void Characters(SceneObject& panel, K& k, const ShopContent& shop, const ShopSta
         skinFooter.gameObject().SetActive(false);
         p.Player_Footer = footer.gameObject();
         p.Player_Skin_Footer = skinFooter.gameObject();
+        // The kit: each list of the character's, with its art and the shared materials.
         const int i = static_cast<int>(c);
-        p.Shirt = ShopLook::ShirtMaterial(i);
-        p.Short = ShopLook::ShortsMaterial(i);
-        for (size_t s = 0; s < entry.shirts.size(); ++s)
-            p.ShirtTex.push_back(KitArt::Shirt(static_cast<int>(s)));
-        p.Shirt_Price = entry.shirts;
-        for (size_t s = 0; s < entry.shorts.size(); ++s)
-            p.ShortTex.push_back(KitArt::Shorts(static_cast<int>(s)));
-        p.Short_Price = entry.shorts;
-        for (size_t s = 0; s < entry.shoes.size() && s < parts.shoes.size(); ++s)
-            p.Shoe.push_back(parts.shoes[s]);
-        p.Shoe_Price = entry.shoes;
+        for (const ItemCategory& row : ItemCategory::All())
+            if (row.kitPrices)
+                ShopLook::Stock(p, row.onPlayer, entry.*row.kitPrices, row.face,
+                                ShopLook::SharedMaterial(row.face, i), ShopLook::ModelsOn(parts, row.face));
         k.Players.push_back(std::move(p));
     }
-    k.BasketBall.BallMat = models.ball;
-    for (size_t b = 0; b < shop.balls.size(); ++b)
-        k.BasketBall.BallTex.push_back(BallArt::Skin(static_cast<int>(b)));
-    k.BasketBall.Ball_Skin_Price = shop.balls;
+    // The lists held once for all go on the stage's ball.
+    for (const ItemCategory& row : ItemCategory::All())
+        if (row.shopPrices)
+            ShopLook::Stock(k.BasketBall, row.onBall, shop.*row.shopPrices, row.face, models.ball, {});
 }
 
 // The kit bar with a tab per category of the kit.
@@ -245,10 +238,13 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
     auto& marks = panel.AddComponent<ItemMarks>();
     for (const ItemCategory& c : ItemCategory::All()) ItemList(panel, k, marks, c, shop);
     // The ball tab's footer belongs to the ball list: it goes when another tab hides the list.
-    Text& ballFooter = UiKit::Label(*k.ball_Btn, "BallFooter", {6, -174, 200, 30}, "BALL SKINS", 22,
-                                    Palette::Gold, UiKit::Bold);
-    ballFooter.gameObject().SetActive(false);
-    k.BasketBall.Ball_Footer = ballFooter.gameObject();
+    for (const ItemCategory& c : ItemCategory::All()) {
+        if (!c.onBall.footer) continue;
+        Text& footer = UiKit::Label(*(k.*c.screen.list), std::string(c.word) + "Footer", {6, -174, 200, 30},
+                                    c.footerText, 22, Palette::Gold, UiKit::Bold);
+        footer.gameObject().SetActive(false);
+        k.BasketBall.*c.onBall.footer = footer.gameObject();
+    }
     Entrances(panel, refs);
     BackAndNext(panel, k, menu, refs);
     CashDialog(panel, k, menu, refs);

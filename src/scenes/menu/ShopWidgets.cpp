@@ -121,23 +121,12 @@ std::shared_ptr<Sprite> ShopWidgets::SwatchOf(ItemCategory::Face face, const std
 }
 
 std::vector<int32_t> ShopWidgets::PricesOf(const ShopContent& shop, ItemCategory::Kind kind) {
-    using K = ItemCategory::Kind;
     static const ShopContent::Character kNone;
     const ShopContent::Character& first = shop.characters.empty() ? kNone : shop.characters.front();
-    switch (kind) {
-        case K::Character: {
-            std::vector<int32_t> prices;
-            for (const ShopContent::Character& c : shop.characters) prices.push_back(c.price);
-            return prices;
-        }
-        case K::Shirt:
-            return first.shirts;
-        case K::Short:
-            return first.shorts;
-        case K::Shoe:
-            return first.shoes;
-        case K::Ball:
-            break;
-    }
-    return shop.balls;
+    const ItemCategory& row = ItemCategory::Of(kind);
+    if (row.kitPrices) return first.*row.kitPrices;
+    if (row.shopPrices) return shop.*row.shopPrices;
+    std::vector<int32_t> prices;
+    for (const ShopContent::Character& c : shop.characters) prices.push_back(c.price);
+    return prices;
 }

@@ -10,8 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/Palette.h"
+#include "scenes/ShopLook.h"
 #include "scenes/UiKit.h"
-#include "scenes/art/BallArt.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
 #include "scenes/menu/GoldBurst.h"
@@ -41,21 +41,17 @@ void Dress(SkinShop& shop, const ShopContent& content, const ShopStage& models) 
         Character ch;
         ch.model = parts.root;
         ch.price = content.characters[c].price;
-        ch.shirtMaterial = parts.shirtMaterial;
-        ch.shortMaterial = parts.shortsMaterial;
-        for (size_t s = 0; s < content.characters[c].shirts.size(); ++s)
-            ch.shirtTexture.push_back(KitArt::Shirt(static_cast<int>(s)));
-        for (size_t s = 0; s < content.characters[c].shorts.size(); ++s)
-            ch.shortTexture.push_back(KitArt::Shorts(static_cast<int>(s)));
-        for (size_t s = 0; s < content.characters[c].shoes.size() && s < parts.shoes.size(); ++s)
-            ch.shoeMesh.push_back(parts.shoes[s]);
+        for (const ItemCategory& row : ItemCategory::All())
+            if (row.kitPrices)
+                ShopLook::Stock(ch, row.onCharacter, content.characters[c].*row.kitPrices, row.face,
+                                ShopLook::MaterialOn(parts, row.face), ShopLook::ModelsOn(parts, row.face));
         ch.shoe = parts.shoeL;
         shop.characters.push_back(ch);
     }
     shop.characterTransform = models.spot;
-    shop.BallMatarial = models.ball;
-    for (size_t b = 0; b < content.balls.size(); ++b)
-        shop.BallTexture.push_back(BallArt::Skin(static_cast<int>(b)));
+    for (const ItemCategory& row : ItemCategory::All())
+        if (row.shopPrices)
+            ShopLook::Stock(shop, row.onShop, content.*row.shopPrices, row.face, models.ball, {});
 }
 
 // STYLE's header, a tab per sold list (the list's number is what the shop stores) and the
