@@ -12,7 +12,7 @@ what="${1:-all}"
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libglm-dev libstb-dev
   fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 dpkg-dev libdw-dev
 )

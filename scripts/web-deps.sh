@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds, once, the static libraries the browser page links, with emscripten, from Debian's source
 # packages of the very versions the desktop build links (Debian 12): SDL2 (its own emscripten back
-# end, no threads), SDL2_ttf with FreeType and HarfBuzz, SDL2_mixer without decoders (the game
-# synthesizes its sounds and plays them from memory), Bullet's LinearMath, BulletCollision and
-# BulletDynamics, and SQLite. The header-only libraries (nlohmann-json, CLI11, glm, stb) are copied
+# end, no threads; the game mixes its own synthesized sounds on SDL's audio callback), SDL2_ttf
+# with FreeType and HarfBuzz, Bullet's LinearMath, BulletCollision and BulletDynamics, and SQLite. The header-only libraries (nlohmann-json, CLI11, glm, stb) are copied
 # from the installed Debian -dev packages, so that the browser build never looks in /usr/include.
 # No emscripten port is used: ports download at build time.
 #
@@ -29,7 +28,6 @@ die() { log "error: $*"; exit 1; }
 sources=(
   libsdl2=2.26.5+dfsg-1
   libsdl2-ttf=2.20.1+dfsg-2
-  libsdl2-mixer=2.6.2+dfsg-2
   freetype=2.12.1+dfsg-5+deb12u4
   harfbuzz=6.0.0+dfsg-3
   bullet=3.24+dfsg-2
@@ -318,8 +316,8 @@ Cflags: -I\${includedir}
 EOF
 }
 
-# SDL2_ttf and SDL2_mixer write a .pc file only for shared libraries. These name the archives by
-# path: emcc reads -lSDL2_mixer as a request for its downloaded port.
+# SDL2_ttf writes a .pc file only for shared libraries. This names the archive by path: emcc reads
+# -lSDL2_ttf as a request for its downloaded port.
 write_sdl_pc() { # name, version, description, private requirements
   cat >"$stage/lib/pkgconfig/$1.pc" <<EOF
 prefix=\${pcfiledir}/../..
@@ -342,18 +340,6 @@ build_sdl2_ttf() {
   cmake --install "$work/build/libsdl2-ttf"
   write_sdl_pc SDL2_ttf "$(upstream_of "$(version_of libsdl2-ttf)" | sed 's/+.*//')" \
     "TrueType font rendering for SDL2, shaped with HarfBuzz" "freetype2 harfbuzz"
-}
-
-build_sdl2_mixer() {
-  # Chunks and channels from memory only: no decoder, no external player; WAV stays.
-  configure libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
-    -DSDL2MIXER_WAVE=ON
-  cmake --build "$work/build/libsdl2-mixer" -j "$jobs"
-  cmake --install "$work/build/libsdl2-mixer"
-  write_sdl_pc SDL2_mixer "$(upstream_of "$(version_of libsdl2-mixer)" | sed 's/+.*//')" \
-    "Channel and chunk mixing for SDL2 (WAV only)" ""
 }
 
 copy_headers() {
@@ -386,12 +372,10 @@ step headers copy_headers
 wait "$background" || exit 1
 background=""
 timed SDL2_ttf build_sdl2_ttf
-timed SDL2_mixer build_sdl2_mixer
 
 # --- the finished prefix -------------------------------------------------------------------------
 # In link order.
-libs=(SDL2_ttf harfbuzz freetype SDL2_mixer SDL2main SDL2 BulletDynamics BulletCollision LinearMath
-  sqlite3)
+libs=(SDL2_ttf harfbuzz freetype SDL2main SDL2 BulletDynamics BulletCollision LinearMath sqlite3)
 archives=()
 for lib in "${libs[@]}"; do
   [ -f "$stage/lib/lib$lib.a" ] || die "lib$lib.a was not built"
@@ -425,7 +409,7 @@ set(HOOPSHOT_WEB_STB_INCLUDE_DIR "${HOOPSHOT_WEB_PREFIX}/include/stb")
 EOF
   echo "# What code including these headers must be compiled with (Bullet's precision)."
   echo "set(HOOPSHOT_WEB_DEFINITIONS ${definitions[*]})"
-  echo "# In link order, by path (emcc reads -lSDL2_mixer as a request for its downloaded port)."
+  echo "# In link order, by path (emcc reads -lSDL2_ttf as a request for its downloaded port)."
   echo "set(HOOPSHOT_WEB_LIBRARIES"
   for lib in "${libs[@]}"; do echo "  \"\${HOOPSHOT_WEB_PREFIX}/lib/lib$lib.a\""; done
   echo ")"

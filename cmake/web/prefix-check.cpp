@@ -2,10 +2,9 @@
 // and runs it under node. The link proves every library is there and that Bullet's archives have
 // the precision its headers say; the run proves the parts that work without a browser: SQLite with
 // the game's journal settings and a read-only second connection, and a Bullet world that drops a
-// ball. SDL, SDL_ttf and SDL_mixer need a page: they are only linked, behind an argument node
+// ball. SDL and SDL_ttf need a page: they are only linked, behind an argument node
 // never passes.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
 #include <btBulletDynamicsCommon.h>
 #include <sqlite3.h>
@@ -114,8 +113,7 @@ void CheckBullet() {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "sdl") == 0) {
         // Needs a page; here only so that the link has to resolve these.
-        const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) == 0 && TTF_Init() == 0 &&
-                        Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) == 0;
+        const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) == 0 && TTF_Init() == 0;
         return ok ? 0 : 1;
     }
     CheckSqlite();

@@ -2,6 +2,7 @@
 
 #include <SDL_audio.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "support/ScopedAudioDriver.h"
@@ -126,11 +128,13 @@ TEST(GameSessionAudio, AnAutoplayedMinuteOfRoundsNeverClips) {
     unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("SDL_DISKAUDIODELAY");
 
-    ASSERT_EQ(format, AUDIO_S16SYS) << "the stream the driver writes";
+    // The disk driver writes the stream in the device's format: the game's own, mono float.
+    ASSERT_EQ(format, AUDIO_F32SYS) << "the stream the driver writes";
+    ASSERT_EQ(channels, 1);
     std::ifstream in(capture, std::ios::binary);
-    std::vector<int16_t> samples((std::filesystem::file_size(capture)) / sizeof(int16_t));
+    std::vector<float> samples((std::filesystem::file_size(capture)) / sizeof(float));
     in.read(reinterpret_cast<char*>(samples.data()),
-            static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+            static_cast<std::streamsize>(samples.size() * sizeof(float)));
     std::error_code ec;
     std::filesystem::remove(capture, ec);
     std::filesystem::remove_all(dataDir, ec);
@@ -138,12 +142,13 @@ TEST(GameSessionAudio, AnAutoplayedMinuteOfRoundsNeverClips) {
     ASSERT_GT(samples.size(), static_cast<size_t>(0.8 * kSeconds * 44100 * channels)) << "most of the minute";
     size_t clipped = 0;
     float peak = 0.f;
-    for (const int16_t s : samples) {
-        peak = std::max(peak, std::abs(s / 32768.f));
-        // A sample at 16-bit full scale: the sum was cut there.
-        if (s >= 32767 || s <= -32767) ++clipped;
+    for (const float s : samples) {
+        peak = std::max(peak, std::abs(s));
+        // A sample at full scale: the sum would be cut there on its way to the hardware.
+        if (std::abs(s) >= 1.f) ++clipped;
     }
     EXPECT_EQ(clipped, 0u) << "peak " << peak;
+    EXPECT_LE(peak, Limiter::kCeiling * 1.0001f) << "the limiter holds the sum under its ceiling";
     EXPECT_GT(peak, 0.5f) << "the minute was heard";
 }
 

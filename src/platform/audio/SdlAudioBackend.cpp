@@ -1,56 +1,28 @@
 #include "platform/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
+#include <utility>
 
-#include "platform/app/Debug.h"
 #include "platform/audio/AudioSource.h"
 
 namespace {
 
-constexpr int kInitialChannels = 16;
-constexpr int kChunkSamples = 1024;  // about 23 ms of latency at 44.1 kHz
+constexpr int kBufferFrames = 1024;  // about 23 ms of latency at 44.1 kHz
 bool gOpen = false;
 
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xff));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>((v >> shift) & 0xff));
-}
-void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
-    out.insert(out.end(), tag, tag + 4);
-}
+// Holds the device's lock for a scope: the callback does not run meanwhile.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(_device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(_device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
 
-// A clip as an in-memory WAVE file: SDL_mixer's loader then converts it to whatever rate and
-// channel count the device was opened with.
-std::vector<uint8_t> WaveImage(const AudioClip& clip) {
-    const std::vector<int16_t>& samples = clip.Samples();
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    PutU32(out, 36 + dataBytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, 1);  // PCM
-    PutU16(out, 1);  // mono
-    PutU32(out, AudioClip::kSampleRate);
-    PutU32(out, AudioClip::kSampleRate * 2);  // bytes per second
-    PutU16(out, 2);                           // bytes per frame
-    PutU16(out, 16);                          // bits per sample
-    PutTag(out, "data");
-    PutU32(out, dataBytes);
-    for (int16_t s : samples) PutU16(out, static_cast<uint16_t>(s));
-    return out;
-}
+private:
+    SDL_AudioDeviceID _device;
+};
 
 }  // namespace
 
@@ -60,155 +32,132 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryCreate(std::string* error) 
         why = "the sound device is already open";
     } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
-    } else if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkSamples, nullptr,
-                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-        // SDL's audio stays initialised: shutting it down waits for the ALSA device watcher's
-        // next wake-up, up to a tenth of a second on every start of a machine without sound.
-        why = Mix_GetError();
     } else {
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channels);
-        gOpen = true;
-        std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(frequency, channels, format));
-        backend->_channelCount = Mix_AllocateChannels(kInitialChannels);
-        for (int ch = backend->_channelCount - 1; ch >= 0; --ch) backend->_freeChannels.push_back(ch);
-        Mix_SetPostMix(&SdlAudioBackend::PostMix, backend.get());
-        return backend;
+        SDL_AudioSpec want{};
+        want.freq = AudioClip::kSampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 1;
+        want.samples = kBufferFrames;
+        want.callback = &SdlAudioBackend::Fill;
+        // The backend's address is only known once it is made: the callback waits, paused, until
+        // the device is started below.
+        std::unique_ptr<SdlAudioBackend> backend(
+            new SdlAudioBackend(0, want.freq, want.channels, want.format));
+        want.userdata = backend.get();
+        SDL_AudioSpec have{};
+        // No change allowed: SDL converts the stream to the hardware's format itself.
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device == 0) {
+            // SDL's audio stays initialised: shutting it down waits for the ALSA device watcher's
+            // next wake-up, up to a tenth of a second on every start of a machine without sound.
+            why = SDL_GetError();
+        } else {
+            gOpen = true;
+            backend->_device = device;
+            backend->_frequency = have.freq;
+            backend->_deviceChannels = have.channels;
+            backend->_deviceFormat = have.format;
+            SDL_PauseAudioDevice(device, 0);
+            return backend;
+        }
     }
     if (error) *error = why.empty() ? "unknown SDL audio error" : why;
     return nullptr;
 }
 
-SdlAudioBackend::SdlAudioBackend(int frequency, int deviceChannels, uint16_t deviceFormat)
-    : _frequency(frequency),
+SdlAudioBackend::SdlAudioBackend(uint32_t device, int frequency, int deviceChannels, uint16_t deviceFormat)
+    : _device(device),
+      _frequency(frequency),
       _deviceChannels(deviceChannels),
       _deviceFormat(deviceFormat),
-      _limiter(frequency) {}
-
-void SdlAudioBackend::PostMix(void* self, uint8_t* stream, int bytes) {
-    auto& backend = *static_cast<SdlAudioBackend*>(self);
-    const int channels = backend._deviceChannels;
-    // The mix is always 16-bit (SDL converts for a device that wants another format).
-    if (channels <= 0 || bytes <= 0 || backend._deviceFormat != AUDIO_S16SYS) return;
-    // The sum brought back up to the sources' own level in float, limited, and put back.
-    auto* samples = reinterpret_cast<int16_t*>(stream);
-    const size_t count = static_cast<size_t>(bytes) / sizeof(int16_t);
-    const size_t block = kChunkSamples - kChunkSamples % static_cast<size_t>(channels);
-    std::array<float, kChunkSamples> level{};
-    for (size_t start = 0; start < count; start += block) {
-        const size_t n = std::min(block, count - start);
-        for (size_t i = 0; i < n; ++i) level[i] = samples[start + i] * (kHeadroom / 32768.f);
-        backend._limiter.Process(level.data(), n / static_cast<size_t>(channels), channels);
-        for (size_t i = 0; i < n; ++i)
-            samples[start + i] =
-                static_cast<int16_t>(std::clamp(std::lround(level[i] * 32768.f), -32768L, 32767L));
-    }
-}
+      _mixer(AudioClip::kSampleRate) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    // Nothing may still be mixing a chunk once it is freed, nor limiting for this backend.
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [clip, cached] : _chunks)
-        if (cached.chunk) Mix_FreeChunk(cached.chunk);
-    Mix_CloseAudio();
+    if (_device == 0) return;  // never opened
+    // Closing waits for a callback under way; none runs afterwards.
+    SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
 }
 
-bool SdlAudioBackend::PlaysClipsAsTheyAre() const {
-    return _frequency == AudioClip::kSampleRate && _deviceChannels == 1 && _deviceFormat == AUDIO_S16SYS;
+void SdlAudioBackend::Fill(void* self, uint8_t* stream, int bytes) {
+    auto& backend = *static_cast<SdlAudioBackend*>(self);
+    backend._mixer.Mix(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
 }
 
-int SdlAudioBackend::MixVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME / kHeadroom));
+template <class Change>
+void SdlAudioBackend::WithVoice(const AudioSource& source, Change change) {
+    const auto it = _slots.find(&source);
+    if (it == _slots.end()) return;
+    const DeviceLock lock(_device);
+    change(_mixer.voice(it->second));
 }
 
-int SdlAudioBackend::ChannelOf(const AudioSource& source) const {
-    const auto it = _channels.find(&source);
-    return it == _channels.end() ? -1 : it->second;
+std::optional<SdlAudioBackend::VoiceState> SdlAudioBackend::VoiceOf(const AudioSource& source) const {
+    const auto it = _slots.find(&source);
+    if (it == _slots.end()) return std::nullopt;
+    const DeviceLock lock(_device);
+    const Mixer::Voice& v = _mixer.voice(it->second);
+    return VoiceState{v.playing, v.paused, v.playing && !v.paused && !_mixer.held(), v.volume, v.position};
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
-    if (const auto it = _chunks.find(clip.get()); it != _chunks.end()) return it->second.chunk;
-    Mix_Chunk* chunk = nullptr;
-    if (PlaysClipsAsTheyAre()) {
-        // The mixer reads the clip's own samples (it never writes them); the cache entry keeps
-        // the clip alive for as long as the chunk.
-        const std::vector<int16_t>& samples = clip->Samples();
-        chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(samples.data())),
-                                  static_cast<Uint32>(samples.size() * sizeof(int16_t)));
-    } else {
-        const std::vector<uint8_t> image = WaveImage(*clip);
-        if (SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())))
-            chunk = Mix_LoadWAV_RW(rw, 1);
-    }
-    // A clip that cannot be converted stays silent; it is remembered so the warning comes once.
-    if (!chunk) Debug::LogWarning("Sound " + clip->name + " cannot be played: " + Mix_GetError());
-    _chunks.emplace(clip.get(), CachedChunk{clip, chunk});
-    return chunk;
+size_t SdlAudioBackend::playingVoices() const {
+    const DeviceLock lock(_device);
+    return _mixer.playingCount();
 }
 
-int SdlAudioBackend::AcquireChannel(AudioSource& source) {
-    if (const int ch = ChannelOf(source); ch >= 0) return ch;
-    if (_freeChannels.empty()) {
-        const int grown = Mix_AllocateChannels(std::max(kInitialChannels, _channelCount * 2));
-        for (int ch = grown - 1; ch >= _channelCount; --ch) _freeChannels.push_back(ch);
-        _channelCount = std::max(_channelCount, grown);
-        if (_freeChannels.empty()) return -1;
-    }
-    const int ch = _freeChannels.back();
-    _freeChannels.pop_back();
-    _channels.emplace(&source, ch);
-    return ch;
+size_t SdlAudioBackend::voiceCount() const {
+    return _slots.size();
 }
 
 void SdlAudioBackend::Play(AudioSource& source) {
-    if (!source.clip || source.clip->frames() == 0) {
-        Stop(source);
+    // The clip's samples are made here, on the game thread, before the lock; the clip the voice
+    // played before is let go after it.
+    Mixer::Voice voice = Mixer::Start(source.clip, source.loop, source.volume());
+    if (const auto it = _slots.find(&source); it != _slots.end()) {
+        const DeviceLock lock(_device);
+        std::swap(_mixer.voice(it->second), voice);
         return;
     }
-    Mix_Chunk* chunk = ChunkFor(source.clip);
-    if (!chunk) return;
-    const int ch = AcquireChannel(source);
-    if (ch < 0) return;
-    Mix_Volume(ch, MixVolume(source.volume()));
-    // Playing on a paused channel unpauses it, so the listener pause is put back afterwards.
-    if (Mix_PlayChannel(ch, chunk, source.loop ? -1 : 0) < 0) return;
-    if (listenerPaused()) Mix_Pause(ch);
+    const DeviceLock lock(_device);
+    _slots.emplace(&source, _mixer.Add(std::move(voice)));
 }
 
 void SdlAudioBackend::Pause(AudioSource& source) {
-    if (const int ch = ChannelOf(source); ch >= 0) Mix_Pause(ch);
+    WithVoice(source, [](Mixer::Voice& v) { v.paused = true; });
 }
 
 void SdlAudioBackend::Resume(AudioSource& source) {
-    if (const int ch = ChannelOf(source); ch >= 0 && !listenerPaused()) Mix_Resume(ch);
+    WithVoice(source, [](Mixer::Voice& v) { v.paused = false; });
 }
 
 void SdlAudioBackend::Stop(AudioSource& source) {
-    if (const int ch = ChannelOf(source); ch >= 0) Mix_HaltChannel(ch);
+    WithVoice(source, [](Mixer::Voice& v) {
+        v.playing = false;
+        v.paused = false;
+        v.position = 0;
+    });
 }
 
 void SdlAudioBackend::SetVolume(AudioSource& source) {
-    if (const int ch = ChannelOf(source); ch >= 0) Mix_Volume(ch, MixVolume(source.volume()));
+    const float volume = source.volume();
+    WithVoice(source, [volume](Mixer::Voice& v) { v.volume = std::clamp(volume, 0.f, 1.f); });
 }
 
 void SdlAudioBackend::Release(AudioSource& source) {
-    const auto it = _channels.find(&source);
-    if (it == _channels.end()) return;
-    Mix_HaltChannel(it->second);
-    _freeChannels.push_back(it->second);
-    _channels.erase(it);
+    const auto it = _slots.find(&source);
+    if (it == _slots.end()) return;
+    std::shared_ptr<const AudioClip> clip;
+    {
+        const DeviceLock lock(_device);
+        clip = _mixer.Remove(it->second);
+    }
+    _slots.erase(it);
 }
 
 void SdlAudioBackend::ListenerPauseChanged() {
-    if (listenerPaused()) {
-        Mix_Pause(-1);
-        return;
-    }
-    // Sources the game paused itself stay paused.
-    for (const auto& [source, ch] : _channels)
-        if (source->isPlaying()) Mix_Resume(ch);
+    // Voices the game paused itself keep their own pause under the listener's, so they stay
+    // paused when it lifts.
+    const DeviceLock lock(_device);
+    _mixer.SetHeld(listenerPaused());
 }

@@ -1,33 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/Limiter.h"
+#include "platform/audio/Mixer.h"
 
-struct Mix_Chunk;
-
-// Plays sources on the sound device through SDL2_mixer. Each source gets a mixer channel of its
-// own the first time it plays and keeps it until it goes away, so pausing, resuming and volume
-// changes always reach the right sound. The device is asked for the clips' own format (mono,
-// 16-bit, 44.1 kHz); when it gives that, the mixer plays the clips' samples where they are,
-// otherwise each clip is converted to the device's format once and kept while the backend lives.
-// Every channel is mixed at 1/kHeadroom of its volume, so a sum of loud sounds has room to go
-// past a source's full scale without clipping; after the mix its level is brought back up in
-// float and a limiter holds every frame under its ceiling below full scale: no mix ever clips.
-// Only one can be open at a time: SDL_mixer's device is global.
+// Plays sources on the sound device, mixed by the game itself on SDL's audio callback. Each
+// source gets a voice of its own the first time it plays and keeps it until it goes away, so
+// pausing, resuming and volume changes always reach the right sound. A voice holds its own copy
+// of what it plays (the clip, kept alive, and where it is), never a pointer into the source, and
+// a source that goes away has its voice stopped before it is gone. The device is opened in the
+// stream's own format (mono float at the clips' rate); SDL converts that to whatever the hardware
+// takes. The callback sums the voices in float and limits the sum under a ceiling below full
+// scale: no mix ever clips. Only one can be open at a time.
+// Threads: the callback runs on SDL's audio thread; every change to the voices is made under the
+// device's lock, kept to a few assignments (clips are made and let go outside it).
 class SdlAudioBackend : public AudioBackend {
 public:
-    // Opens the default sound device (44.1 kHz, 16-bit, mono, or what the device offers).
+    // Opens the default sound device (44.1 kHz, mono, float; SDL converts for the hardware).
     // Returns nullptr, with the reason in `error` when given, when SDL audio or the device is
     // unavailable or another SdlAudioBackend is open. Never throws, never aborts.
     [[nodiscard]] static std::unique_ptr<SdlAudioBackend> TryCreate(std::string* error = nullptr);
-    // Halts every channel, frees the converted clips and closes the device.
+    // Stops the callback and closes the device.
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -39,46 +38,42 @@ public:
     void SetVolume(AudioSource& source) override;
     void Release(AudioSource& source) override;
 
-    // The mixer channel of a source, or -1 before it first plays and after it is released.
-    [[nodiscard]] int ChannelOf(const AudioSource& source) const;
-    // Mixer channels allocated so far (they grow as sources are added, never shrink).
-    [[nodiscard]] int channelCount() const { return _channelCount; }
+    // What a source's voice is doing, read under the lock; nothing before the source first plays
+    // and after it is released.
+    struct VoiceState {
+        bool playing = false;
+        bool paused = false;  // by the game
+        bool heard = false;   // playing, not paused, and the listener not paused
+        float volume = 0.f;
+        size_t position = 0;  // in frames of the clip
+    };
+    [[nodiscard]] std::optional<VoiceState> VoiceOf(const AudioSource& source) const;
+    // Voices that are playing (a paused one included), and voices held by sources.
+    [[nodiscard]] size_t playingVoices() const;
+    [[nodiscard]] size_t voiceCount() const;
     // The device as opened.
     [[nodiscard]] int deviceFrequency() const { return _frequency; }
     [[nodiscard]] int deviceChannels() const { return _deviceChannels; }
     [[nodiscard]] uint16_t deviceFormat() const { return _deviceFormat; }  // an SDL AUDIO_* format
-    // True when the device plays the clips' format, so no clip is copied for it.
-    [[nodiscard]] bool PlaysClipsAsTheyAre() const;
     // The limiter on the summed mix.
-    [[nodiscard]] const Limiter& limiter() const { return _limiter; }
-
-    // How far under a source's level each channel is mixed: room for loud sounds over each other.
-    static constexpr float kHeadroom = 2.f;
-    // A source volume 0..1 as SDL_mixer's 0..128, with the headroom taken off.
-    [[nodiscard]] static int MixVolume(float volume);
+    [[nodiscard]] const Limiter& limiter() const { return _mixer.limiter(); }
 
 protected:
     void ListenerPauseChanged() override;
 
 private:
-    SdlAudioBackend(int frequency, int deviceChannels, uint16_t deviceFormat);
-    // SDL_mixer's hook after it has summed the channels (audio thread).
-    static void PostMix(void* self, uint8_t* stream, int bytes);
+    SdlAudioBackend(uint32_t device, int frequency, int deviceChannels, uint16_t deviceFormat);
+    // SDL's audio callback (audio thread, with the device's lock held).
+    static void Fill(void* self, uint8_t* stream, int bytes);
 
-    [[nodiscard]] Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
-    [[nodiscard]] int AcquireChannel(AudioSource& source);
+    // Runs `change` on the source's voice under the lock, when it has one.
+    template <class Change>
+    void WithVoice(const AudioSource& source, Change change);
 
-    struct CachedChunk {
-        std::shared_ptr<const AudioClip> clip;  // keeps the address from being reused
-        Mix_Chunk* chunk = nullptr;
-    };
-
+    uint32_t _device;
     int _frequency;
     int _deviceChannels;
     uint16_t _deviceFormat;
-    Limiter _limiter;
-    int _channelCount = 0;
-    std::unordered_map<const AudioSource*, int> _channels;
-    std::vector<int> _freeChannels;
-    std::unordered_map<const AudioClip*, CachedChunk> _chunks;
+    Mixer _mixer;
+    std::unordered_map<const AudioSource*, size_t> _slots;  // the game thread's; a key is never read through
 };

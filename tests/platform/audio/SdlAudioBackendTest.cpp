@@ -1,8 +1,11 @@
-#include <SDL_mixer.h>
+#include <SDL_audio.h>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -24,7 +27,7 @@ TEST(SdlAudioBackend, WithoutAUsableDriverCreationFailsWithAReason) {
     EXPECT_EQ(SdlAudioBackend::TryCreate(), nullptr) << "the reason is optional";
 }
 
-// The dummy driver opens a device that plays nowhere: enough to check what the mixer is told.
+// The dummy driver opens a device that plays nowhere, its callback running as a real one does.
 class SdlAudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,52 +45,60 @@ protected:
         return s;
     }
 
+    // Waits (a few seconds at most) for the callback to bring the backend to `done`.
+    template <class Done>
+    bool Eventually(Done done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
     ScopedAudioDriver driver{"dummy"};
     TestWorld world;
     SdlAudioBackend* backend = nullptr;
 };
 
-// The device is opened in the clips' own format, so the mixer plays the clip's samples where
-// they are instead of a converted copy of each; the limiter is on the sum.
-TEST_F(SdlAudioBackendTest, AClipIsPlayedFromItsOwnSamples) {
-    ASSERT_TRUE(backend->PlaysClipsAsTheyAre())
-        << backend->deviceChannels() << " channels at " << backend->deviceFrequency() << " Hz";
-    AudioSource& cheer = AddSource("Cheer", false);
-    cheer.Play();
-    const Mix_Chunk* chunk = Mix_GetChunk(backend->ChannelOf(cheer));
-    ASSERT_NE(chunk, nullptr);
-    const std::vector<int16_t>& samples = cheer.clip->Samples();
-    EXPECT_EQ(static_cast<const void*>(chunk->abuf), static_cast<const void*>(samples.data()));
-    EXPECT_EQ(chunk->alen, samples.size() * sizeof(int16_t));
+// The stream is asked for in its own format and nothing else is accepted: SDL converts it for the
+// hardware. The limiter is on the sum.
+TEST_F(SdlAudioBackendTest, TheDeviceTakesTheStreamInItsOwnFormat) {
+    EXPECT_EQ(backend->deviceFormat(), AUDIO_F32SYS);
+    EXPECT_EQ(backend->deviceChannels(), 1);
+    EXPECT_EQ(backend->deviceFrequency(), AudioClip::kSampleRate);
     EXPECT_FLOAT_EQ(backend->limiter().ceiling(), Limiter::kCeiling);
 }
 
-TEST_F(SdlAudioBackendTest, EachSourceDrivesAChannelOfItsOwn) {
+TEST_F(SdlAudioBackendTest, EachSourceDrivesAVoiceOfItsOwn) {
     AudioSource& music = AddSource("Music");
     AudioSource& cheer = AddSource("Cheer", false);
-    EXPECT_EQ(backend->ChannelOf(music), -1) << "no channel before the first play";
+    EXPECT_FALSE(backend->VoiceOf(music)) << "no voice before the first play";
 
     music.SetVolume(0.5f);
     music.Play();
     cheer.Play();
-    const int m = backend->ChannelOf(music), c = backend->ChannelOf(cheer);
-    ASSERT_GE(m, 0);
-    ASSERT_GE(c, 0);
-    EXPECT_NE(m, c);
-    EXPECT_EQ(Mix_Playing(m), 1);
-    EXPECT_EQ(Mix_Volume(m, -1), SdlAudioBackend::MixVolume(0.5f));
+    EXPECT_EQ(backend->voiceCount(), 2u);
+    EXPECT_EQ(backend->playingVoices(), 2u);
+    ASSERT_TRUE(backend->VoiceOf(music));
+    EXPECT_TRUE(backend->VoiceOf(music)->heard);
+    EXPECT_FLOAT_EQ(backend->VoiceOf(music)->volume, 0.5f);
+    EXPECT_FLOAT_EQ(backend->VoiceOf(cheer)->volume, 1.f);
     music.SetVolume(0.f);
-    EXPECT_EQ(Mix_Volume(m, -1), 0);
+    EXPECT_FLOAT_EQ(backend->VoiceOf(music)->volume, 0.f);
 
     music.Pause();
-    EXPECT_EQ(Mix_Paused(m), 1);
+    EXPECT_TRUE(backend->VoiceOf(music)->paused);
+    EXPECT_FALSE(backend->VoiceOf(music)->heard);
+    EXPECT_TRUE(backend->VoiceOf(cheer)->heard) << "the other source plays on";
     music.UnPause();
-    EXPECT_EQ(Mix_Paused(m), 0);
+    EXPECT_TRUE(backend->VoiceOf(music)->heard);
     music.Stop();
-    EXPECT_EQ(Mix_Playing(m), 0);
+    EXPECT_FALSE(backend->VoiceOf(music)->playing);
+    EXPECT_EQ(backend->VoiceOf(music)->position, 0u);
     music.Play();
-    EXPECT_EQ(backend->ChannelOf(music), m) << "a source keeps its channel";
-    EXPECT_EQ(Mix_Playing(m), 1);
+    EXPECT_TRUE(backend->VoiceOf(music)->heard);
+    EXPECT_EQ(backend->voiceCount(), 2u) << "a source keeps its voice";
 }
 
 TEST_F(SdlAudioBackendTest, TheListenerPauseHoldsEverythingAndResumesOnlyWhatWasPlaying) {
@@ -100,36 +111,61 @@ TEST_F(SdlAudioBackendTest, TheListenerPauseHoldsEverythingAndResumesOnlyWhatWas
 
     AudioListener::SetPause(true);
     late.Play();  // started while the game is paused: waits with the rest
-    for (AudioSource* s : {&music, &paused, &late}) EXPECT_EQ(Mix_Paused(backend->ChannelOf(*s)), 1);
+    for (AudioSource* s : {&music, &paused, &late}) EXPECT_FALSE(backend->VoiceOf(*s)->heard);
     music.UnPause();
-    EXPECT_EQ(Mix_Paused(backend->ChannelOf(music)), 1) << "nothing is heard while the listener is paused";
+    EXPECT_FALSE(backend->VoiceOf(music)->heard) << "nothing is heard while the listener is paused";
+    // Nothing advances meanwhile.
+    const size_t held = backend->VoiceOf(late)->position;
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(backend->VoiceOf(late)->position, held);
 
     AudioListener::SetPause(false);
-    EXPECT_EQ(Mix_Paused(backend->ChannelOf(music)), 0);
-    EXPECT_EQ(Mix_Paused(backend->ChannelOf(late)), 0);
-    EXPECT_EQ(Mix_Paused(backend->ChannelOf(paused)), 1) << "the game paused this one itself";
+    EXPECT_TRUE(backend->VoiceOf(music)->heard);
+    EXPECT_TRUE(backend->VoiceOf(late)->heard);
+    EXPECT_TRUE(backend->VoiceOf(paused)->paused) << "the game paused this one itself";
+    EXPECT_FALSE(backend->VoiceOf(paused)->heard);
+    EXPECT_TRUE(Eventually([&] { return backend->VoiceOf(late)->position > held; })) << "it plays on";
 }
 
-TEST_F(SdlAudioBackendTest, ChannelsGrowWithTheSourcesAndAreReusedAfterRelease) {
-    std::set<int> channels;
+// Sources come and go while the callback mixes: one that goes away is silenced at once and its
+// voice is gone with it (the callback holds a copy of the clip, never the source).
+TEST_F(SdlAudioBackendTest, ASourceGoingAwayWhilePlayingTakesItsVoiceWithIt) {
     std::vector<AudioSource*> sources;
     for (int i = 0; i < 40; ++i) {
         sources.push_back(&AddSource("S" + std::to_string(i)));
         sources.back()->Play();
-        channels.insert(backend->ChannelOf(*sources.back()));
     }
-    EXPECT_EQ(channels.size(), 40u);
-    EXPECT_FALSE(channels.contains(-1));
-    EXPECT_GE(backend->channelCount(), 40);
-    EXPECT_EQ(Mix_Playing(-1), 40);
+    EXPECT_EQ(backend->voiceCount(), 40u);
+    EXPECT_EQ(backend->playingVoices(), 40u);
 
-    const int freed = backend->ChannelOf(*sources[3]);
+    const AudioSource* gone = sources[3];
     Destroy(sources[3]->gameObject());
     world.Frame();
-    EXPECT_EQ(Mix_Playing(freed), 0) << "a source that goes away is silenced";
+    EXPECT_FALSE(backend->VoiceOf(*gone)) << "a source that goes away is silenced";
+    EXPECT_EQ(backend->voiceCount(), 39u);
+    EXPECT_EQ(backend->playingVoices(), 39u);
     AudioSource& next = AddSource("Next");
     next.Play();
-    EXPECT_EQ(backend->ChannelOf(next), freed);
+    EXPECT_EQ(backend->voiceCount(), 40u) << "the freed voice is taken again";
+    EXPECT_TRUE(Eventually([&] { return backend->VoiceOf(next)->position > 0; }));
+}
+
+// A clip that ends stops its voice (the source keeps it for its next play); a looped one wraps
+// and plays on.
+TEST_F(SdlAudioBackendTest, AnEndedClipFreesItsVoiceAndALoopedOneWraps) {
+    auto shortClip = std::make_shared<AudioClip>();
+    shortClip->name = "Blip";
+    shortClip->samples.assign(300, 1000);
+    AudioSource& once = AddSource("Once", false);
+    AudioSource& looped = AddSource("Looped", true);
+    once.clip = looped.clip = shortClip;
+    once.Play();
+    looped.Play();
+    EXPECT_TRUE(Eventually([&] { return !backend->VoiceOf(once)->playing; })) << "the clip ended";
+    EXPECT_EQ(backend->playingVoices(), 1u);
+    EXPECT_TRUE(backend->VoiceOf(looped)->playing) << "past its end, it went round";
+    once.Play();
+    EXPECT_EQ(backend->playingVoices(), 2u);
 }
 
 TEST(SdlAudioBackend, OnlyOneDeviceIsOpenAtATimeAndItReopensOnceClosed) {
@@ -137,20 +173,10 @@ TEST(SdlAudioBackend, OnlyOneDeviceIsOpenAtATimeAndItReopensOnceClosed) {
     std::string error;
     auto first = SdlAudioBackend::TryCreate(&error);
     if (!first) GTEST_SKIP() << "SDL's dummy audio driver did not open: " << error;
-    EXPECT_GT(first->deviceFrequency(), 0);
-    EXPECT_GT(first->deviceChannels(), 0);
     EXPECT_EQ(SdlAudioBackend::TryCreate(&error), nullptr);
     EXPECT_NE(error.find("already open"), std::string::npos) << error;
     first.reset();
     EXPECT_NE(SdlAudioBackend::TryCreate(&error), nullptr) << error;
-}
-
-TEST(SdlAudioBackend, MixVolumeMapsTheUnitRangeOntoTheMixersScale) {
-    const struct {
-        float volume;
-        int mix;
-    } cases[] = {{-1.f, 0}, {0.f, 0}, {0.5f, 32}, {1.f, MIX_MAX_VOLUME / 2}, {2.f, MIX_MAX_VOLUME / 2}};
-    for (const auto& c : cases) EXPECT_EQ(SdlAudioBackend::MixVolume(c.volume), c.mix) << c.volume;
 }
 
 }  // namespace
