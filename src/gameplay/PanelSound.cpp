@@ -1,7 +1,6 @@
 #include "gameplay/PanelSound.h"
 
 #include "core/SoundsManager.h"
-#include "gameplay/GameUI.h"
 #include "platform/engine/SceneObject.h"
 
 namespace {
@@ -15,10 +14,6 @@ bool sounding(const Ref<AudioSource>& s) {
 }  // namespace
 
 void PanelSound::Update() {
-    if (!winPanel && !lossPanel && GameUI::instance) {
-        winPanel = GameUI::instance->levelComplPanel;
-        lossPanel = GameUI::instance->levelFailPanel;
-    }
     SoundsManager* sm = SoundsManager::instance.Get();
     if (!sm) return;
     const bool up = shown(winPanel) || shown(lossPanel);

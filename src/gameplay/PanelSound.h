@@ -11,10 +11,9 @@ class SceneObject;
 // the moment it goes. Without it a panel the player reads for a while sits in silence.
 // Time: looks at the panels once a frame, in real time (the loss panel stops game time); a
 // stinger held under a full-screen ad holds the loop back with it.
-// Wiring: `winPanel` and `lossPanel` may be left empty: it then takes the round controller's
-// (GameUI::instance's levelComplPanel and levelFailPanel) in its first frame. The sounds are the
-// sound manager's (SoundsManager::instance; nothing plays without one), so the sound setting
-// governs them.
+// Wiring: `winPanel` and `lossPanel`, the HUD's end panels, set by the level's builder (an empty
+// one is never up). The sounds are the sound manager's (SoundsManager::instance; nothing plays
+// without one), so the sound setting governs them.
 class PanelSound : public Behaviour {
 public:
     Ref<SceneObject> winPanel;

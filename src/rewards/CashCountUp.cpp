@@ -9,6 +9,7 @@
 #include "core/SavedKeys.h"
 #include "core/SoundsManager.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/Easing.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -54,7 +55,7 @@ void CashCountUp::Update() {
     }
     _time += Time::unscaledDeltaTime();
     const float k = std::clamp(_time / kSeconds, 0.f, 1.f);
-    const float eased = 1.f - (1.f - k) * (1.f - k);
+    const double eased = Easing::Evaluate(EaseAnim::EaseOutQuad, k);
     const int step = static_cast<int>(std::floor(k * kTicks));
     if (step > _ticked && k < 1.f) {
         _ticked = step;

@@ -363,7 +363,8 @@ SceneObject& GamePlayScene::MakeBall(Scene& scene) {
 }
 
 void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopContent& shop) {
-    AddRoundSounds(SoundRig::Place(scene));
+    SoundsManager& sounds = SoundRig::Place(scene);
+    AddRoundSounds(sounds);
     ShopLook::WearStored(shop);
 
     // Seen when no shooter or cut-scene camera is on (behind the panels).
@@ -382,6 +383,10 @@ void GamePlayScene::Build(Scene& scene, const LevelContent& content, const ShopC
     SceneObject& fail = cutScenes.CreateChild("FailCutscene");
 
     const GamePlayHud hud = GamePlayHud::Build(scene, LevelContent::kMaxBalls);
+    if (auto* panelSound = sounds.GetComponent<PanelSound>()) {
+        panelSound->winPanel = hud.levelComplPanel;
+        panelSound->lossPanel = hud.levelFailPanel;
+    }
 
     // Only what is played is built: the worn character, and the level the HUD will play (the
     // stored "Levels", or level 0 for an index beyond them); the rest is made if asked for.
