@@ -27,10 +27,11 @@ const GlTextCache::Image* GlTextCache::Get(const std::string& text, int pixelSiz
         it->second.lastUsed = _frame;
         return &it->second;
     }
-    TTF_Font* font = _measure.Font(pixelSize, bold);
-    if (!font) return nullptr;
+    // The text is made drawable first: the font is set to this size until the next measure.
     const std::string drawable = _measure.Drawable(text);
     if (drawable.empty()) return nullptr;
+    TTF_Font* font = _measure.Font(pixelSize, bold);
+    if (!font) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
     const bool multiLine = wrapWidth > 0 || drawable.find('\n') != std::string::npos;

@@ -15,6 +15,8 @@ constexpr char kEllipsis[] = "\xE2\x80\xA6";     // U+2026
 constexpr size_t kMaxLineCodePoints = 400;
 // The size glyph coverage is asked at: coverage does not depend on size.
 constexpr int kCoverageSize = 16;
+// A width not asked for in this many frames (five seconds at 60 fps) is forgotten.
+constexpr int64_t kKeepFrames = 300;
 
 bool PlainAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
@@ -27,8 +29,8 @@ TextMeasure::TextMeasure(std::string fontDirectory) : _fontDirectory(std::move(f
 }
 
 TextMeasure::~TextMeasure() {
-    for (auto& [key, open] : _fonts)
-        if (open.font) TTF_CloseFont(open.font);
+    for (Face& face : _faces)
+        if (face.font) TTF_CloseFont(face.font);
     if (_ttfStarted) TTF_Quit();
 }
 
@@ -62,42 +64,50 @@ std::pair<char32_t, size_t> TextMeasure::Decode(std::string_view text, size_t at
     return {c, length};
 }
 
-TTF_Font* TextMeasure::Font(int pixelSize, bool bold) {
-    pixelSize = std::clamp(pixelSize, 4, 512);
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = _fonts.find(key); it != _fonts.end()) {
-        it->second.lastUsed = _frame;
-        return it->second.font;
-    }
-    TTF_Font* font = nullptr;
+TTF_Font* TextMeasure::Opened(bool bold) {
+    Face& face = _faces[bold ? 1 : 0];
+    if (face.tried) return face.font;
+    face.tried = true;
     if (_ttfStarted) {
         const std::string file = _fontDirectory + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-        font = TTF_OpenFont(file.c_str(), pixelSize);
-        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        face.font = TTF_OpenFont(file.c_str(), kCoverageSize);
+        face.size = kCoverageSize;
+        if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
     }
-    if (!font && !_warned) {
+    if (!face.font && !_warned) {
         _warned = true;
         Debug::LogWarning("Cannot open the DejaVu fonts in " + _fontDirectory + ": text is not drawn");
     }
-    _fonts[key] = {font, _frame};
+    return face.font;
+}
+
+TTF_Font* TextMeasure::Font(int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 4, 512);
+    TTF_Font* font = Opened(bold);
+    Face& face = _faces[bold ? 1 : 0];
+    if (font && face.size != pixelSize) {
+        if (TTF_SetFontSize(font, pixelSize) != 0) return nullptr;
+        face.size = pixelSize;
+    }
     return font;
 }
 
+size_t TextMeasure::openFonts() const {
+    return size_t(
+        std::count_if(_faces.begin(), _faces.end(), [](const Face& f) { return f.font != nullptr; }));
+}
+
 void TextMeasure::EndFrame() {
-    constexpr int64_t kKeepFrames = 300;
     ++_frame;
-    std::erase_if(_fonts, [this](const auto& entry) {
-        const OpenFont& open = entry.second;
-        if (_frame - open.lastUsed <= kKeepFrames) return false;
-        if (open.font) TTF_CloseFont(open.font);
-        return true;
-    });
+    std::erase_if(_widths,
+                  [this](const auto& entry) { return _frame - entry.second.lastUsed > kKeepFrames; });
 }
 
 bool TextMeasure::CanDraw(char32_t codePoint) {
     if (auto it = _drawable.find(codePoint); it != _drawable.end()) return it->second;
-    TTF_Font* regular = Font(kCoverageSize, false);
-    TTF_Font* bold = Font(kCoverageSize, true);
+    // Coverage does not depend on the size the fonts are set to.
+    TTF_Font* regular = Opened(false);
+    TTF_Font* bold = Opened(true);
     const bool drawable = (!regular || TTF_GlyphIsProvided32(regular, codePoint)) &&
                           (!bold || TTF_GlyphIsProvided32(bold, codePoint));
     return _drawable[codePoint] = drawable;
@@ -125,20 +135,41 @@ std::string TextMeasure::Drawable(std::string_view text) {
 }
 
 int TextMeasure::Width(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty()) return 0;
+    pixelSize = std::clamp(pixelSize, 4, 512);
+    // A caller that never ends a frame (a test, a tool) still keeps a bounded table.
+    constexpr size_t kMostWidths = 8192;
+    if (_widths.size() >= kMostWidths) _widths.clear();
+    std::string key = text;
+    key += '\0';
+    key += std::to_string(pixelSize * 2 + (bold ? 1 : 0));
+    auto [it, added] = _widths.try_emplace(std::move(key));
+    it->second.lastUsed = _frame;
+    if (!added) return it->second.width;
     TTF_Font* font = Font(pixelSize, bold);
     int w = 0, h = 0;
-    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+    return it->second.width = w;
+}
+
+TextMeasure::Metrics TextMeasure::MetricsOf(int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 4, 512);
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = _metrics.find(key); it != _metrics.end()) return it->second;
+    TTF_Font* font = Font(pixelSize, bold);
+    const Metrics metrics =
+        font ? Metrics{TTF_FontLineSkip(font), TTF_FontHeight(font)} : Metrics{pixelSize, pixelSize};
+    // Without a font nothing is kept: a font that opens later is measured then.
+    if (font) _metrics[key] = metrics;
+    return metrics;
 }
 
 int TextMeasure::LineSkip(int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    return font ? TTF_FontLineSkip(font) : pixelSize;
+    return MetricsOf(pixelSize, bold).lineSkip;
 }
 
 int TextMeasure::Height(int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    return font ? TTF_FontHeight(font) : pixelSize;
+    return MetricsOf(pixelSize, bold).height;
 }
 
 TextMeasure::Line TextMeasure::FitLine(std::string_view text, int pixelSize, int minPixelSize, bool bold,
@@ -159,8 +190,7 @@ TextMeasure::Line TextMeasure::FitLine(std::string_view text, int pixelSize, int
     const int size = std::clamp(pixelSize, 4, 512);
     const int least = std::clamp(minPixelSize > 0 ? minPixelSize : size, 4, size);
     const auto fits = [&](const std::string& s, int px) {
-        return !Font(px, bold) ||
-               (Width(s, px, bold) <= width && (height <= 0 || Height(px, bold) <= height));
+        return !Opened(bold) || (Width(s, px, bold) <= width && (height <= 0 || Height(px, bold) <= height));
     };
     if (!cut && fits(line, size)) return {line, size};
     if (!cut && least < size) {

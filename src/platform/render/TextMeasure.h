@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
@@ -50,25 +52,44 @@ public:
                                int height);
 
     // The font at a size (clamped to 4..512 pixels); nullptr when it cannot be opened (warned once).
-    // Valid until the next EndFrame.
+    // Each weight is one font set to the size asked for, so the pointer draws at that size only
+    // until the next call of any measuring function here.
     TTF_Font* Font(int pixelSize, bool bold);
 
-    // For an owner that draws frames: closes the sizes no call asked for in the last five seconds
-    // (about 180 KB each), so shrinking labels, counted amounts and every window size tried
-    // do not keep a font open each for the rest of the session.
+    // For an owner that draws frames: forgets the widths no call asked for in the last five
+    // seconds, so counted amounts and timers do not keep theirs for the rest of the session.
     void EndFrame();
-    [[nodiscard]] size_t openFonts() const { return _fonts.size(); }
+    [[nodiscard]] size_t openFonts() const;
 
 private:
-    struct OpenFont {
+    // One font per weight, opened at its first use and set to one size at a time: a FreeType face
+    // and its shaping tables cost about 180 KB, and a session asks for some twenty sizes.
+    struct Face {
         TTF_Font* font = nullptr;
+        int size = 0;
+        bool tried = false;
+    };
+    struct Metrics {
+        int lineSkip = 0;
+        int height = 0;
+    };
+    struct Measured {
+        int width = 0;
         int64_t lastUsed = 0;  // frame
     };
+
+    // The weight's font, opened if it is not yet, at whatever size it was last set to.
+    TTF_Font* Opened(bool bold);
+    Metrics MetricsOf(int pixelSize, bool bold);
 
     std::string _fontDirectory;
     bool _ttfStarted = false;
     bool _warned = false;
     int64_t _frame = 0;
-    std::map<std::pair<int, bool>, OpenFont> _fonts;
+    std::array<Face, 2> _faces;  // regular, bold
+    // Measured once per size and text: setting a font to another size drops its glyph cache, so
+    // the labels measured every frame are not measured with the font each time.
+    std::map<std::pair<int, bool>, Metrics> _metrics;
+    std::unordered_map<std::string, Measured> _widths;
     std::map<char32_t, bool> _drawable;
 };

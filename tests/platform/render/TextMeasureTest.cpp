@@ -5,6 +5,8 @@
 
 #include "platform/render/TextMeasure.h"
 
+#include <SDL2/SDL_ttf.h>
+
 namespace {
 
 const std::string kEllipsis = "\xE2\x80\xA6";
@@ -118,23 +120,28 @@ TEST(TextMeasure, FitLineShrinksThenCutsWithAnEllipsisInsideTheBox) {
     EXPECT_EQ(measure.FitLine(w16, 20, 20, false, 3, 40).text, "");
 }
 
-// Every size a label is measured or drawn at opens a font; the sizes not asked for in five
-// seconds are closed, and asking again opens the size anew.
-TEST(TextMeasure, FontsNotAskedForInFiveSecondsAreClosed) {
+// Each weight is one font set to the size asked for: sizes asked in any order measure as a font
+// opened at that size alone would, and a session of sizes keeps two fonts open.
+TEST(TextMeasure, SizesAskedInAnyOrderMeasureAsAFontOfThatSizeAlone) {
     TextMeasure measure;
-    const int width = measure.Width("CASH 1250", 20, false);
-    ASSERT_GT(width, 0) << "no fonts here";
-    for (int size = 10; size < 30; ++size) (void)measure.Width("CASH 1250", size, true);
-    for (int frame = 0; frame < 300; ++frame) {
-        (void)measure.Width("CASH 1250", 20, false);
-        measure.EndFrame();
-    }
-    EXPECT_EQ(measure.openFonts(), 21u) << "within five seconds";
-    measure.EndFrame();
-    EXPECT_EQ(measure.openFonts(), 1u) << "only the size still in use";
-    EXPECT_EQ(measure.Width("CASH 1250", 20, false), width);
-    EXPECT_GT(measure.Width("CASH 1250", 12, true), 0);
-    EXPECT_EQ(measure.openFonts(), 2u) << "a closed size opens again when asked for";
+    ASSERT_GT(measure.Width("CASH 1250", 20, false), 0) << "no fonts here";
+    const std::string texts[] = {"CASH 1250", "Perfect!", "Tap when the needle is in the green"};
+    for (int round = 0; round < 2; ++round)
+        for (int size = 10; size < 40; size += 3)
+            for (const bool bold : {true, false})
+                for (const std::string& text : texts) {
+                    TextMeasure alone;
+                    EXPECT_EQ(measure.Width(text, size, bold), alone.Width(text, size, bold)) << text << size;
+                    EXPECT_EQ(measure.LineSkip(size, bold), alone.LineSkip(size, bold)) << size;
+                    EXPECT_EQ(measure.Height(size, bold), alone.Height(size, bold)) << size;
+                    EXPECT_EQ(measure.FitLine(text, size, 8, bold, 90, 0).pixelSize,
+                              alone.FitLine(text, size, 8, bold, 90, 0).pixelSize)
+                        << text << size;
+                }
+    EXPECT_EQ(measure.openFonts(), 2u);
+    // The font handed out is set to the size asked for, after measures at other sizes.
+    (void)measure.Width("1250", 64, true);
+    EXPECT_EQ(TTF_FontHeight(measure.Font(18, true)), TextMeasure().Height(18, true));
 }
 
 }  // namespace
