@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/app/Input.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -69,12 +70,31 @@ bool MatchesPath(const SceneObject& object, const std::vector<std::string_view>&
     }
     return true;
 }
+// The enabled root canvases at and under an active object, in tree order. A canvas's own tree
+// holds only nested canvases, so the walk does not go into it: the UI's many objects (a level
+// strip's cards, a shop's items) are not looked through on every press and every draw.
+void CollectRootCanvases(const SceneObject& object, std::vector<Canvas*>& out) {
+    if (!object.activeInHierarchy()) return;
+    bool canvas = false;
+    for (const auto& c : object.components()) {
+        auto* found = dynamic_cast<Canvas*>(c.get());
+        if (!found || c->lifecycle().destroyed) continue;
+        canvas = true;
+        if (found->enabled()) out.push_back(found);
+    }
+    if (canvas) return;
+    for (int i = 0; i < object.childCount(); ++i)
+        if (const SceneObject* child = object.GetChild(i)) CollectRootCanvases(*child, out);
+}
 }  // namespace
 
 std::vector<Canvas*> UiTree::CanvasesBottomToTop(const SceneManager& scenes) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : scenes.FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
+    const auto collect = [&](const Scene& scene) {
+        for (const auto& root : scene.roots()) CollectRootCanvases(*root, canvases);
+    };
+    if (const Scene* active = scenes.activeScene()) collect(*active);
+    collect(scenes.persistentScene());
     // Stable: canvases of equal rank keep the order of the scenes, the later one on top.
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         const int ra = ModeRank(a->renderMode), rb = ModeRank(b->renderMode);
