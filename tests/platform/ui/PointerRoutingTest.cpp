@@ -313,3 +313,29 @@ TEST(PointerRouting, ScreenCentreOfFindsTheShownObjectByNameOrPath) {
 }
 
 }  // namespace
+
+// The canvases presses and draws go through: the enabled root canvases of the active scene and
+// the kept objects, bottom to top by render mode and sorting order; never a nested canvas, one
+// under a canvas that is turned off, a turned-off one or one on an inactive object.
+TEST(UiTreeCanvases, OnlyEnabledRootCanvasesOfActiveObjectsBottomToTop) {
+    UiWorld world;
+    std::vector<Canvas*> expected;
+    world.Load([&](Scene& s) {
+        Canvas& top = MakeCanvas(s, "Top", 5);
+        Canvas& under = MakeCanvas(s, "Under", 1);
+        Canvas& world3d = MakeCanvas(s, "World", 9);
+        world3d.renderMode = Canvas::RenderMode::WorldSpace;
+        Box(top.gameObject(), "Nested", {0, 0, 10, 10}).AddComponent<Canvas>();
+        Canvas& off = MakeCanvas(s, "Off", 0);
+        off.SetEnabled(false);
+        Box(off.gameObject(), "UnderOff", {0, 0, 10, 10}).AddComponent<Canvas>();
+        SceneObject& hidden = s.CreateObject("Hidden");
+        hidden.SetActive(false);
+        Box(hidden, "InHidden", {0, 0, 10, 10}).AddComponent<Canvas>();
+        SceneObject& plain = s.CreateObject("Plain");
+        Canvas& deep = Box(Box(plain, "A", {0, 0, 1, 1}), "Deep", {0, 0, 10, 10}).AddComponent<Canvas>();
+        deep.sortingOrder = 3;
+        expected = {&world3d, &under, &deep, &top};
+    });
+    EXPECT_EQ(UiTree::CanvasesBottomToTop(world.engine().scenes()), expected);
+}
