@@ -11,6 +11,7 @@
 #include "customization/Customize.h"
 #include "customization/ItemCategory.h"
 #include "customization/KitPanelSwitch.h"
+#include "customization/Player.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/GameContent.h"
 #include "scenes/ShopContent.h"
@@ -222,4 +223,26 @@ TEST(ItemCategoryTest, EveryScreenListsEveryCategoryFromTheContent) {
             EXPECT_EQ(looks, prices.size());
         }
     }
+}
+
+TEST(ItemCategoryTest, APartTheRowNamesNoFieldForLivesInTheHoldersSlotForTheCategory) {
+    // A look naming the shirt's fields reaches them; an empty look (a category with no field of
+    // its own) reaches the holder's slot for its category, and only that one.
+    Player p;
+    const ItemCategory::Look<Player> named{.material = &Player::Shirt, .prices = &Player::Shirt_Price};
+    const ItemCategory::Look<Player> none{};
+    ItemCategory::On(p, named, K::Shoe).prices.push_back(5);
+    ItemCategory::On(p, none, K::Shoe).prices.push_back(7);
+    ItemCategory::On(p, none, K::Shoe).material = Material::Create(glm::vec4(1.f));
+    EXPECT_EQ(p.Shirt_Price, std::vector<int32_t>{5});
+    EXPECT_EQ(p.Shirt, nullptr);
+    for (const ItemCategory& c : ItemCategory::All()) {
+        const ItemCategory::Held& slot = p.held[ItemCategory::Index(c.kind)];
+        const bool shoe = c.kind == K::Shoe;
+        EXPECT_EQ(slot.prices, shoe ? std::vector<int32_t>{7} : std::vector<int32_t>{}) << c.word;
+        EXPECT_EQ(slot.material != nullptr, shoe) << c.word;
+    }
+    // Through a const holder the same parts, read only.
+    const Player& read = p;
+    EXPECT_EQ(&ItemCategory::On(read, none, K::Shoe).prices, &p.held[ItemCategory::Index(K::Shoe)].prices);
 }

@@ -3,6 +3,7 @@
 #include "scenes/menu/ModelCaption.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -45,11 +46,10 @@ void ItemFace(Button& b, ItemCategory::Kind kind, int id, const std::string& nam
 // equipped character's: its tab first puts that character back on the podium (a character
 // previewed but not owned steps down), so every kit press shows on the model.
 void Tabs(SceneObject& panel, K& k) {
-    std::string_view last;  // the categories of one tab stand together in the table
+    std::set<std::string_view> made;  // a tab shared by several categories is made for the first
     int i = 0;
     for (const ItemCategory& c : ItemCategory::All()) {
-        if (last == c.tab) continue;
-        last = c.tab;
+        if (!made.insert(c.tab).second) continue;
         std::function<void()> open = [ref = Ref<K>(k), kind = c.kind, kit = c.kit] {
             if (!ref) return;
             const int equipped = Prefs::GetInt(ItemCategory::Of(K::Category::Character).wornKey);
