@@ -38,13 +38,13 @@ struct ShopPrices {
 // the worn-item marks, the content reader and the menu's built-in player know of a category.
 // Everything that lists or names the categories reads this table; a new category is a new row
 // (appended, so the stored list numbers of the old ones stay), its art (KitArt's item table and
-// where CharacterArt wears it) and its prices in the content.
+// where CharacterArt wears it), its prices in the content and its key names in SavedKeys.
 // Where a category's objects live: every holder (a character of either screen, the ball, the kit
 // screen, the skin shops, the item selector) keeps a slot per category (`held`, `screenHeld`,
 // `lists`); a row's member pointers name the holder's own field instead where the first five
 // categories have one (`Player::Shirt`, `SkinShop::shirtbuttons`, ...), which the scene's tests
-// and handlers use by name. A row that names none lives in the slot; the resolvers below (`Part`,
-// the Look and slot accessors) pick one or the other, so no code asks which.
+// and handlers use by name. A row that names none lives in the slot; the resolvers (`Part` and
+// `On` below, the screens' `SlotsOf` and `ListsOf`) pick one or the other, so no code asks which.
 // Keys: `wornKey` and `ownedStem` are the kit screen's plain keys (the equipped id; the owned
 // flag stem + id); `shopOwned` and `shopMark` the skin shops' game keys (nullptr: not sold
 // there). The names are the stored ones and never change.

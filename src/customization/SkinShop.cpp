@@ -138,12 +138,14 @@ void SkinShop::CheckAll(Kind kind) {
                     Debug::Log(word + (owned ? " FirstTrue" : " SecondTrue"));
                 break;
             }
-            default:
+            case Kind::Ball:
                 if (equipped)
                     Debug::Log("Ball Check Purchased:" + ownedValue + "ball Check Equipped :" +
                                std::to_string(Key(GameConfiguration::ballSelected)));
                 else
                     Debug::Log(owned ? "Ball FirstTrue" : "Ball SecondTrue");
+                break;
+            default:  // the other lists say nothing
                 break;
         }
     }
