@@ -55,18 +55,18 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& models, int id) {
 // Puts item `id` on its holder as the category's look says: a texture on a material, or one
 // model of a list shown.
 template <class Owner>
-void WearOn(Owner& owner, const ItemCategory::Look<Owner>& look, int id) {
-    if (look.material && look.textures) SetTexture(owner.*look.material, owner.*look.textures, id);
-    if (look.models) ShowOnly(owner.*look.models, id);
+void WearOn(Owner& owner, const ItemCategory::Look<Owner>& look, ItemCategory::Kind kind, int id) {
+    const auto on = ItemCategory::On(owner, look, kind);
+    SetTexture(on.material, on.textures, id);
+    if (!on.models.empty()) ShowOnly(on.models, id);
 }
 
 // What a holder offers of a category: its price list and how many looks it has.
 template <class Owner>
-Character_BallCustomization::Stock StockOn(const Owner& owner, const ItemCategory::Look<Owner>& look) {
-    const int looks = look.textures ? Count(owner.*look.textures)
-                      : look.models ? Count(owner.*look.models)
-                                    : 0;
-    return {look.prices ? &(owner.*look.prices) : nullptr, looks};
+Character_BallCustomization::Stock StockOn(const Owner& owner, const ItemCategory::Look<Owner>& look,
+                                           ItemCategory::Kind kind) {
+    const auto on = ItemCategory::On(owner, look, kind);
+    return {&on.prices, !on.textures.empty() ? Count(on.textures) : Count(on.models)};
 }
 
 // The stored id if it lies inside the list, else 0 with a warning (a save from a bigger catalogue).
@@ -96,17 +96,20 @@ const char* RefusedLog(Character_BallCustomization::Category c) {
 }  // namespace
 
 Character_BallCustomization::Slots Character_BallCustomization::SlotsOf(Category c) {
-    const ItemCategory::ScreenSlots& s = ItemCategory::Of(c).screen;
-    return {this->*s.list, this->*s.buy, this->*s.price, this->*s.tab,
-            s.barTab ? &(this->*s.barTab) : nullptr};
+    const ItemCategory& row = ItemCategory::Of(c);
+    const ItemCategory::ScreenSlots& s = row.screen;
+    ItemCategory::ScreenHeld& slot = screenHeld[ItemCategory::Index(c)];
+    using I = ItemCategory;
+    return {I::Part(*this, s.list, slot.list), I::Part(*this, s.buy, slot.buy),
+            I::Part(*this, s.price, slot.price), I::Part(*this, s.tab, slot.tab),
+            row.barTab ? &I::Part(*this, s.barTab, slot.barTab) : nullptr};
 }
 
 Ref<SceneObject> Character_BallCustomization::FooterOf(Category c, const ::Player* p) const {
     const ItemCategory& row = ItemCategory::Of(c);
-    if (row.holder == ItemCategory::Holder::Shop)
-        return row.onBall.footer ? BasketBall.*row.onBall.footer : Ref<SceneObject>{};
-    if (!p || !row.onPlayer.footer) return {};
-    return p->*row.onPlayer.footer;
+    if (row.holder == ItemCategory::Holder::Shop) return ItemCategory::On(BasketBall, row.onBall, c).footer;
+    if (!p) return {};
+    return ItemCategory::On(*p, row.onPlayer, c).footer;
 }
 
 void Character_BallCustomization::Click() {
@@ -132,12 +135,12 @@ Character_BallCustomization::Stock Character_BallCustomization::StockOf(Category
         case ItemCategory::Holder::Team:
             return {nullptr, Count(Players)};
         case ItemCategory::Holder::Shop:
-            return StockOn(BasketBall, row.onBall);
+            return StockOn(BasketBall, row.onBall, c);
         case ItemCategory::Holder::Character:
             break;
     }
     if (!p) return {nullptr, 0};
-    return StockOn(*p, row.onPlayer);
+    return StockOn(*p, row.onPlayer, c);
 }
 
 int Character_BallCustomization::CountOf(Category c) const {
@@ -178,10 +181,10 @@ void Character_BallCustomization::Wear(Category c, int id, ::Player* p) {
             return;
         }
         case ItemCategory::Holder::Shop:
-            WearOn(BasketBall, row.onBall, id);
+            WearOn(BasketBall, row.onBall, c, id);
             return;
         case ItemCategory::Holder::Character:
-            if (p) WearOn(*p, row.onPlayer, id);
+            if (p) WearOn(*p, row.onPlayer, c, id);
             return;
     }
 }

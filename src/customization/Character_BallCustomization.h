@@ -47,6 +47,8 @@ public:
     Ref<SceneObject> ModeSelection;
     Ref<SceneObject> Customization;
     Ref<SceneObject> NextBtn;
+    // The objects of the categories with no field above (see ItemCategory::ScreenSlots).
+    std::array<ItemCategory::ScreenHeld, ItemCategory::kCount> screenHeld;
 
     void Start() override;
 

@@ -16,7 +16,6 @@ namespace {
 using C = GameConfiguration;
 using G = GameConstant;
 using K = ItemCategory::Kind;
-using F = ItemCategory::Face;
 using H = ItemCategory::Holder;
 using S = Character_BallCustomization;
 
@@ -35,7 +34,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shopOwned = nullptr,
      .shopMark = nullptr,
      .kit = false,
-     .face = F::Name,
      .lockerTab = 5,
      .holder = H::Team,
      .contentField = "characters",
@@ -62,7 +60,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shopOwned = &C::shirt,
      .shopMark = &C::shirtSelected,
      .kit = true,
-     .face = F::ShirtSwatch,
      .lockerTab = 1,
      .holder = H::Character,
      .contentField = "shirts",
@@ -79,7 +76,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shop = {&SkinShop::shirtbuttons, &SkinShop::shirtParent, "shirt", "You Dont have cash too Buy Shirt"},
      .onCharacter = {.material = &Character::shirtMaterial, .textures = &Character::shirtTexture},
      .onShop = {},
-     .lockerList = &SkinShop::shirtParent,
      .selectorList = &MainMenuManager::shirtParent},
     {.kind = K::Short,
      .word = "Shorts",
@@ -92,7 +88,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shopOwned = &C::shorts,
      .shopMark = &C::shortSelected,
      .kit = true,
-     .face = F::ShortsSwatch,
      .lockerTab = 2,
      .holder = H::Character,
      .contentField = "shorts",
@@ -109,7 +104,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shop = {&SkinShop::shortbuttons, &SkinShop::shortParent, "shorts", "You Dont have cash too Buy Short"},
      .onCharacter = {.material = &Character::shortMaterial, .textures = &Character::shortTexture},
      .onShop = {},
-     .lockerList = &SkinShop::shortParent,
      .selectorList = &MainMenuManager::shortParent},
     {.kind = K::Shoe,
      .word = "Shoes",
@@ -122,7 +116,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shopOwned = &C::shoe,
      .shopMark = &C::shoeSelected,
      .kit = true,
-     .face = F::ShoeColour,
      .lockerTab = 3,
      .holder = H::Character,
      .contentField = "shoes",
@@ -138,7 +131,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shop = {&SkinShop::shoebuttons, &SkinShop::shoeParent, "shoe", "You dont have enough cash "},
      .onCharacter = {.models = &Character::shoeMesh, .worn = &Character::shoe},
      .onShop = {},
-     .lockerList = &SkinShop::shoeParent,
      .selectorList = &MainMenuManager::shoeParent},
     {.kind = K::Ball,
      .word = "Ball",
@@ -151,7 +143,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shopOwned = &C::ball,
      .shopMark = &C::ballSelected,
      .kit = false,
-     .face = F::BallSwatch,
      .lockerTab = 4,
      .holder = H::Shop,
      .contentField = "balls",
@@ -168,7 +159,6 @@ const std::array<ItemCategory, ItemCategory::kCount> kAll = {{
      .shop = {&SkinShop::ballbuttons, &SkinShop::ballParent, "ball", "You Dont have cash too Buy Shirt"},
      .onCharacter = {},
      .onShop = {.material = &SkinShop::BallMatarial, .textures = &SkinShop::BallTexture},
-     .lockerList = &SkinShop::ballParent,
      .selectorList = &MainMenuManager::ballParent},
 }};
 }  // namespace

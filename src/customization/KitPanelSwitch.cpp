@@ -30,9 +30,11 @@ void KitPanelSwitch::Click() {
 }
 
 Ref<SceneObject> KitPanelSwitch::ListOf(const Customize& s, const ItemCategory& c) {
-    return c.lockerList ? s.*c.lockerList : Ref<SceneObject>{};
+    // A sold category opens its skin shop list.
+    if (c.lockerList) return s.*c.lockerList;
+    return ItemCategory::Part(s, c.shop.parent, s.lists[ItemCategory::Index(c.kind)].parent);
 }
 
 Ref<SceneObject> KitPanelSwitch::ListOf(const MainMenuManager& s, const ItemCategory& c) {
-    return c.selectorList ? s.*c.selectorList : Ref<SceneObject>{};
+    return ItemCategory::Part(s, c.selectorList, s.lists[ItemCategory::Index(c.kind)]);
 }

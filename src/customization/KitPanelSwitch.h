@@ -29,9 +29,10 @@ struct KitPanelSwitch {
         change.Apply(Btn_ID);
     }
 
-private:
-    static void Click();
     // The screen's list of a category, through its row.
     [[nodiscard]] static Ref<SceneObject> ListOf(const Customize& s, const ItemCategory& c);
     [[nodiscard]] static Ref<SceneObject> ListOf(const MainMenuManager& s, const ItemCategory& c);
+
+private:
+    static void Click();
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "customization/Bikes.h"
+#include "customization/ItemCategory.h"
 #include "customization/Shoes.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -30,6 +32,8 @@ public:
     static inline Ref<MainMenuManager> instance;
 
     Ref<SceneObject> shirtParent, shortParent, shoeParent, ballParent, playerParent, kitsIconBar;
+    // The lists of the categories with no field above (see ItemCategory::selectorList).
+    std::array<Ref<SceneObject>, ItemCategory::kCount> lists;
     std::vector<Ref<SceneObject>> headerSelectedButton;
     std::vector<Bikes> PlayerButt;
     std::vector<Shoes> ShoesButton;

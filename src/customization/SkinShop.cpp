@@ -29,19 +29,17 @@ bool Inside(int id, size_t count) {
 // Puts item `id` on its holder as the category's look says: a texture on a material, or one model
 // of a list shown and kept as the one worn; false when the holder has no such item.
 template <class Owner>
-bool WearOn(Owner& owner, const ItemCategory::Look<Owner>& look, int id) {
-    if (look.models) {
-        std::vector<Ref<SceneObject>>& models = owner.*look.models;
-        if (!Inside(id, models.size())) return false;
-        for (const Ref<SceneObject>& m : models) SetActive(m, false);
-        const Ref<SceneObject>& shown = models[static_cast<size_t>(id)];
-        if (look.worn) owner.*look.worn = shown;
-        SetActive(shown, true);
+bool WearOn(Owner& owner, const ItemCategory::Look<Owner>& look, ItemCategory::Kind kind, int id) {
+    const auto on = ItemCategory::On(owner, look, kind);
+    if (!on.models.empty()) {
+        if (!Inside(id, on.models.size())) return false;
+        for (const Ref<SceneObject>& m : on.models) SetActive(m, false);
+        on.worn = on.models[static_cast<size_t>(id)];
+        SetActive(on.worn, true);
         return true;
     }
-    if (!look.textures || !Inside(id, (owner.*look.textures).size())) return false;
-    if (look.material && owner.*look.material)
-        (owner.*look.material)->mainTexture = (owner.*look.textures)[static_cast<size_t>(id)];
+    if (!Inside(id, on.textures.size())) return false;
+    if (on.material) on.material->mainTexture = on.textures[static_cast<size_t>(id)];
     return true;
 }
 
@@ -62,8 +60,11 @@ struct SkinShop::Lists {
 SkinShop::Lists SkinShop::ListsOf(Kind kind) {
     // A category the shops do not sell (the characters) has no list: it falls to the last one.
     const ItemCategory& row = ItemCategory::Of(kind);
-    const ItemCategory::ShopSlots& s = row.shop.buttons ? row.shop : ItemCategory::Sold().back().shop;
-    return {this->*s.buttons, this->*s.parent, s.what, s.noCashLog};
+    const ItemCategory& sold = row.shopOwned ? row : ItemCategory::Sold().back();
+    const ItemCategory::ShopSlots& s = sold.shop;
+    ItemCategory::ShopHeld& slot = lists[ItemCategory::Index(sold.kind)];
+    return {ItemCategory::Part(*this, s.buttons, slot.buttons),
+            ItemCategory::Part(*this, s.parent, slot.parent), s.what, s.noCashLog};
 }
 
 std::vector<ItemButton>& SkinShop::ButtonsOf(Kind kind) {
@@ -104,9 +105,9 @@ void SkinShop::MarkEquipped(Kind kind, int item, int c) {
 
 bool SkinShop::Wear(Kind kind, int id) {
     const ItemCategory& row = ItemCategory::Of(kind);
-    if (row.holder == ItemCategory::Holder::Shop) return WearOn(*this, row.onShop, id);
+    if (row.holder == ItemCategory::Holder::Shop) return WearOn(*this, row.onShop, kind, id);
     Character* c = Shown();
-    return c && WearOn(*c, row.onCharacter, id);
+    return c && WearOn(*c, row.onCharacter, kind, id);
 }
 
 void SkinShop::CheckAll(Kind kind) {
@@ -137,12 +138,14 @@ void SkinShop::CheckAll(Kind kind) {
                     Debug::Log(word + (owned ? " FirstTrue" : " SecondTrue"));
                 break;
             }
-            default:
+            case Kind::Ball:
                 if (equipped)
                     Debug::Log("Ball Check Purchased:" + ownedValue + "ball Check Equipped :" +
                                std::to_string(Key(GameConfiguration::ballSelected)));
                 else
                     Debug::Log(owned ? "Ball FirstTrue" : "Ball SecondTrue");
+                break;
+            default:  // the other lists say nothing
                 break;
         }
     }
@@ -174,9 +177,10 @@ void SkinShop::CheckAfter(Kind kind, int T) {
 void SkinShop::View(Kind kind, int id) {
     SoundsManager::Click();
     // Wear ignores ids at or beyond the end of the lists; nothing is stored.
-    if (const auto models = ItemCategory::Of(kind).onCharacter.models)
-        if (Character* c = Shown())
-            for (const Ref<SceneObject>& m : c->*models) SetActive(m, false);
+    if (Character* c = Shown())
+        for (const Ref<SceneObject>& m :
+             ItemCategory::On(*c, ItemCategory::Of(kind).onCharacter, kind).models)
+            SetActive(m, false);
     Wear(kind, id);
 }
 

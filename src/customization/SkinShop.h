@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
     std::vector<std::shared_ptr<Texture>> BallTexture;
     std::vector<Ref<SceneObject>> headerSelectedButton;
     std::vector<ItemButton> shirtbuttons, shortbuttons, shoebuttons, ballbuttons;
+    // The lists and the shop's own model's looks of the categories with no field above.
+    std::array<ItemCategory::ShopHeld, ItemCategory::kCount> lists;
+    ItemCategory::HeldSlots held;
 
     void ViewShirt(int ShirtID) { View(Kind::Shirt, ShirtID); }
     void ViewShort(int ShortID) { View(Kind::Short, ShortID); }

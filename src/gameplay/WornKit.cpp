@@ -4,26 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "core/GameConstant.h"
+#include "customization/ItemCategory.h"
 #include "platform/app/Debug.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
 const std::string& EquippedKey(WornKit::Category c) {
-    using C = WornKit::Category;
-    switch (c) {
-        case C::Character:
-            return GameConstant::PlayerNo;
-        case C::Shirt:
-            return GameConstant::ShirtNo;
-        case C::Short:
-            return GameConstant::ShortNo;
-        case C::Shoe:
-            return GameConstant::ShoeNo;
-        case C::Ball:
-            break;
-    }
-    return GameConstant::BallNo;
+    return ItemCategory::Of(c).wornKey;
 }
 
 // Once per category and stored value: the level asks on every load and for every model.

@@ -14,18 +14,26 @@ int Slot(int c) {
     return ((c % kSlots) + kSlots) % kSlots;
 }
 
+// The kit categories worn as a texture, whose materials every character shares.
+bool SharedKit(const ItemCategory& c) {
+    return c.kit && KitArt::Item(c.kind).texture;
+}
+
 struct Wardrobe {
-    std::array<std::shared_ptr<Material>, kSlots> shirts, shorts;
+    std::array<std::array<std::shared_ptr<Material>, ItemCategory::kCount>, kSlots> kit;  // by character
     std::shared_ptr<Material> ball;
 };
 
 Wardrobe& Shared() {
     static Wardrobe w = [] {
         Wardrobe made;
-        for (int c = 0; c < kSlots; ++c) {
-            made.shirts[c] = Material::Create(glm::vec4(1.f), KitArt::Shirt(0), "Shirt" + std::to_string(c));
-            made.shorts[c] = Material::Create(glm::vec4(1.f), KitArt::Shorts(0), "Short" + std::to_string(c));
-        }
+        for (int c = 0; c < kSlots; ++c)
+            for (const ItemCategory& row : ItemCategory::All()) {
+                const KitArt::ItemLook& art = KitArt::Item(row.kind);
+                if (SharedKit(row))
+                    made.kit[c][ItemCategory::Index(row.kind)] =
+                        Material::Create(glm::vec4(1.f), art.texture(0), art.material + std::to_string(c));
+            }
         made.ball = BallArt::NewMaterial();
         return made;
     }();
@@ -34,72 +42,60 @@ Wardrobe& Shared() {
 }  // namespace
 
 std::shared_ptr<Material> ShopLook::ShirtMaterial(int c) {
-    return Shared().shirts[Slot(c)];
+    return SharedMaterial(ItemCategory::Kind::Shirt, c);
 }
 std::shared_ptr<Material> ShopLook::ShortsMaterial(int c) {
-    return Shared().shorts[Slot(c)];
+    return SharedMaterial(ItemCategory::Kind::Short, c);
 }
 std::shared_ptr<Material> ShopLook::BallMaterial() {
     return Shared().ball;
 }
 
-std::shared_ptr<Texture> ShopLook::ItemTexture(ItemCategory::Face face, int id) {
-    using F = ItemCategory::Face;
-    switch (face) {
-        case F::ShirtSwatch:
-            return KitArt::Shirt(id);
-        case F::ShortsSwatch:
-            return KitArt::Shorts(id);
-        case F::BallSwatch:
-            return BallArt::Skin(id);
-        case F::Name:
-        case F::ShoeColour:
-            break;
+std::shared_ptr<Material> ShopLook::SharedMaterial(ItemCategory::Kind kind, int c) {
+    if (ItemCategory::Of(kind).holder == ItemCategory::Holder::Shop) return BallMaterial();
+    return Shared().kit[Slot(c)][ItemCategory::Index(kind)];
+}
+
+CharacterArt::KitMaterials ShopLook::OwnKit(int id) {
+    CharacterArt::KitMaterials kit;
+    for (const ItemCategory& row : ItemCategory::All()) {
+        const KitArt::ItemLook& art = KitArt::Item(row.kind);
+        if (SharedKit(row))
+            kit[ItemCategory::Index(row.kind)] =
+                Material::Create(glm::vec4(1.f), art.texture(id), art.material);
     }
-    return nullptr;
+    return kit;
 }
 
-std::shared_ptr<Material> ShopLook::SharedMaterial(ItemCategory::Face face, int c) {
-    using F = ItemCategory::Face;
-    if (face == F::ShirtSwatch) return ShirtMaterial(c);
-    if (face == F::ShortsSwatch) return ShortsMaterial(c);
-    if (face == F::BallSwatch) return BallMaterial();
-    return nullptr;
-}
-
-std::shared_ptr<Material> ShopLook::MaterialOn(const CharacterArt::Parts& parts, ItemCategory::Face face) {
-    using F = ItemCategory::Face;
-    if (face == F::ShirtSwatch) return parts.shirtMaterial;
-    if (face == F::ShortsSwatch) return parts.shortsMaterial;
-    return nullptr;
+std::shared_ptr<Material> ShopLook::MaterialOn(const CharacterArt::Parts& parts, ItemCategory::Kind kind) {
+    return parts.kit[ItemCategory::Index(kind)];
 }
 
 const std::vector<Ref<SceneObject>>& ShopLook::ModelsOn(const CharacterArt::Parts& parts,
-                                                        ItemCategory::Face face) {
+                                                        ItemCategory::Kind kind) {
     static const std::vector<Ref<SceneObject>> kNone;
-    return face == ItemCategory::Face::ShoeColour ? parts.shoes : kNone;
+    const auto models = KitArt::Item(kind).models;
+    return models ? parts.*models : kNone;
 }
 
 CharacterArt::Look ShopLook::LookOf(const ShopContent& shop, int c) {
     CharacterArt::Look look = c >= 0 && c < static_cast<int>(shop.characters.size())
                                   ? shop.characters[static_cast<size_t>(c)].look
                                   : CharacterArt::RosterLook(c);
-    look.shirt = ShirtMaterial(c);
-    look.shorts = ShortsMaterial(c);
+    look.kit = Shared().kit[Slot(c)];
     return look;
 }
 
 void ShopLook::WearStored(const ShopContent& shop) {
     if (shop.empty()) return;
-    using Category = WornKit::Category;
-    for (size_t c = 0; c < shop.characters.size(); ++c) {
-        const auto& character = shop.characters[c];
-        const int i = static_cast<int>(c);
-        ShirtMaterial(i)->mainTexture =
-            KitArt::Shirt(WornKit::Of(Category::Shirt, static_cast<int>(character.shirts.size())));
-        ShortsMaterial(i)->mainTexture =
-            KitArt::Shorts(WornKit::Of(Category::Short, static_cast<int>(character.shorts.size())));
-    }
-    BallMaterial()->mainTexture =
-        BallArt::Skin(WornKit::Of(Category::Ball, static_cast<int>(shop.balls.size())));
+    // Each character's kit, then what all share; WornKit warns in this order.
+    for (size_t c = 0; c < shop.characters.size(); ++c)
+        for (const ItemCategory& row : ItemCategory::All())
+            if (SharedKit(row))
+                SharedMaterial(row.kind, static_cast<int>(c))->mainTexture = KitArt::Item(row.kind).texture(
+                    WornKit::Of(row.kind, static_cast<int>((shop.characters[c].*row.kitPrices).size())));
+    for (const ItemCategory& row : ItemCategory::All())
+        if (row.shopPrices && KitArt::Item(row.kind).texture)
+            SharedMaterial(row.kind, 0)->mainTexture = KitArt::Item(row.kind).texture(
+                WornKit::Of(row.kind, static_cast<int>((shop.*row.shopPrices).size())));
 }

@@ -10,10 +10,11 @@
 #include "customization/Customization.h"
 #include "customization/Customize.h"
 #include "customization/ItemCategory.h"
+#include "customization/KitPanelSwitch.h"
+#include "customization/Player.h"
 #include "platform/engine/SceneObject.h"
 #include "scenes/GameContent.h"
 #include "scenes/ShopContent.h"
-#include "scenes/art/BallArt.h"
 #include "scenes/art/KitArt.h"
 #include "scenes/menu/CustomizePanel.h"
 #include "scenes/menu/ShopWidgets.h"
@@ -95,60 +96,35 @@ nlohmann::json ShopWithLists(size_t n) {
     return {{"shop", shop}};
 }
 
-// How many items the art paints of each category: a list may hold no more.
-int ArtCount(K kind) {
-    switch (kind) {
-        case K::Character:
-            return ShopContent::kMaxCharacters;
-        case K::Shirt:
-            return KitArt::kShirtCount;
-        case K::Short:
-            return KitArt::kShortsCount;
-        case K::Shoe:
-            return KitArt::kShoeCount;
-        case K::Ball:
-            return BallArt::kSkinCount;
-    }
-    return 0;
+// How many items the art paints of a category: a list may hold no more.
+int ArtCount(const ItemCategory& c) {
+    return c.holder == ItemCategory::Holder::Team ? ShopContent::kMaxCharacters : KitArt::Item(c.kind).count;
 }
 }  // namespace
 
-TEST(ItemCategoryTest, EveryRowSaysWhereItsItemsLiveOnItsHolder) {
+TEST(ItemCategoryTest, EveryRowHasItsArtAndSaysWhereItsPricesLive) {
     using H = ItemCategory::Holder;
     for (const ItemCategory& c : ItemCategory::All()) {
         SCOPED_TRACE(c.word);
-        // The kit screen's objects: a list, a buy button with its price, a top tab; a bar tab for the kit.
-        EXPECT_TRUE(c.screen.list && c.screen.buy && c.screen.price && c.screen.tab);
-        EXPECT_EQ(c.screen.barTab != nullptr, c.kit);
+        const KitArt::ItemLook& art = KitArt::Item(c.kind);
+        EXPECT_EQ(art.kind, c.kind);
         EXPECT_EQ(c.kit, c.holder == H::Character);
         // The content holds its prices where its holder keeps them.
         EXPECT_EQ(c.kitPrices != nullptr, c.holder == H::Character);
         EXPECT_EQ(c.shopPrices != nullptr, c.holder == H::Shop);
         EXPECT_NE(std::string(c.contentField), "");
-        EXPECT_EQ(c.maxItems, ArtCount(c.kind));
-        // Worn: a texture on a material or one of a list of models, on the kit screen's holder and
-        // on the skin shops'; priced on the kit screen.
-        const auto wears = [](const auto& look) { return (look.material && look.textures) || look.models; };
-        if (c.holder == H::Character) {
-            EXPECT_TRUE(wears(c.onPlayer) && c.onPlayer.prices && c.onPlayer.footer);
-            EXPECT_TRUE(wears(c.onCharacter));
-            EXPECT_FALSE(c.onBall.prices || c.onShop.textures);
+        EXPECT_EQ(c.maxItems, ArtCount(c));
+        if (c.holder == H::Team) continue;
+        // Its buttons show a swatch of its texture or a colour; it is worn as a texture on a
+        // material (a kit category's on every character) or as one of the models a character carries.
+        EXPECT_TRUE(art.texture || art.colour);
+        EXPECT_TRUE(art.texture || (c.kit && art.models));
+        if (art.texture) {
+            EXPECT_NE(std::string(art.material), "");
         }
         if (c.holder == H::Shop) {
-            EXPECT_TRUE(wears(c.onBall) && c.onBall.prices && c.onBall.footer);
             EXPECT_NE(std::string(c.footerText), "");
-            EXPECT_TRUE(wears(c.onShop));
-            EXPECT_FALSE(c.onPlayer.prices || c.onCharacter.textures || c.onCharacter.models);
         }
-        if (c.holder == H::Team) {
-            EXPECT_TRUE(c.onPlayer.footer && !c.onPlayer.prices && !c.kitPrices);
-        }
-        // Sold in the skin shops: a list of buttons under its own object.
-        if (c.shopOwned) {
-            EXPECT_TRUE(c.shop.buttons && c.shop.parent);
-        }
-        // The list a locker or item selector tab opens.
-        EXPECT_TRUE(c.lockerList && c.selectorList);
     }
 }
 
@@ -227,7 +203,7 @@ TEST(ItemCategoryTest, EveryScreenListsEveryCategoryFromTheContent) {
         // The locker's tab of the category opens its list and no other.
         locker->TogglePanel(c.lockerTab);
         for (const ItemCategory& other : ItemCategory::All()) {
-            const Ref<SceneObject> list = locker->*other.lockerList;
+            const Ref<SceneObject> list = KitPanelSwitch::ListOf(*locker, other);
             ASSERT_TRUE(list) << other.word;
             EXPECT_EQ(list->activeSelf(), other.kind == c.kind) << other.word;
         }
@@ -238,15 +214,35 @@ TEST(ItemCategoryTest, EveryScreenListsEveryCategoryFromTheContent) {
             EXPECT_EQ(s->ButtonsOf(c.kind).size(), prices.size());
             EXPECT_TRUE(s->ParentOf(c.kind));
             if (c.holder == ItemCategory::Holder::Shop) {
-                EXPECT_EQ((s->*c.onShop.textures).size(), prices.size());
+                EXPECT_EQ(ItemCategory::On(*s, c.onShop, c.kind).textures.size(), prices.size());
+                continue;
             }
             const Character& first = s->characters.at(0);
-            if (const auto textures = c.onCharacter.textures) {
-                EXPECT_EQ((first.*textures).size(), prices.size());
-            }
-            if (const auto models = c.onCharacter.models) {
-                EXPECT_EQ((first.*models).size(), prices.size());
-            }
+            const auto on = ItemCategory::On(first, c.onCharacter, c.kind);
+            const size_t looks = KitArt::Item(c.kind).texture ? on.textures.size() : on.models.size();
+            EXPECT_EQ(looks, prices.size());
         }
     }
+}
+
+TEST(ItemCategoryTest, APartTheRowNamesNoFieldForLivesInTheHoldersSlotForTheCategory) {
+    // A look naming the shirt's fields reaches them; an empty look (a category with no field of
+    // its own) reaches the holder's slot for its category, and only that one.
+    Player p;
+    const ItemCategory::Look<Player> named{.material = &Player::Shirt, .prices = &Player::Shirt_Price};
+    const ItemCategory::Look<Player> none{};
+    ItemCategory::On(p, named, K::Shoe).prices.push_back(5);
+    ItemCategory::On(p, none, K::Shoe).prices.push_back(7);
+    ItemCategory::On(p, none, K::Shoe).material = Material::Create(glm::vec4(1.f));
+    EXPECT_EQ(p.Shirt_Price, std::vector<int32_t>{5});
+    EXPECT_EQ(p.Shirt, nullptr);
+    for (const ItemCategory& c : ItemCategory::All()) {
+        const ItemCategory::Held& slot = p.held[ItemCategory::Index(c.kind)];
+        const bool shoe = c.kind == K::Shoe;
+        EXPECT_EQ(slot.prices, shoe ? std::vector<int32_t>{7} : std::vector<int32_t>{}) << c.word;
+        EXPECT_EQ(slot.material != nullptr, shoe) << c.word;
+    }
+    // Through a const holder the same parts, read only.
+    const Player& read = p;
+    EXPECT_EQ(&ItemCategory::On(read, none, K::Shoe).prices, &p.held[ItemCategory::Index(K::Shoe)].prices);
 }

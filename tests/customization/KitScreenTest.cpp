@@ -144,6 +144,9 @@ struct KitScreen : TestWorld {
             case Category::Ball:
                 k().SlectBall(id);
                 break;
+            default:  // a category without a named handler
+                k().Select(c, id);
+                break;
         }
     }
     void Buy(Category c) {
@@ -162,6 +165,9 @@ struct KitScreen : TestWorld {
                 break;
             case Category::Ball:
                 k().BuyBall();
+                break;
+            default:
+                k().Buy(c);
                 break;
         }
     }

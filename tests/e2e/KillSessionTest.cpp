@@ -13,10 +13,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "customization/ItemCategory.h"
 #include "gameplay/GameUI.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "rewards/Daily.h"
 #include "scenes/GameContent.h"
+#include "scenes/menu/ShopWidgets.h"
 #include "support/TestWorld.h"
 
 extern char** environ;
@@ -62,18 +64,11 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
 // (the shipped shop prices the kit alike for every character).
 int32_t SpentInTheShop(const PreferenceStore& store, const ShopContent& shop) {
     int32_t spent = 0;
-    const ShopContent::Character& kit = shop.characters.front();
-    auto add = [&](const std::string& stem, const std::vector<int32_t>& prices) {
+    for (const ItemCategory& c : ItemCategory::All()) {
+        const std::vector<int32_t> prices = ShopWidgets::PricesOf(shop, c.kind);
         for (size_t i = 1; i < prices.size(); ++i)
-            if (store.GetInt(stem + std::to_string(i)) == 1) spent += prices[i];
-    };
-    std::vector<int32_t> characters;
-    for (const auto& c : shop.characters) characters.push_back(c.price);
-    add("PlayerNo", characters);
-    add("ShirtNoAd", kit.shirts);
-    add("ShortNoAd", kit.shorts);
-    add("ShoeNoAd", kit.shoes);
-    add("BallNo", shop.balls);
+            if (store.GetInt(c.ownedStem + std::to_string(i)) == 1) spent += prices[i];
+    }
     return spent;
 }
 

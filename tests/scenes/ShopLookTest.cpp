@@ -54,9 +54,18 @@ TEST(ShopLook, EveryCharacterHasItsOwnKitMaterialsSharedByAllItsModels) {
     ASSERT_TRUE(content) << error;
     const ShopContent& shop = content->shop();
     const CharacterArt::Look a = ShopLook::LookOf(shop, 1), b = ShopLook::LookOf(shop, 1);
-    EXPECT_EQ(a.shirt, b.shirt);
-    EXPECT_EQ(a.shorts, b.shorts);
-    EXPECT_NE(ShopLook::LookOf(shop, 0).shirt, a.shirt);
+    const CharacterArt::Look other = ShopLook::LookOf(shop, 0);
+    for (const ItemCategory& c : ItemCategory::All()) {
+        SCOPED_TRACE(c.word);
+        const size_t k = ItemCategory::Index(c.kind);
+        // A kit category worn as a texture has one material per character; the others none.
+        EXPECT_EQ(a.kit[k] != nullptr, c.kit && KitArt::Item(c.kind).texture != nullptr);
+        EXPECT_EQ(a.kit[k], b.kit[k]);
+        if (a.kit[k]) {
+            EXPECT_NE(other.kit[k], a.kit[k]);
+        }
+    }
+    EXPECT_EQ(a.kit[ItemCategory::Index(ItemCategory::Kind::Shirt)], ShopLook::ShirtMaterial(1));
     EXPECT_EQ(a.hairStyle, shop.characters[1].look.hairStyle);
     // Outside the shop (or with none), the roster's look for that index.
     EXPECT_EQ(ShopLook::LookOf(ShopContent{}, 2).hairStyle, CharacterArt::RosterLook(2).hairStyle);

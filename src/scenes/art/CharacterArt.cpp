@@ -14,6 +14,13 @@
 #include "scenes/art/ShoePairs.h"
 
 namespace {
+using Kind = ItemCategory::Kind;
+
+// The material a character wears a kit category on.
+const std::shared_ptr<Material>& KitOn(const CharacterArt::Parts& p, Kind kind) {
+    return p.kit[ItemCategory::Index(kind)];
+}
+
 SceneObject& Part(SceneObject& parent, const char* name, glm::vec3 position) {
     SceneObject& o = parent.CreateChild(name);
     o.transform().localPosition = position;
@@ -95,13 +102,13 @@ void BuildBody(SceneObject& root, CharacterArt::Parts& p) {
     SceneObject& hips = Part(root, "Hips", {0.f, 0.95f, 0.f});
     p.hips = hips;
     SceneObject& shorts =
-        Shape(hips, "Short", m.hips, p.shortsMaterial, {0.f, 0.02f, 0.f}, {1.1f, 0.55f, 0.8f});
+        Shape(hips, "Short", m.hips, KitOn(p, Kind::Short), {0.f, 0.02f, 0.f}, {1.1f, 0.55f, 0.8f});
     p.shorts = shorts;
 
     SceneObject& torso = Part(hips, "Torso", {0.f, 0.06f, 0.f});
     p.torso = torso;
     SceneObject& shirt =
-        Shape(torso, "Shirt", m.torso, p.shirtMaterial, {0.f, 0.3f, 0.f}, {1.18f, 1.f, 0.72f});
+        Shape(torso, "Shirt", m.torso, KitOn(p, Kind::Shirt), {0.f, 0.3f, 0.f}, {1.18f, 1.f, 0.72f});
     shirt.GetComponent<MeshRenderer>()->castBlobShadow = true;
     shirt.GetComponent<MeshRenderer>()->blobShadowRadius = 0.36f;
     p.shirt = shirt;
@@ -168,7 +175,7 @@ void BuildArm(CharacterArt::Parts& p, const Limb& limb, Ref<SceneObject>& should
     const Meshes& m = M();
     SceneObject& shoulder = Part(*p.torso, limb.pivot, {limb.side * 0.27f, 0.55f, 0.f});
     shoulderRef = shoulder;
-    Shape(shoulder, "Sleeve", m.sleeve, p.shirtMaterial, {0.f, -0.05f, 0.f});
+    Shape(shoulder, "Sleeve", m.sleeve, KitOn(p, Kind::Shirt), {0.f, -0.05f, 0.f});
     Shape(shoulder, "UpperArm", m.upperArm, p.skinMaterial, {0.f, -0.15f, 0.f});
     SceneObject& elbow = Part(shoulder, limb.joint, {0.f, -0.3f, 0.f});
     elbowRef = elbow;
@@ -185,7 +192,7 @@ std::vector<Ref<SceneObject>> BuildLeg(CharacterArt::Parts& p, const Limb& limb,
     const Meshes& m = M();
     SceneObject& legPivot = Part(*p.hips, limb.pivot, {limb.side * 0.1f, -0.06f, 0.f});
     legRef = legPivot;
-    Shape(legPivot, "ShortLeg", m.thigh, p.shortsMaterial, {0.f, -0.1f, 0.f});
+    Shape(legPivot, "ShortLeg", m.thigh, KitOn(p, Kind::Short), {0.f, -0.1f, 0.f});
     // Long enough to reach into the knee, so no gap opens at the joint however the leg bends.
     Shape(legPivot, "Thigh", m.shin, p.skinMaterial, {0.f, -0.28f, 0.f}, {1.15f, 0.62f, 1.15f});
     SceneObject& knee = Part(legPivot, limb.joint, {0.f, -0.42f, 0.f});
@@ -206,9 +213,14 @@ std::vector<Ref<SceneObject>> BuildLeg(CharacterArt::Parts& p, const Limb& limb,
 CharacterArt::Parts CharacterArt::Build(SceneObject& parent, const Look& look, const char* name) {
     Parts p;
     p.skinMaterial = Material::Create(look.skin, nullptr, "Skin");
-    p.shirtMaterial = look.shirt ? look.shirt : Material::Create(glm::vec4(1.f), KitArt::Shirt(0), "Shirt");
-    p.shortsMaterial =
-        look.shorts ? look.shorts : Material::Create(glm::vec4(1.f), KitArt::Shorts(0), "Short");
+    // The kit worn as textures: the look's shared materials, or its own on item 0.
+    for (const ItemCategory& c : ItemCategory::All()) {
+        const KitArt::ItemLook& art = KitArt::Item(c.kind);
+        const size_t k = ItemCategory::Index(c.kind);
+        if (c.kit && art.texture)
+            p.kit[k] =
+                look.kit[k] ? look.kit[k] : Material::Create(glm::vec4(1.f), art.texture(0), art.material);
+    }
     const Materials own{Material::Create(look.hair, nullptr, "Hair"),
                         Material::Create({0.06f, 0.05f, 0.05f, 1.f}, nullptr, "Eyes")};
 

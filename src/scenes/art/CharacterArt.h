@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "customization/ItemCategory.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Material.h"
 
@@ -14,13 +16,17 @@ class SceneObject;
 // Low-poly basketball players built from primitives, about 1.85 m tall (times the look's height),
 // standing on their object's origin and facing +z. Looks differ in build, skin tone and hair
 // (colour and style). The shirt and the shorts are separate child objects with shared materials,
-// so the shop can reskin them (a material's main texture); every shoe model of KitArt is built on
+// so the shop can reskin them (a material's main texture; a kit category's material by category
+// in `kit`, made from KitArt's item table when the look brings none); every shoe model of KitArt is built on
 // both feet, one of them worn, so the shop can swap models (`shoes` lists the left shoe of each
 // pair, which the right one follows through ShoePairs on the root). Joints are empty pivots the poses turn:
 // hips, torso, head, shoulders, elbows, hips of the legs and knees.
 class CharacterArt {
 public:
     enum class Hair { Crop, Buzz, Afro, Mohawk };
+    // A material per item category (ItemCategory::Index), set for the kit categories worn as a
+    // texture (shirt, shorts) and empty for the others.
+    using KitMaterials = std::array<std::shared_ptr<Material>, ItemCategory::kCount>;
     struct Look {
         glm::vec4 skin{0.87f, 0.64f, 0.49f, 1.f};
         glm::vec4 hair{0.13f, 0.09f, 0.07f, 1.f};
@@ -30,9 +36,9 @@ public:
         float width = 1.f;
         // The shoe model worn at first.
         int shoe = 0;
-        // Shared materials (created when empty): the level's and the shop's models share them.
-        std::shared_ptr<Material> shirt;
-        std::shared_ptr<Material> shorts;
+        // Shared kit materials by category (created when empty): the level's and the shop's
+        // models share them.
+        KitMaterials kit;
     };
     // The objects of one built character.
     struct Parts {
@@ -41,7 +47,8 @@ public:
         Ref<SceneObject> legL, legR, kneeL, kneeR;
         Ref<SceneObject> shirt, shorts, shoeL, shoeR;  // shoeL/R: the pair worn at first
         std::vector<Ref<SceneObject>> shoes;           // left shoe of each model, by shoe id
-        std::shared_ptr<Material> shirtMaterial, shortsMaterial, skinMaterial;
+        KitMaterials kit;                              // the kit materials it wears, by category
+        std::shared_ptr<Material> skinMaterial;
     };
     enum class Pose { Idle, Jump, Shoot, Celebrate, Disappointed };
 

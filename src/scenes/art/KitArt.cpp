@@ -8,6 +8,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/art/ArtNoise.h"
+#include "scenes/art/BallArt.h"
 
 namespace {
 // A tonal pattern woven into a shirt's body colour (kept faint, so the number stays the one mark).
@@ -205,4 +206,41 @@ SceneObject& KitArt::BuildShoe(SceneObject& parent, int id, const std::string& n
         shape(shoe, "StripeR", looks[k].stripeMesh, looks[k].stripe, {0.067f, 0.f, 0.f});
     }
     return shoe;
+}
+
+namespace {
+using K = ItemCategory::Kind;
+
+const std::array<KitArt::ItemLook, ItemCategory::kCount> kItems = {{
+    {.kind = K::Character, .count = 0},
+    {.kind = K::Shirt,
+     .count = KitArt::kShirtCount,
+     .texture = &KitArt::Shirt,
+     .material = "Shirt",
+     .swatchMin = {0.63f, 0.18f},
+     .swatchMax = {0.87f, 0.82f}},
+    {.kind = K::Short,
+     .count = KitArt::kShortsCount,
+     .texture = &KitArt::Shorts,
+     .material = "Short",
+     .swatchMin = {0.f, 0.f},
+     .swatchMax = {0.5f, 1.f}},
+    {.kind = K::Shoe,
+     .count = KitArt::kShoeCount,
+     .colour = &KitArt::ShoeColor,
+     .caption = &KitArt::ShoeName,
+     .models = &CharacterArt::Parts::shoes},
+    {.kind = K::Ball,
+     .count = BallArt::kSkinCount,
+     .texture = &BallArt::Skin,
+     .material = "Ball",
+     .swatchMin = {0.1f, 0.15f},
+     .swatchMax = {0.45f, 0.85f}},
+}};
+}  // namespace
+
+const KitArt::ItemLook& KitArt::Item(ItemCategory::Kind kind) {
+    for (const ItemLook& row : kItems)
+        if (row.kind == kind) return row;
+    return kItems.front();
 }

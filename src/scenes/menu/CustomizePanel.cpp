@@ -3,6 +3,7 @@
 #include "scenes/menu/ModelCaption.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,28 +28,28 @@ namespace {
 using K = Character_BallCustomization;
 using T = ShopWidgets;
 
-// What an item button of a category shows: a swatch of its texture, or for shoes the colour and
-// the cut's name; a character's button shows its name as its caption.
-void ItemFace(Button& b, ItemCategory::Face face, int id, const std::string& name) {
+// What an item button of a category shows, as its art says: a swatch of its texture, or a colour
+// and a caption (the shoes' cut); a character's button shows its name as its caption.
+void ItemFace(Button& b, ItemCategory::Kind kind, int id, const std::string& name) {
     SceneObject& o = b.gameObject();
     const float side = 64.f;
-    if (face == ItemCategory::Face::ShoeColour) {
-        UiKit::Paint(UiKit::Box(o, "Swatch", {10, 10, side - 8, 30}), KitArt::ShoeColor(id), false);
-        UiKit::Label(o, "Cut", {0, 44, side + 12, 26}, KitArt::ShoeName(id), 16, Palette::White, UiKit::Bold);
-    } else if (std::shared_ptr<Sprite> swatch = T::SwatchOf(face, name, id)) {
+    const KitArt::ItemLook& art = KitArt::Item(kind);
+    if (std::shared_ptr<Sprite> swatch = T::SwatchOf(kind, name, id))
         UiKit::Paint(UiKit::Box(o, "Swatch", {6, 6, side, side}), Palette::White, false).sprite = swatch;
-    }
+    else if (art.colour)
+        UiKit::Paint(UiKit::Box(o, "Swatch", {10, 10, side - 8, 30}), art.colour(id), false);
+    if (art.caption)
+        UiKit::Label(o, "Cut", {0, 44, side + 12, 26}, art.caption(id), 16, Palette::White, UiKit::Bold);
 }
 
 // The top tabs, one per distinct tab of the categories: PLAYERS, KIT and BALL. The kit is the
 // equipped character's: its tab first puts that character back on the podium (a character
 // previewed but not owned steps down), so every kit press shows on the model.
 void Tabs(SceneObject& panel, K& k) {
-    std::string_view last;  // the categories of one tab stand together in the table
+    std::set<std::string_view> made;  // a tab shared by several categories is made for the first
     int i = 0;
     for (const ItemCategory& c : ItemCategory::All()) {
-        if (last == c.tab) continue;
-        last = c.tab;
+        if (!made.insert(c.tab).second) continue;
         std::function<void()> open = [ref = Ref<K>(k), kind = c.kind, kit = c.kit] {
             if (!ref) return;
             const int equipped = Prefs::GetInt(ItemCategory::Of(K::Category::Character).wornKey);
@@ -92,24 +93,26 @@ void Characters(SceneObject& panel, K& k, const ShopContent& shop, const ShopSta
         const int i = static_cast<int>(c);
         for (const ItemCategory& row : ItemCategory::All())
             if (row.kitPrices)
-                ShopLook::Stock(p, row.onPlayer, entry.*row.kitPrices, row.face,
-                                ShopLook::SharedMaterial(row.face, i), ShopLook::ModelsOn(parts, row.face));
+                ShopLook::Stock(p, row.onPlayer, row.kind, entry.*row.kitPrices,
+                                ShopLook::SharedMaterial(row.kind, i), ShopLook::ModelsOn(parts, row.kind));
         k.Players.push_back(std::move(p));
     }
     // The lists held once for all go on the stage's ball.
     for (const ItemCategory& row : ItemCategory::All())
         if (row.shopPrices)
-            ShopLook::Stock(k.BasketBall, row.onBall, shop.*row.shopPrices, row.face, models.ball, {});
+            ShopLook::Stock(k.BasketBall, row.onBall, row.kind, shop.*row.shopPrices, models.ball, {});
 }
 
 // The kit bar with a tab per category of the kit.
 void KitBar(SceneObject& panel, K& k) {
     SceneObject& bar = UiKit::Box(panel, "KitBar", {20, 586, 500, 48});
+    const int n = T::CountOf(ItemCategory::All(), [](const ItemCategory& c) { return c.barTab != nullptr; });
     int i = 0;
     for (const ItemCategory& c : ItemCategory::All()) {
         if (!c.barTab) continue;
+        const T::Place at = T::Spread(i++, n, 510, 170, 10);
         *k.SlotsOf(c.kind).barTab =
-            T::Tab(bar, c.barTab, {i++ * 170.f, 0, 160, 48}, c.caption, [ref = Ref<K>(k), kind = c.kind] {
+            T::Tab(bar, c.barTab, {at.x, 0, at.width, 48}, c.caption, [ref = Ref<K>(k), kind = c.kind] {
                 if (ref) ref->ShowTab(kind, K::TabRow::Bar);
             }).gameObject();
     }
@@ -120,14 +123,14 @@ void KitBar(SceneObject& panel, K& k) {
 void ItemList(SceneObject& panel, K& k, ItemMarks& marks, const ItemCategory& c, const ShopContent& shop) {
     const std::string word = c.word;
     SceneObject& list = UiKit::Box(panel, word + "List", {14, 644, 512, 80});
-    const bool people = c.face == ItemCategory::Face::Name;
+    const bool people = c.holder == ItemCategory::Holder::Team;
     const int n = static_cast<int>(T::PricesOf(shop, c.kind).size());
     const float w = people ? 118.f : 76.f, gap = people ? 13.f : 10.f;
     for (int i = 0; i < n; ++i) {
         Button& b = UiKit::MakeButton(list, word + "Item" + std::to_string(i), {i * (w + gap), 0, w, 76},
                                       people ? shop.characters[static_cast<size_t>(i)].name : "",
                                       Palette::CardLight, 20);
-        ItemFace(b, c.face, i, word + std::to_string(i));
+        ItemFace(b, c.kind, i, word + std::to_string(i));
         UiKit::OnClick(
             b,
             [ref = Ref<K>(k), kind = c.kind, i] {
@@ -239,11 +242,11 @@ CustomizePanel CustomizePanel::Build(SceneObject& canvas, CanvasMainMenu& menu, 
     for (const ItemCategory& c : ItemCategory::All()) ItemList(panel, k, marks, c, shop);
     // The ball tab's footer belongs to the ball list: it goes when another tab hides the list.
     for (const ItemCategory& c : ItemCategory::All()) {
-        if (!c.onBall.footer) continue;
-        Text& footer = UiKit::Label(*(k.*c.screen.list), std::string(c.word) + "Footer", {6, -174, 200, 30},
-                                    c.footerText, 22, Palette::Gold, UiKit::Bold);
+        if (c.holder != ItemCategory::Holder::Shop) continue;
+        Text& footer = UiKit::Label(*k.SlotsOf(c.kind).list, std::string(c.word) + "Footer",
+                                    {6, -174, 200, 30}, c.footerText, 22, Palette::Gold, UiKit::Bold);
         footer.gameObject().SetActive(false);
-        k.BasketBall.*c.onBall.footer = footer.gameObject();
+        ItemCategory::On(k.BasketBall, c.onBall, c.kind).footer = footer.gameObject();
     }
     Entrances(panel, refs);
     BackAndNext(panel, k, menu, refs);

@@ -51,10 +51,7 @@ ShopStage ShopStage::Build(Scene& scene, const std::string& name, const ShopCont
     for (int c = 0; c < count; ++c) {
         CharacterArt::Look look =
             sharedKit ? ShopLook::LookOf(shop, c) : shop.characters[static_cast<size_t>(c)].look;
-        if (!sharedKit) {
-            look.shirt = Material::Create(glm::vec4(1.f), KitArt::Shirt(0), "Shirt");
-            look.shorts = Material::Create(glm::vec4(1.f), KitArt::Shorts(0), "Short");
-        }
+        if (!sharedKit) look.kit = ShopLook::OwnKit(0);
         set.characters.push_back(Place(root, look, name + "Model" + std::to_string(c), c == shown));
     }
     PlaceBall(root, set, sharedKit ? ShopLook::BallMaterial() : BallArt::NewMaterial());
@@ -69,8 +66,7 @@ ShopStage ShopStage::BuildSelector(Scene& scene, const std::string& name, const 
     for (size_t i = 0; i < shop.selector.size(); ++i) {
         const ShopContent::SelectorItem& item = shop.selector[i];
         CharacterArt::Look look = shop.characters[static_cast<size_t>(item.character)].look;
-        look.shirt = Material::Create(glm::vec4(1.f), KitArt::Shirt(item.shirt), "Shirt");
-        look.shorts = Material::Create(glm::vec4(1.f), KitArt::Shorts(item.shirt), "Short");
+        look.kit = ShopLook::OwnKit(item.shirt);
         set.characters.push_back(Place(root, look, name + "Model" + std::to_string(i), i == 0));
     }
     return set;

@@ -13,7 +13,6 @@
 #include "scenes/ShopContent.h"
 #include "scenes/UiKit.h"
 #include "scenes/art/ArtCache.h"
-#include "scenes/art/BallArt.h"
 #include "scenes/art/IconArt.h"
 #include "scenes/art/KitArt.h"
 
@@ -42,6 +41,11 @@ Button& ShopWidgets::Tab(SceneObject& parent, const std::string& name, UiRect r,
     return button;
 }
 
+ShopWidgets::Place ShopWidgets::Spread(int i, int n, float room, float step, float gap) {
+    const float apart = n > 0 ? std::min(step, room / static_cast<float>(n)) : step;
+    return {static_cast<float>(i) * apart, apart - gap};
+}
+
 Text& ShopWidgets::PriceBadge(SceneObject& parent, const std::string& name, UiRect r) {
     SceneObject& badge = UiKit::Box(parent, name + "Badge", r);
     UiKit::Paint(badge, Palette::HudBack, false);
@@ -49,18 +53,6 @@ Text& ShopWidgets::PriceBadge(SceneObject& parent, const std::string& name, UiRe
     UiKit::Icon(badge, "Cash", {4, 4, icon, icon}, IconArt::kCash);
     return UiKit::Label(badge, name, {icon + 8, 0, r.width - icon - 12, r.height}, "0", 24, Palette::Gold,
                         UiKit::Bold, TextAnchor::MiddleLeft);
-}
-
-std::shared_ptr<Sprite> ShopWidgets::ShirtSwatch(const std::string& name, int id) {
-    return Swatch(name, KitArt::Shirt(id), {0.63f, 0.18f}, {0.87f, 0.82f}, 32, 32);
-}
-
-std::shared_ptr<Sprite> ShopWidgets::ShortsSwatch(const std::string& name, int id) {
-    return Swatch(name, KitArt::Shorts(id), {0.f, 0.f}, {0.5f, 1.f}, 32, 32);
-}
-
-std::shared_ptr<Sprite> ShopWidgets::BallSwatch(const std::string& name, int id) {
-    return Swatch(name, BallArt::Skin(id), {0.1f, 0.15f}, {0.45f, 0.85f}, 32, 32);
 }
 
 std::shared_ptr<Sprite> ShopWidgets::Swatch(const std::string& name, const std::shared_ptr<Texture>& texture,
@@ -104,20 +96,10 @@ ShopWidgets::CashDialog ShopWidgets::NotEnoughCash(SceneObject& panel, const std
     return {dialog.root, ok};
 }
 
-std::shared_ptr<Sprite> ShopWidgets::SwatchOf(ItemCategory::Face face, const std::string& name, int id) {
-    using F = ItemCategory::Face;
-    switch (face) {
-        case F::ShirtSwatch:
-            return ShirtSwatch(name, id);
-        case F::ShortsSwatch:
-            return ShortsSwatch(name, id);
-        case F::BallSwatch:
-            return BallSwatch(name, id);
-        case F::Name:
-        case F::ShoeColour:
-            break;
-    }
-    return nullptr;
+std::shared_ptr<Sprite> ShopWidgets::SwatchOf(ItemCategory::Kind kind, const std::string& name, int id) {
+    const KitArt::ItemLook& art = KitArt::Item(kind);
+    if (!art.texture) return nullptr;
+    return Swatch(name, art.texture(id), art.swatchMin, art.swatchMax, 32, 32);
 }
 
 std::vector<int32_t> ShopWidgets::PricesOf(const ShopContent& shop, ItemCategory::Kind kind) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,17 @@ struct ShopWidgets {
     // A tab button whose first child is its selected-state marker (a gold underline, hidden).
     static Button& Tab(SceneObject& parent, const std::string& name, UiRect r, const std::string& caption,
                        std::function<void()> onClick, int fontSize = 22);
+    // Where tab i of a row of n sits: `step` apart (`gap` of it between two tabs), or closer so
+    // that all n fit in `room`; the x of its left edge from the row's start, and its width.
+    struct Place {
+        float x, width;
+    };
+    [[nodiscard]] static Place Spread(int i, int n, float room, float step, float gap);
+    // How many categories of the table the row's tabs show (`shows` of each says).
+    template <class Pred>
+    [[nodiscard]] static int CountOf(std::span<const ItemCategory> rows, Pred shows) {
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(), shows));
+    }
     // A price badge: the cash note and the price label (returned) on a dark pill named `name`Badge.
     static Text& PriceBadge(SceneObject& parent, const std::string& name, UiRect r);
     // A handler that calls `method` with `arg` on `target` for as long as it lives (an item
@@ -48,15 +61,11 @@ struct ShopWidgets {
             if (T* t = ref.Get()) (t->*method)(arg);
         };
     }
-    // What an item button shows of a shirt (its front panel), a pair of shorts (one leg) or a
-    // ball skin (a stretch across its seams); cut once per process for each name and item and
-    // shared by every shop built after.
-    [[nodiscard]] static std::shared_ptr<Sprite> ShirtSwatch(const std::string& name, int id);
-    [[nodiscard]] static std::shared_ptr<Sprite> ShortsSwatch(const std::string& name, int id);
-    [[nodiscard]] static std::shared_ptr<Sprite> BallSwatch(const std::string& name, int id);
-    // The swatch an item button of a category shows (the three above), or nullptr for a face
-    // that is no swatch (names, shoe colours).
-    [[nodiscard]] static std::shared_ptr<Sprite> SwatchOf(ItemCategory::Face face, const std::string& name,
+    // The swatch an item button of a category shows: the part of the item's texture KitArt's item
+    // table names (a shirt's front panel, one leg of the shorts, a stretch of a ball skin across
+    // its seams), cut once per process for each name and item and shared by every shop built
+    // after; nullptr for a category whose art is no texture (names, shoe colours).
+    [[nodiscard]] static std::shared_ptr<Sprite> SwatchOf(ItemCategory::Kind kind, const std::string& name,
                                                           int id);
     // The prices of a category's items in the content: the characters', the ball skins', and the
     // kit's from the first character's lists (a content file without a shop sells nothing).

@@ -43,26 +43,29 @@ void Dress(SkinShop& shop, const ShopContent& content, const ShopStage& models) 
         ch.price = content.characters[c].price;
         for (const ItemCategory& row : ItemCategory::All())
             if (row.kitPrices)
-                ShopLook::Stock(ch, row.onCharacter, content.characters[c].*row.kitPrices, row.face,
-                                ShopLook::MaterialOn(parts, row.face), ShopLook::ModelsOn(parts, row.face));
+                ShopLook::Stock(ch, row.onCharacter, row.kind, content.characters[c].*row.kitPrices,
+                                ShopLook::MaterialOn(parts, row.kind), ShopLook::ModelsOn(parts, row.kind));
         ch.shoe = parts.shoeL;
         shop.characters.push_back(ch);
     }
     shop.characterTransform = models.spot;
     for (const ItemCategory& row : ItemCategory::All())
         if (row.shopPrices)
-            ShopLook::Stock(shop, row.onShop, content.*row.shopPrices, row.face, models.ball, {});
+            ShopLook::Stock(shop, row.onShop, row.kind, content.*row.shopPrices, models.ball, {});
 }
 
 // STYLE's header, a tab per sold list (the list's number is what the shop stores) and the
 // particle burst of every refresh.
 void StyleTop(SceneObject& panel, const std::string& p, Customization& shop) {
     shop.headerText = ShopWidgets::Title(panel, p + "Header", "STYLE");
+    const int n = static_cast<int>(ItemCategory::Sold().size());
     int i = 0;
-    for (const ItemCategory& c : ItemCategory::Sold())
+    for (const ItemCategory& c : ItemCategory::Sold()) {
+        const ShopWidgets::Place at = ShopWidgets::Spread(i++, n, 520, 130, 8);
         shop.headerSelectedButton.push_back(
-            Tab(panel, p + c.word + "Tab", {14.f + i++ * 130.f, 214, 122, 50}, c.caption,
+            Tab(panel, p + c.word + "Tab", {14.f + at.x, 214, at.width, 50}, c.caption,
                 ShopWidgets::CallWith(shop, &Customization::ToggleFooterPanel, c.listNumber())));
+    }
     SceneObject& particle = panel.scene().CreateObject(p + "Particles");
     particle.transform().localPosition = {0.f, 1.2f, -0.8f};
     GoldBurst{.count = 30, .speed = 2.5f, .lifetime = 0.8f, .gravity = 0.4f}.AddTo(particle);
@@ -86,10 +89,13 @@ void LockerTop(SceneObject& panel, const std::string& p, Customize& shop) {
         if (!c.kit) topTab(std::string(c.word) + "Tab", c.caption, c.lockerTab);
     topTab("PlayerTab", "PLAYERS", ItemCategory::Of(ItemCategory::Kind::Character).lockerTab);
     SceneObject& bar = UiKit::Box(panel, p + "KitBar", {20, kKitBarTop, 500, 44});
+    const int n = ShopWidgets::CountOf(ItemCategory::Sold(), [](const ItemCategory& c) { return c.kit; });
     for (const ItemCategory& c : ItemCategory::Sold())
-        if (c.kit)
+        if (c.kit) {
+            const ShopWidgets::Place at = ShopWidgets::Spread(kit++, n, 510, 170, 10);
             markers[static_cast<size_t>(c.lockerTab)] =
-                Tab(bar, p + c.word + "Tab", {kit++ * 170.f, 0, 160, 44}, c.caption, toggle(c.lockerTab));
+                Tab(bar, p + c.word + "Tab", {at.x, 0, at.width, 44}, c.caption, toggle(c.lockerTab));
+        }
     shop.headerSelectedButton = markers;
     shop.kitsIconBar = bar;
 }
@@ -102,11 +108,13 @@ ItemButton ItemCell(SceneObject& list, const std::string& stem, SkinShop& shop, 
     SceneObject& cell = UiKit::Box(list, stem + "Item" + std::to_string(id), {id * 86.f, 0, 76, 104});
     Button& preview = UiKit::MakeButton(cell, "Preview", {0, 0, 76, 64}, "", Palette::CardLight);
     const std::string swatchName = stem + std::to_string(id);
-    std::shared_ptr<Sprite> swatch = ShopWidgets::SwatchOf(c.face, swatchName, id);
+    // The art's swatch, or its colour; with its caption (the shoes' cut) over it.
+    const KitArt::ItemLook& art = KitArt::Item(c.kind);
+    std::shared_ptr<Sprite> swatch = ShopWidgets::SwatchOf(c.kind, swatchName, id);
     UiKit::Paint(UiKit::Box(preview.gameObject(), "Swatch", {8, 4, 60, 56}), Palette::White, false).sprite =
-        swatch ? swatch : Sprite::Solid(swatchName, KitArt::ShoeColor(id));
-    if (c.face == ItemCategory::Face::ShoeColour)
-        UiKit::Label(preview.gameObject(), "Cut", {0, 40, 76, 24}, KitArt::ShoeName(id), 14, Palette::White,
+        swatch ? swatch : Sprite::Solid(swatchName, art.colour ? art.colour(id) : Palette::White);
+    if (art.caption)
+        UiKit::Label(preview.gameObject(), "Cut", {0, 40, 76, 24}, art.caption(id), 14, Palette::White,
                      UiKit::Bold);
     const auto call = [ref = Ref<SkinShop>(shop), kind = c.kind,
                        id](void (SkinShop::*method)(SkinShop::Kind, int)) {
