@@ -1,7 +1,8 @@
 // The yardstick for the game's paced windowed runs: the least a 60 Hz SDL2 + OpenGL 3.3 program
 // does. A 540x960 window, then each frame: the events, a clear, the swap, a wait on a fence
-// for the frame, and a sleep to the next 1/60 s, as the game's window loop does. Whatever the
-// game costs beyond this is its own drawing and logic. Usage: hoopshot_reference SECONDS
+// for the frame, and a sleep to the next 1/60 s, as the game's window loop does; the software
+// renderer is asked for four raster threads, as the game asks. Whatever the game costs beyond
+// this is its own drawing and logic. Usage: hoopshot_reference SECONDS
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    setenv("LP_NUM_THREADS", "4", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "hoopshot_reference: %s\n", SDL_GetError());
         return 1;

@@ -29,6 +29,17 @@ void MapFrameBlocksOnTheirOwn(const std::string& renderer) {
 #endif
 }
 
+// The software renderer (llvmpipe) starts a raster thread per processor and wakes them all for
+// every frame. Past four, a 60 Hz frame of the game is not drawn in time any more surely, only
+// at a higher cost: on 15 processors a paced round takes 1.0 cores with every thread and 0.6
+// with four, and a 1080x1920 window still keeps its 60 frames. A value the player sets wins;
+// other drivers do not read it.
+void AskForFewerRasterThreads() {
+#ifndef __EMSCRIPTEN__
+    setenv("LP_NUM_THREADS", "4", 0);
+#endif
+}
+
 // The display whose bounds hold the point, else the first one.
 int DisplayAt(int x, int y) {
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
@@ -45,6 +56,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const Options& given, std::string
     // The class the desktop entry names; a value the player's environment sets wins.
     setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+    AskForFewerRasterThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
