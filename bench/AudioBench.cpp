@@ -22,7 +22,7 @@ struct Recipe {
 constexpr Recipe kRecipes[] = {
     {"click", ClipSynth::Click},    {"throw", ClipSynth::BallThrow},       {"cheer", ClipSynth::Cheer},
     {"win", ClipSynth::WinStinger}, {"loss", ClipSynth::LossStinger},      {"zip", ClipSynth::Zip},
-    {"menu", ClipSynth::MenuLoop},  {"gameplay", ClipSynth::GameplayLoop},
+    {"menu", ClipSynth::MenuLoop},  {"gameplay", ClipSynth::GameplayLoop}, {"panel", ClipSynth::PanelLoop},
 };
 
 void BM_SynthesizeClip(benchmark::State& state) {

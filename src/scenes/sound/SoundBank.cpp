@@ -69,11 +69,14 @@ const SoundBank& SoundBank::Shared() {
     return bank;
 }
 
+// Neither preparer makes the end panels' loop: 13 s of music (1.2 MB) that only a finished round
+// plays, made in about 6 ms on the frame its panel first opens. A session that ends no round
+// never holds it.
 bool SoundBank::PrepareNext() {
     static size_t next = 0;
     const SoundBank& b = Shared();
-    const std::shared_ptr<const AudioClip>* order[] = {
-        &b.menuMusic, &b.click, &b.win, &b.loss, &b.zip, &b.gameMusic, &b.cheer, &b.ballThrow, &b.panelMusic};
+    const std::shared_ptr<const AudioClip>* order[] = {&b.menuMusic, &b.click,     &b.win,   &b.loss,
+                                                       &b.zip,       &b.gameMusic, &b.cheer, &b.ballThrow};
     if (next < std::size(order)) (void)(*order[next++])->Samples();
     return next < std::size(order);
 }
@@ -89,8 +92,7 @@ void SoundBank::PrepareInBackground() {
             // start the two halves; a clip asked for meanwhile is made by whoever asks, once.
             gPreparer.worker = std::thread([b = bank] {
                 auto second = std::async(std::launch::async, [&b] {
-                    for (const auto* clip : {&b.gameMusic, &b.cheer, &b.ballThrow, &b.panelMusic})
-                        (void)(*clip)->Samples();
+                    for (const auto* clip : {&b.gameMusic, &b.cheer, &b.ballThrow}) (void)(*clip)->Samples();
                 });
                 for (const auto* clip : {&b.menuMusic, &b.click, &b.win, &b.loss, &b.zip})
                     (void)(*clip)->Samples();

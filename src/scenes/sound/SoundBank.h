@@ -9,7 +9,8 @@
 // engine and scene load after that reuses the same clips (sources hold them by shared pointer).
 // Its clips know their lengths at once and make their samples when first played, or ahead of that
 // on a worker once PrepareInBackground is called (a runner that will be heard calls it), so
-// synthesis never stands between launch and the first frame.
+// synthesis never stands between launch and the first frame. The end panels' loop is the one
+// clip made only when first played.
 struct SoundBank {
     std::shared_ptr<const AudioClip> click;
     std::shared_ptr<const AudioClip> ballThrow;
@@ -29,7 +30,7 @@ struct SoundBank {
     static void PrepareInBackground();
     // Where no thread can be started (the browser page) the runner calls this once a frame instead:
     // it makes the next of the shared bank's clips, in the order the worker would, and returns false
-    // once every clip is made. Main thread only.
+    // once every clip made ahead is made. Main thread only.
     static bool PrepareNext();
 
     [[nodiscard]] std::array<std::shared_ptr<const AudioClip>, 9> all() const {
