@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/art/KitArt.h"
+#include "scenes/art/ModelParts.h"
 #include "scenes/art/ShoePairs.h"
 
 namespace {
@@ -19,20 +20,6 @@ using Kind = ItemCategory::Kind;
 // The material a character wears a kit category on.
 const std::shared_ptr<Material>& KitOn(const CharacterArt::Parts& p, Kind kind) {
     return p.kit[ItemCategory::Index(kind)];
-}
-
-SceneObject& Part(SceneObject& parent, const char* name, glm::vec3 position) {
-    SceneObject& o = parent.CreateChild(name);
-    o.transform().localPosition = position;
-    return o;
-}
-
-SceneObject& Shape(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
-                   std::shared_ptr<Material> mat, glm::vec3 position, glm::vec3 scale = glm::vec3(1.f)) {
-    SceneObject& o = Part(parent, name, position);
-    o.transform().localScale = scale;
-    o.AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
 }
 
 struct Meshes {
@@ -99,16 +86,16 @@ struct Materials {
 // The hips with the shorts, the torso with the shirt (which casts the character's blob shadow).
 void BuildBody(SceneObject& root, CharacterArt::Parts& p) {
     const Meshes& m = M();
-    SceneObject& hips = Part(root, "Hips", {0.f, 0.95f, 0.f});
+    SceneObject& hips = ModelParts::Part(root, "Hips", {0.f, 0.95f, 0.f});
     p.hips = hips;
-    SceneObject& shorts =
-        Shape(hips, "Short", m.hips, KitOn(p, Kind::Short), {0.f, 0.02f, 0.f}, {1.1f, 0.55f, 0.8f});
+    SceneObject& shorts = ModelParts::Shape(hips, "Short", m.hips, KitOn(p, Kind::Short), {0.f, 0.02f, 0.f},
+                                            {1.1f, 0.55f, 0.8f});
     p.shorts = shorts;
 
-    SceneObject& torso = Part(hips, "Torso", {0.f, 0.06f, 0.f});
+    SceneObject& torso = ModelParts::Part(hips, "Torso", {0.f, 0.06f, 0.f});
     p.torso = torso;
-    SceneObject& shirt =
-        Shape(torso, "Shirt", m.torso, KitOn(p, Kind::Shirt), {0.f, 0.3f, 0.f}, {1.18f, 1.f, 0.72f});
+    SceneObject& shirt = ModelParts::Shape(torso, "Shirt", m.torso, KitOn(p, Kind::Shirt), {0.f, 0.3f, 0.f},
+                                           {1.18f, 1.f, 0.72f});
     shirt.GetComponent<MeshRenderer>()->castBlobShadow = true;
     shirt.GetComponent<MeshRenderer>()->blobShadowRadius = 0.36f;
     p.shirt = shirt;
@@ -146,19 +133,20 @@ const HairRow& HairOf(CharacterArt::Hair style) {
 void BuildHair(SceneObject& head, CharacterArt::Hair style, const std::shared_ptr<Material>& hair) {
     const HairRow& row = HairOf(style);
     for (size_t i = 0; i < row.count; ++i)
-        Shape(head, row.shapes[i].name, M().head, hair, row.shapes[i].position, row.shapes[i].scale);
+        ModelParts::Shape(head, row.shapes[i].name, M().head, hair, row.shapes[i].position,
+                          row.shapes[i].scale);
 }
 
 // The neck, the face, the hair and the eyes.
 void BuildHead(CharacterArt::Parts& p, const CharacterArt::Look& look, const Materials& own) {
     const Meshes& m = M();
-    SceneObject& head = Part(*p.torso, "Head", {0.f, 0.72f, 0.f});  // kHeadPivot above the feet
+    SceneObject& head = ModelParts::Part(*p.torso, "Head", {0.f, 0.72f, 0.f});  // kHeadPivot above the feet
     p.head = head;
-    Shape(head, "Neck", m.forearm, p.skinMaterial, {0.f, -0.08f, 0.f}, {1.3f, 0.5f, 1.3f});
-    Shape(head, "Face", m.head, p.skinMaterial, {0.f, 0.1f, 0.f});  // its top: kFaceTop
+    ModelParts::Shape(head, "Neck", m.forearm, p.skinMaterial, {0.f, -0.08f, 0.f}, {1.3f, 0.5f, 1.3f});
+    ModelParts::Shape(head, "Face", m.head, p.skinMaterial, {0.f, 0.1f, 0.f});  // its top: kFaceTop
     BuildHair(head, look.hairStyle, own.hair);
-    Shape(head, "EyeL", m.eye, own.eyes, {-0.045f, 0.11f, 0.125f});
-    Shape(head, "EyeR", m.eye, own.eyes, {0.045f, 0.11f, 0.125f});
+    ModelParts::Shape(head, "EyeL", m.eye, own.eyes, {-0.045f, 0.11f, 0.125f});
+    ModelParts::Shape(head, "EyeR", m.eye, own.eyes, {0.045f, 0.11f, 0.125f});
 }
 
 // The joints of one arm or leg, named for its side.
@@ -173,14 +161,14 @@ struct Limb {
 void BuildArm(CharacterArt::Parts& p, const Limb& limb, Ref<SceneObject>& shoulderRef,
               Ref<SceneObject>& elbowRef, Ref<SceneObject>& handRef) {
     const Meshes& m = M();
-    SceneObject& shoulder = Part(*p.torso, limb.pivot, {limb.side * 0.27f, 0.55f, 0.f});
+    SceneObject& shoulder = ModelParts::Part(*p.torso, limb.pivot, {limb.side * 0.27f, 0.55f, 0.f});
     shoulderRef = shoulder;
-    Shape(shoulder, "Sleeve", m.sleeve, KitOn(p, Kind::Shirt), {0.f, -0.05f, 0.f});
-    Shape(shoulder, "UpperArm", m.upperArm, p.skinMaterial, {0.f, -0.15f, 0.f});
-    SceneObject& elbow = Part(shoulder, limb.joint, {0.f, -0.3f, 0.f});
+    ModelParts::Shape(shoulder, "Sleeve", m.sleeve, KitOn(p, Kind::Shirt), {0.f, -0.05f, 0.f});
+    ModelParts::Shape(shoulder, "UpperArm", m.upperArm, p.skinMaterial, {0.f, -0.15f, 0.f});
+    SceneObject& elbow = ModelParts::Part(shoulder, limb.joint, {0.f, -0.3f, 0.f});
     elbowRef = elbow;
-    Shape(elbow, "Forearm", m.forearm, p.skinMaterial, {0.f, -0.13f, 0.f});
-    SceneObject& hand = Shape(elbow, limb.end, m.hand, p.skinMaterial, {0.f, -0.29f, 0.f});
+    ModelParts::Shape(elbow, "Forearm", m.forearm, p.skinMaterial, {0.f, -0.13f, 0.f});
+    SceneObject& hand = ModelParts::Shape(elbow, limb.end, m.hand, p.skinMaterial, {0.f, -0.29f, 0.f});
     handRef = hand;
 }
 
@@ -190,14 +178,14 @@ std::vector<Ref<SceneObject>> BuildLeg(CharacterArt::Parts& p, const Limb& limb,
                                        Ref<SceneObject>& legRef, Ref<SceneObject>& kneeRef,
                                        Ref<SceneObject>& shoeRef) {
     const Meshes& m = M();
-    SceneObject& legPivot = Part(*p.hips, limb.pivot, {limb.side * 0.1f, -0.06f, 0.f});
+    SceneObject& legPivot = ModelParts::Part(*p.hips, limb.pivot, {limb.side * 0.1f, -0.06f, 0.f});
     legRef = legPivot;
-    Shape(legPivot, "ShortLeg", m.thigh, KitOn(p, Kind::Short), {0.f, -0.1f, 0.f});
+    ModelParts::Shape(legPivot, "ShortLeg", m.thigh, KitOn(p, Kind::Short), {0.f, -0.1f, 0.f});
     // Long enough to reach into the knee, so no gap opens at the joint however the leg bends.
-    Shape(legPivot, "Thigh", m.shin, p.skinMaterial, {0.f, -0.28f, 0.f}, {1.15f, 0.62f, 1.15f});
-    SceneObject& knee = Part(legPivot, limb.joint, {0.f, -0.42f, 0.f});
+    ModelParts::Shape(legPivot, "Thigh", m.shin, p.skinMaterial, {0.f, -0.28f, 0.f}, {1.15f, 0.62f, 1.15f});
+    SceneObject& knee = ModelParts::Part(legPivot, limb.joint, {0.f, -0.42f, 0.f});
     kneeRef = knee;
-    Shape(knee, "Shin", m.shin, p.skinMaterial, {0.f, -0.2f, 0.f}, {1.f, 0.72f, 1.f});
+    ModelParts::Shape(knee, "Shin", m.shin, p.skinMaterial, {0.f, -0.2f, 0.f}, {1.f, 0.72f, 1.f});
     std::vector<Ref<SceneObject>> models;
     for (int id = 0; id < KitArt::kShoeCount; ++id) {
         SceneObject& shoe = KitArt::BuildShoe(

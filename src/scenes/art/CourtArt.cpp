@@ -11,18 +11,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/art/ArtCache.h"
 #include "scenes/art/ArtNoise.h"
+#include "scenes/art/ModelParts.h"
 
 namespace {
 constexpr float kPi = glm::pi<float>();
-
-SceneObject& Shape(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
-                   std::shared_ptr<Material> mat, glm::vec3 position, glm::vec3 scale = glm::vec3(1.f)) {
-    SceneObject& o = parent.CreateChild(name);
-    o.transform().localPosition = position;
-    o.transform().localScale = scale;
-    o.AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
 
 // Painted lines lie flat on the floor as thin strips; a strip from a to b (x, z) of width w.
 void Strip(Mesh& lines, glm::vec2 a, glm::vec2 b, float w, float y) {
@@ -160,14 +152,15 @@ void BuildArena(SceneObject& root, const CourtArt::Place& place) {
     wood->mainTextureScale = {14.f, 14.f};
     wood->specular = 0.22f;
     const float side = place.sideX, wide = 2.f * (side + 6.f);
-    Shape(root, "Floor", Mesh::Plane({wide, 40.f}), wood, {0.f, 0.f, -8.f});
-    Shape(root, "Lane", Mesh::Plane({4.9f, kBaselineZ - kFreeThrowZ}),
-          Material::Create(ArtNoise::Rgb(40, 90, 170)), {0.f, 0.004f, (kBaselineZ + kFreeThrowZ) * 0.5f});
+    ModelParts::Shape(root, "Floor", Mesh::Plane({wide, 40.f}), wood, {0.f, 0.f, -8.f});
+    ModelParts::Shape(root, "Lane", Mesh::Plane({4.9f, kBaselineZ - kFreeThrowZ}),
+                      Material::Create(ArtNoise::Rgb(40, 90, 170)),
+                      {0.f, 0.004f, (kBaselineZ + kFreeThrowZ) * 0.5f});
     auto paint = Material::Create(ArtNoise::Rgb(250, 250, 248), nullptr, "Lines");
-    Shape(root, "Lines", CourtLines(0.008f), paint, glm::vec3(0.f));
+    ModelParts::Shape(root, "Lines", CourtLines(0.008f), paint, glm::vec3(0.f));
     // The run-off beyond the baseline in the team colour.
-    Shape(root, "Apron", Mesh::Plane({wide, 4.5f}), Material::Create(ArtNoise::Rgb(40, 90, 170)),
-          {0.f, 0.003f, kBaselineZ + 2.3f});
+    ModelParts::Shape(root, "Apron", Mesh::Plane({wide, 4.5f}), Material::Create(ArtNoise::Rgb(40, 90, 170)),
+                      {0.f, 0.003f, kBaselineZ + 2.3f});
 
     // Stands rising behind the baseline and along both sides, full of fans.
     auto crowd = Material::Create(glm::vec4(1.f), CrowdTexture(), "Crowd");
@@ -175,22 +168,22 @@ void BuildArena(SceneObject& root, const CourtArt::Place& place) {
     auto riser = Material::Create(ArtNoise::Rgb(28, 32, 48), nullptr, "Riser");
     for (int step = 0; step < 6; ++step) {
         const float y = 0.6f + step * 0.75f, z = place.backZ + 0.45f + step * 0.9f;
-        Shape(root, "Riser", box, riser, {0.f, y * 0.5f, z}, {wide, y, 0.9f});
-        Shape(root, "Fans", Mesh::Quad({wide, 0.75f}), crowd, {0.f, y + 0.37f, z - 0.46f});
+        ModelParts::Shape(root, "Riser", box, riser, {0.f, y * 0.5f, z}, {wide, y, 0.9f});
+        ModelParts::Shape(root, "Fans", Mesh::Quad({wide, 0.75f}), crowd, {0.f, y + 0.37f, z - 0.46f});
     }
     for (float s : {-1.f, 1.f})
         for (int step = 0; step < 5; ++step) {
             const float y = 0.6f + step * 0.75f, x = s * (side + 0.46f + step * 0.9f);
-            Shape(root, "SideRiser", box, riser, {x, y * 0.5f, -6.f}, {0.9f, y, 26.f});
-            SceneObject& fans =
-                Shape(root, "SideFans", Mesh::Quad({26.f, 0.75f}), crowd, {x - s * 0.46f, y + 0.37f, -6.f});
+            ModelParts::Shape(root, "SideRiser", box, riser, {x, y * 0.5f, -6.f}, {0.9f, y, 26.f});
+            SceneObject& fans = ModelParts::Shape(root, "SideFans", Mesh::Quad({26.f, 0.75f}), crowd,
+                                                  {x - s * 0.46f, y + 0.37f, -6.f});
             fans.transform().SetLocalEulerAngles({0.f, s * 90.f, 0.f});
         }
     // The arena walls and a banner over the stands.
     auto wall = Material::Create(ArtNoise::Rgb(30, 36, 62), nullptr, "Wall");
-    Shape(root, "BackWall", box, wall, {0.f, 8.f, place.backZ + 6.8f}, {wide + 4.f, 16.f, 0.5f});
+    ModelParts::Shape(root, "BackWall", box, wall, {0.f, 8.f, place.backZ + 6.8f}, {wide + 4.f, 16.f, 0.5f});
     for (float s : {-1.f, 1.f})
-        Shape(root, "SideWall", box, wall, {s * (side + 5.5f), 8.f, -6.f}, {0.5f, 16.f, 40.f});
+        ModelParts::Shape(root, "SideWall", box, wall, {s * (side + 5.5f), 8.f, -6.f}, {0.5f, 16.f, 40.f});
     static const auto bannerCloth = Texture::PaintOnFirstUse(256, 32, [](float u, float v) {
         const float stripe = std::fmod(u * 12.f, 1.f);
         glm::vec4 c = stripe < 0.5f ? ArtNoise::Rgb(235, 70, 45) : ArtNoise::Rgb(250, 190, 40);
@@ -199,11 +192,12 @@ void BuildArena(SceneObject& root, const CourtArt::Place& place) {
     });
     auto banner = Material::Create(glm::vec4(1.f), bannerCloth, "Banner");
     banner->unlit = true;
-    Shape(root, "Banner", box, banner, {0.f, 6.1f, place.backZ + 6.2f}, {30.f, 0.8f, 0.1f});
+    ModelParts::Shape(root, "Banner", box, banner, {0.f, 6.1f, place.backZ + 6.2f}, {30.f, 0.8f, 0.1f});
     // Roof lamps: bright emissive panels high above the court.
     auto lamp = Material::Create(ArtNoise::Rgb(255, 250, 230), nullptr, "Lamp");
     lamp->unlit = true;
-    for (int i = -2; i <= 2; ++i) Shape(root, "Lamp", box, lamp, {i * 4.f, 11.f, 6.f}, {2.2f, 0.2f, 1.2f});
+    for (int i = -2; i <= 2; ++i)
+        ModelParts::Shape(root, "Lamp", box, lamp, {i * 4.f, 11.f, 6.f}, {2.2f, 0.2f, 1.2f});
 }
 
 void BuildStreetCourt(SceneObject& root, const CourtArt::Place& place) {
@@ -211,13 +205,15 @@ void BuildStreetCourt(SceneObject& root, const CourtArt::Place& place) {
     static const auto box = Mesh::Box();
     auto asphalt = Material::Create(glm::vec4(1.f), AsphaltTexture(), "Asphalt");
     asphalt->mainTextureScale = {10.f, 10.f};
-    Shape(root, "Ground", Mesh::Plane({80.f, 80.f}), asphalt, {0.f, 0.f, -10.f});
-    Shape(root, "Court", Mesh::Plane({15.f, 17.f}),
-          Material::Create(ArtNoise::Rgb(46, 120, 92), nullptr, "Court"), {0.f, 0.003f, kBaselineZ - 8.5f});
-    Shape(root, "Lane", Mesh::Plane({4.9f, kBaselineZ - kFreeThrowZ}),
-          Material::Create(ArtNoise::Rgb(196, 80, 52)), {0.f, 0.005f, (kBaselineZ + kFreeThrowZ) * 0.5f});
-    Shape(root, "Lines", CourtLines(0.008f), Material::Create(ArtNoise::Rgb(245, 245, 240), nullptr, "Lines"),
-          glm::vec3(0.f));
+    ModelParts::Shape(root, "Ground", Mesh::Plane({80.f, 80.f}), asphalt, {0.f, 0.f, -10.f});
+    ModelParts::Shape(root, "Court", Mesh::Plane({15.f, 17.f}),
+                      Material::Create(ArtNoise::Rgb(46, 120, 92), nullptr, "Court"),
+                      {0.f, 0.003f, kBaselineZ - 8.5f});
+    ModelParts::Shape(root, "Lane", Mesh::Plane({4.9f, kBaselineZ - kFreeThrowZ}),
+                      Material::Create(ArtNoise::Rgb(196, 80, 52)),
+                      {0.f, 0.005f, (kBaselineZ + kFreeThrowZ) * 0.5f});
+    ModelParts::Shape(root, "Lines", CourtLines(0.008f),
+                      Material::Create(ArtNoise::Rgb(245, 245, 240), nullptr, "Lines"), glm::vec3(0.f));
 
     // A chain-link fence round the court on steel posts.
     auto fence = Material::Create(glm::vec4(1.f), FenceTexture(), "Fence");
@@ -227,18 +223,18 @@ void BuildStreetCourt(SceneObject& root, const CourtArt::Place& place) {
     auto post = Material::Create(ArtNoise::Rgb(90, 96, 104), nullptr, "Post");
     const float fenceZ = place.backZ, fenceH = 4.f, wide = 2.f * place.sideX, length = 24.f;
     fence->mainTextureScale = {wide, fenceH};
-    Shape(root, "FenceBack", Mesh::Quad({wide, fenceH}), fence, {0.f, fenceH * 0.5f, fenceZ});
+    ModelParts::Shape(root, "FenceBack", Mesh::Quad({wide, fenceH}), fence, {0.f, fenceH * 0.5f, fenceZ});
     for (float side : {-1.f, 1.f}) {
-        SceneObject& f = Shape(root, "FenceSide", Mesh::Quad({length, fenceH}), fence,
-                               {side * place.sideX, fenceH * 0.5f, fenceZ - length * 0.5f});
+        SceneObject& f = ModelParts::Shape(root, "FenceSide", Mesh::Quad({length, fenceH}), fence,
+                                           {side * place.sideX, fenceH * 0.5f, fenceZ - length * 0.5f});
         f.transform().SetLocalEulerAngles({0.f, 90.f, 0.f});
     }
     static const auto postMesh = Mesh::Cylinder(0.05f, 1.f, 8);
     const int posts = static_cast<int>(place.sideX / 3.f);
     for (int i = -posts; i <= posts; ++i)
-        Shape(root, "Post", postMesh, post, {place.sideX * i / posts, fenceH * 0.5f, fenceZ + 0.06f},
-              {1.f, fenceH, 1.f});
-    Shape(root, "Rail", box, post, {0.f, fenceH, fenceZ + 0.06f}, {wide, 0.08f, 0.08f});
+        ModelParts::Shape(root, "Post", postMesh, post,
+                          {place.sideX * i / posts, fenceH * 0.5f, fenceZ + 0.06f}, {1.f, fenceH, 1.f});
+    ModelParts::Shape(root, "Rail", box, post, {0.f, fenceH, fenceZ + 0.06f}, {wide, 0.08f, 0.08f});
 
     // The city beyond: blocks with lit windows, and a row of trees.
     auto windows = Material::Create(glm::vec4(1.f), WindowsTexture(), "Windows");
@@ -249,7 +245,7 @@ void BuildStreetCourt(SceneObject& root, const CourtArt::Place& place) {
         const float t = ArtNoise::Hash(i, 3, 41u);
         tint->color = glm::mix(ArtNoise::Rgb(170, 180, 205), ArtNoise::Rgb(215, 190, 170), t);
         tint->mainTextureScale = {w / 5.f, h / 10.f};
-        Shape(root, "Building", box, tint, {x, h * 0.5f, 26.f + 6.f * t}, {w, h, 4.f});
+        ModelParts::Shape(root, "Building", box, tint, {x, h * 0.5f, 26.f + 6.f * t}, {w, h, 4.f});
     }
     auto trunk = Material::Create(ArtNoise::Rgb(100, 70, 45), nullptr, "Trunk");
     auto leaves = Material::Create(ArtNoise::Rgb(60, 140, 70), nullptr, "Leaves");
@@ -258,8 +254,8 @@ void BuildStreetCourt(SceneObject& root, const CourtArt::Place& place) {
     for (int i = 0; i < 9; ++i) {
         const float x = -20.f + i * 5.f + 1.5f * ArtNoise::Hash(i, 4, 43u);
         const float z = 10.f + 3.f * ArtNoise::Hash(i, 5, 43u), s = 1.4f + 0.8f * ArtNoise::Hash(i, 6, 43u);
-        Shape(root, "Trunk", trunkMesh, trunk, {x, 1.2f, z}, {1.f, 2.4f, 1.f});
-        Shape(root, "Crown", crown, leaves, {x, 2.4f + s, z}, glm::vec3(s * 1.3f, s, s * 1.3f));
+        ModelParts::Shape(root, "Trunk", trunkMesh, trunk, {x, 1.2f, z}, {1.f, 2.4f, 1.f});
+        ModelParts::Shape(root, "Crown", crown, leaves, {x, 2.4f + s, z}, glm::vec3(s * 1.3f, s, s * 1.3f));
     }
 }
 

@@ -8,17 +8,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/art/ArtNoise.h"
+#include "scenes/art/ModelParts.h"
 
 namespace {
-SceneObject& Shape(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
-                   std::shared_ptr<Material> mat, glm::vec3 position, glm::vec3 scale = glm::vec3(1.f)) {
-    SceneObject& o = parent.CreateChild(name);
-    o.transform().localPosition = position;
-    o.transform().localScale = scale;
-    o.AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
-
 // A diamond-mesh net as one mesh: strands from the ring down to a narrower bottom opening,
 // crossing each other, made of thin boxes.
 std::shared_ptr<Mesh> NetMesh(float top, float bottom, float depth, float strand) {
@@ -87,23 +79,27 @@ HoopArt::Parts HoopArt::Build(SceneObject& hoop, float floorY, bool withPole) {
 
     Parts parts;
     const float boardBottom = kRingCentre.y - 0.7f;
-    SceneObject& board = Shape(hoop, "Backboard", box, boardMat, {kRingCentre.x, boardBottom + 2.45f, -0.06f},
-                               {8.4f, 4.9f, 0.12f});
+    SceneObject& board = ModelParts::Shape(hoop, "Backboard", box, boardMat,
+                                           {kRingCentre.x, boardBottom + 2.45f, -0.06f}, {8.4f, 4.9f, 0.12f});
     parts.backboard = board;
-    Shape(hoop, "BoardPad", box, pad, {kRingCentre.x, boardBottom - 0.08f, -0.06f}, {8.5f, 0.2f, 0.2f});
-    Shape(hoop, "Bracket", box, rimMat, {kRingCentre.x, kRingCentre.y - 0.05f, 0.03f}, {0.5f, 0.12f, 0.12f});
-    SceneObject& ringObject = Shape(hoop, "Ring", ring, rimMat, kRingCentre);
+    ModelParts::Shape(hoop, "BoardPad", box, pad, {kRingCentre.x, boardBottom - 0.08f, -0.06f},
+                      {8.5f, 0.2f, 0.2f});
+    ModelParts::Shape(hoop, "Bracket", box, rimMat, {kRingCentre.x, kRingCentre.y - 0.05f, 0.03f},
+                      {0.5f, 0.12f, 0.12f});
+    SceneObject& ringObject = ModelParts::Shape(hoop, "Ring", ring, rimMat, kRingCentre);
     parts.ring = ringObject;
-    SceneObject& netObject = Shape(hoop, "Net", net, netMat, kRingCentre - glm::vec3(0.f, 0.03f, 0.f));
+    SceneObject& netObject =
+        ModelParts::Shape(hoop, "Net", net, netMat, kRingCentre - glm::vec3(0.f, 0.03f, 0.f));
     parts.net = netObject;
     if (withPole) {
         const float top = boardBottom + 2.4f, height = top - floorY;
-        SceneObject& poleObject = Shape(hoop, "Pole", pole, steel,
-                                        {kRingCentre.x, floorY + height * 0.5f, -2.6f}, {0.7f, height, 0.7f});
+        SceneObject& poleObject = ModelParts::Shape(
+            hoop, "Pole", pole, steel, {kRingCentre.x, floorY + height * 0.5f, -2.6f}, {0.7f, height, 0.7f});
         parts.pole = poleObject;
-        Shape(hoop, "Arm", box, steel, {kRingCentre.x, boardBottom + 1.6f, -1.35f}, {0.35f, 0.35f, 2.5f});
-        Shape(hoop, "PolePad", box, pad, {kRingCentre.x, floorY + 3.f, -2.6f}, {1.0f, 6.f, 1.0f});
-        Shape(hoop, "Base", box, steel, {kRingCentre.x, floorY + 0.6f, -3.6f}, {3.f, 1.2f, 3.5f});
+        ModelParts::Shape(hoop, "Arm", box, steel, {kRingCentre.x, boardBottom + 1.6f, -1.35f},
+                          {0.35f, 0.35f, 2.5f});
+        ModelParts::Shape(hoop, "PolePad", box, pad, {kRingCentre.x, floorY + 3.f, -2.6f}, {1.0f, 6.f, 1.0f});
+        ModelParts::Shape(hoop, "Base", box, steel, {kRingCentre.x, floorY + 0.6f, -3.6f}, {3.f, 1.2f, 3.5f});
     }
     return parts;
 }
