@@ -138,28 +138,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     store->_warn = std::move(warn);
     store->_path = dataDir / kFileName;
     const bool readOnlyAccess = access == Access::ReadOnly;
-    const std::string path = store->_path.string();
-
-    std::error_code ec;
-    if (readOnlyAccess) {
-        const auto status = std::filesystem::status(dataDir, ec);
-        if (ec && status.type() != std::filesystem::file_type::not_found) {
-            store->_loaded = false;
-            store->Warn("Saved state: cannot examine the data directory " + dataDir.string() + " (" +
-                        ec.message() + ").");
-            return store;
-        }
-        if (!std::filesystem::exists(status)) return store;  // nothing saved yet
-    } else {
-        // A folder made for the saved state is the player's alone (0700), as the XDG rules ask.
-        if (std::filesystem::create_directories(dataDir, ec))
-            std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
-        if (ec) {
-            store->Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" +
-                        ec.message() + "); nothing will be saved this session.");
-            return store;
-        }
-    }
+    if (!store->PrepareDataDirectory(dataDir, readOnlyAccess)) return store;
 
     // Reading a WAL database creates its -wal/-shm files; those are ours to remove, the others move with it.
     std::vector<std::string> companionsFound;
@@ -169,61 +148,99 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     }
     std::string whyReadOnly;
     const bool mayWrite = !readOnlyAccess && MayWrite(dataDir, store->_path, whyReadOnly);
+
+    std::string reason;
+    const OpenResult loaded = store->LoadFile(!mayWrite, reason);
+    if (!store->AcceptLoadResult(loaded, reason, readOnlyAccess, mayWrite, companionsFound)) return store;
+    if (!readOnlyAccess) store->StartSaving(mayWrite, whyReadOnly);
+    return store;
+}
+
+bool PreferenceStore::PrepareDataDirectory(const std::filesystem::path& dataDir, bool readOnlyAccess) {
+    std::error_code ec;
+    if (readOnlyAccess) {
+        const auto status = std::filesystem::status(dataDir, ec);
+        if (ec && status.type() != std::filesystem::file_type::not_found) {
+            _loaded = false;
+            Warn("Saved state: cannot examine the data directory " + dataDir.string() + " (" + ec.message() +
+                 ").");
+            return false;
+        }
+        return std::filesystem::exists(status);  // nothing saved yet when it is missing
+    }
+    // A folder made for the saved state is the player's alone (0700), as the XDG rules ask.
+    if (std::filesystem::create_directories(dataDir, ec))
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
+    if (ec) {
+        Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" + ec.message() +
+             "); nothing will be saved this session.");
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceStore::AcceptLoadResult(OpenResult result, const std::string& reason, bool readOnlyAccess,
+                                       bool mayWrite, const std::vector<std::string>& companionsFound) {
+    const std::string path = _path.string();
     // What happens to the saved state when it cannot be used, as the end of a warning.
     const std::string leftAlone =
         readOnlyAccess ? "it was left untouched."
                        : "it was left untouched, the saved state starts empty and nothing will be saved this "
                          "session.";
-
-    std::string reason;
-    switch (store->LoadFile(!mayWrite, reason)) {
+    switch (result) {
         case OpenResult::Ok:
             // Only reading so far, and readers leave the log as it is: it can still be copied whole.
-            if (DamagedCopies::Exists(store->_path)) store->KeepDamagedLog(mayWrite);
-            break;
+            if (DamagedCopies::Exists(_path)) KeepDamagedLog(mayWrite);
+            return true;
         case OpenResult::Busy:
-            store->_loaded = false;
-            store->Warn("Saved state: " + path + " is locked by another program (" + reason + "); " +
-                        leftAlone);
-            return store;
+            _loaded = false;
+            Warn("Saved state: " + path + " is locked by another program (" + reason + "); " + leftAlone);
+            return false;
         case OpenResult::Unreadable:
         case OpenResult::CheckFailed:
-            store->_loaded = false;
-            store->Warn("Saved state: " + path + " cannot be read (" + reason + "); " + leftAlone);
-            return store;
-        case OpenResult::Damaged: {
-            store->_loaded = false;
+            _loaded = false;
+            Warn("Saved state: " + path + " cannot be read (" + reason + "); " + leftAlone);
+            return false;
+        case OpenResult::Damaged:
+            _loaded = false;
             if (!mayWrite) {
-                store->Warn("Saved state: " + path + " cannot be used (" + reason + "); " + leftAlone);
-                return store;
+                Warn("Saved state: " + path + " cannot be used (" + reason + "); " + leftAlone);
+                return false;
             }
-            std::string moveError;
-            const auto movedTo = DamagedCopies::MoveAside(store->_path, companionsFound, moveError);
-            if (!movedTo) {
-                store->Warn("Saved state: " + path + " cannot be used (" + reason +
-                            ") and could not be moved aside (" + moveError + "); " + leftAlone);
-                return store;
-            }
-            store->Warn("Saved state: " + path + " cannot be used (" + reason + "). It was moved to " +
-                        movedTo->string() + "; the saved state starts empty.");
-            break;
-        }
+            return MoveDamagedFileAside(reason, companionsFound, leftAlone);
     }
+    return true;
+}
 
-    if (readOnlyAccess) return store;
+bool PreferenceStore::MoveDamagedFileAside(const std::string& reason,
+                                           const std::vector<std::string>& companionsFound,
+                                           const std::string& leftAlone) {
+    const std::string path = _path.string();
+    std::string moveError;
+    const auto movedTo = DamagedCopies::MoveAside(_path, companionsFound, moveError);
+    if (!movedTo) {
+        Warn("Saved state: " + path + " cannot be used (" + reason + ") and could not be moved aside (" +
+             moveError + "); " + leftAlone);
+        return false;
+    }
+    Warn("Saved state: " + path + " cannot be used (" + reason + "). It was moved to " + movedTo->string() +
+         "; the saved state starts empty.");
+    return true;
+}
+
+void PreferenceStore::StartSaving(bool mayWrite, const std::string& whyReadOnly) {
     if (!mayWrite) {
         // Nothing may change in a place the player made read-only: no log, no lock file, no new table.
-        store->Warn("Saved state: " + whyReadOnly +
-                    "; the saved state was loaded read-only and nothing will be saved this session.");
-        return store;
+        Warn("Saved state: " + whyReadOnly +
+             "; the saved state was loaded read-only and nothing will be saved this session.");
+        return;
     }
     std::string error;
-    if (!store->OpenForWriting(error)) {
-        store->CloseFile();
-        store->Warn("Saved state: cannot write to " + path + " (" + error +
-                    "); the saved state was loaded but nothing will be saved this session.");
+    if (!OpenForWriting(error)) {
+        CloseFile();
+        Warn("Saved state: cannot write to " + _path.string() + " (" + error +
+             "); the saved state was loaded but nothing will be saved this session.");
     }
-    return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {

@@ -119,6 +119,19 @@ private:
     enum class OpenResult { Ok, Damaged, Busy, Unreadable, CheckFailed };
 
     PreferenceStore() = default;
+    // Creates the data directory (ReadWrite) or finds it (ReadOnly); false, after any warning, when there
+    // is nothing to load.
+    [[nodiscard]] bool PrepareDataDirectory(const std::filesystem::path& dataDir, bool readOnlyAccess);
+    // Warns about a saved state that cannot be used and moves a damaged one aside where that is allowed;
+    // false when the store must stay as it is, with nothing saved this session.
+    [[nodiscard]] bool AcceptLoadResult(OpenResult result, const std::string& reason, bool readOnlyAccess,
+                                        bool mayWrite, const std::vector<std::string>& companionsFound);
+    // Renames the damaged file and the side files in `companionsFound`; false when it could not.
+    [[nodiscard]] bool MoveDamagedFileAside(const std::string& reason,
+                                            const std::vector<std::string>& companionsFound,
+                                            const std::string& leftAlone);
+    // Opens the connection commits go through, or warns why nothing will be saved this session.
+    void StartSaving(bool mayWrite, const std::string& whyReadOnly);
     OpenResult LoadFile(bool readOnly, std::string& reason);
     // Reads every row through a connection to `name` (a path or, with SQLITE_OPEN_URI, a URI): read-only,
     // or with SQLITE_OPEN_READWRITE a writer that may roll a hot journal back and changes nothing else.
