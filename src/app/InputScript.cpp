@@ -30,6 +30,113 @@ std::optional<double> Number(std::string_view word) {
     return v;
 }
 
+// Each reader takes the arguments after the verb and fills `cmd`; it returns what is wrong with them,
+// or an empty text when they are good.
+using ArgumentReader = std::string (*)(std::string_view verb, std::string_view args, ScriptCommand& cmd);
+
+// Reads "x y" into the command's position; nothing at all is good only where the point is optional.
+bool ReadPoint(std::string_view args, bool optional, ScriptCommand& cmd) {
+    if (Trim(args).empty()) return optional;
+    const auto x = Number(NextWord(args));
+    const auto y = Number(NextWord(args));
+    if (!x || !y || !Trim(args).empty()) return false;
+    cmd.position = glm::vec2(static_cast<float>(*x), static_cast<float>(*y));
+    return true;
+}
+
+std::string ReadOptionalPoint(std::string_view, std::string_view args, ScriptCommand& cmd) {
+    return ReadPoint(args, true, cmd) ? "" : "tap takes no arguments or two numbers: tap [x y]";
+}
+
+std::string ReadRequiredPoint(std::string_view verb, std::string_view args, ScriptCommand& cmd) {
+    if (ReadPoint(args, false, cmd)) return "";
+    return std::string(verb) + " takes two numbers: " + std::string(verb) + " x y";
+}
+
+std::string ReadObjectName(std::string_view, std::string_view args, ScriptCommand& cmd) {
+    cmd.text = std::string(Trim(args));
+    return cmd.text.empty() ? "click needs the name of an object" : "";
+}
+
+std::string ReadTypedText(std::string_view, std::string_view args, ScriptCommand& cmd) {
+    cmd.text = std::string(Trim(args));
+    return "";
+}
+
+std::string ReadWindowSize(std::string_view, std::string_view args, ScriptCommand& cmd) {
+    const auto w = Number(NextWord(args));
+    const auto h = Number(NextWord(args));
+    auto side = [](std::optional<double> v) {
+        return v && *v == std::floor(*v) && *v >= ScriptCommand::kMinWindowSide &&
+               *v <= ScriptCommand::kMaxWindowSide;
+    };
+    if (!side(w) || !side(h) || !Trim(args).empty())
+        return "resize takes two whole numbers of window pixels, " +
+               std::to_string(ScriptCommand::kMinWindowSide) + ".." +
+               std::to_string(ScriptCommand::kMaxWindowSide) + ": resize W H";
+    cmd.width = static_cast<int>(*w);
+    cmd.height = static_cast<int>(*h);
+    return "";
+}
+
+std::string ReadWindowEvent(std::string_view, std::string_view args, ScriptCommand& cmd) {
+    cmd.text = std::string(Trim(args));
+    const auto& known = ScriptCommand::kWindowEvents;
+    if (std::find(std::begin(known), std::end(known), cmd.text) != std::end(known)) return "";
+    std::string names;
+    for (const char* n : known) names += (names.empty() ? "" : ", ") + std::string(n);
+    return "window takes one event: " + names;
+}
+
+std::string ReadNoArguments(std::string_view verb, std::string_view args, ScriptCommand&) {
+    return Trim(args).empty() ? "" : std::string(verb) + " takes no arguments";
+}
+
+struct VerbRow {
+    const char* verb;
+    ScriptCommand::Kind kind;
+    ArgumentReader readArguments;
+};
+
+// In the order the unknown-command error lists them.
+constexpr VerbRow kVerbs[] = {
+    {"tap", ScriptCommand::Kind::Tap, &ReadOptionalPoint},
+    {"down", ScriptCommand::Kind::Down, &ReadRequiredPoint},
+    {"move", ScriptCommand::Kind::Move, &ReadRequiredPoint},
+    {"up", ScriptCommand::Kind::Up, &ReadRequiredPoint},
+    {"click", ScriptCommand::Kind::Click, &ReadObjectName},
+    {"type", ScriptCommand::Kind::Type, &ReadTypedText},
+    {"pause", ScriptCommand::Kind::Pause, &ReadNoArguments},
+    {"resume", ScriptCommand::Kind::Resume, &ReadNoArguments},
+    {"quit", ScriptCommand::Kind::Quit, &ReadNoArguments},
+    {"resize", ScriptCommand::Kind::Resize, &ReadWindowSize},
+    {"window", ScriptCommand::Kind::Window, &ReadWindowEvent},
+};
+
+std::string UnknownVerbText(std::string_view verb) {
+    std::string expected;
+    for (const VerbRow& row : kVerbs) {
+        if (!expected.empty()) expected += &row == std::end(kVerbs) - 1 ? " or " : ", ";
+        expected += row.verb;
+    }
+    return "unknown command '" + std::string(verb) + "' (expected " + expected + ")";
+}
+
+// Reads one line, its comment and surrounding blanks already cut: "<seconds> <verb> [arguments]". Returns
+// what is wrong with it, or an empty text when `cmd` holds the command.
+std::string ParseCommandLine(std::string_view line, ScriptCommand& cmd) {
+    const auto at = Number(NextWord(line));
+    if (!at || *at < 0) return "expected a time in seconds (0 or more) at the start of the line";
+    cmd.at = *at;
+    const std::string_view verb = NextWord(line);
+    if (verb.empty()) return "missing command after the time";
+    const auto row =
+        std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const VerbRow& r) { return verb == r.verb; });
+    if (row == std::end(kVerbs)) return UnknownVerbText(verb);
+    cmd.kind = row->kind;
+    return row->readArguments(verb, line, cmd);
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source,
@@ -47,72 +154,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         line = Trim(line);
         if (line.empty()) continue;
 
-        auto fail = [&](const std::string& what) {
-            error = std::string(source) + ":" + std::to_string(lineNo) + ": " + what;
-            return std::nullopt;
-        };
         ScriptCommand cmd;
         cmd.line = lineNo;
-        const auto at = Number(NextWord(line));
-        if (!at || *at < 0) return fail("expected a time in seconds (0 or more) at the start of the line");
-        cmd.at = *at;
-        const std::string_view verb = NextWord(line);
-        using K = ScriptCommand::Kind;
-        auto readPoint = [&](bool optional) -> bool {
-            std::string_view rest = Trim(line);
-            if (rest.empty()) return optional;
-            const auto x = Number(NextWord(line));
-            const auto y = Number(NextWord(line));
-            if (!x || !y || !Trim(line).empty()) return false;
-            cmd.position = glm::vec2(static_cast<float>(*x), static_cast<float>(*y));
-            return true;
-        };
-        if (verb == "tap") {
-            cmd.kind = K::Tap;
-            if (!readPoint(true)) return fail("tap takes no arguments or two numbers: tap [x y]");
-        } else if (verb == "down" || verb == "move" || verb == "up") {
-            cmd.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : K::Up;
-            if (!readPoint(false))
-                return fail(std::string(verb) + " takes two numbers: " + std::string(verb) + " x y");
-        } else if (verb == "click") {
-            cmd.kind = K::Click;
-            cmd.text = std::string(Trim(line));
-            if (cmd.text.empty()) return fail("click needs the name of an object");
-        } else if (verb == "type") {
-            cmd.kind = K::Type;
-            cmd.text = std::string(Trim(line));
-        } else if (verb == "resize") {
-            cmd.kind = K::Resize;
-            const auto w = Number(NextWord(line));
-            const auto h = Number(NextWord(line));
-            auto side = [](std::optional<double> v) {
-                return v && *v == std::floor(*v) && *v >= ScriptCommand::kMinWindowSide &&
-                       *v <= ScriptCommand::kMaxWindowSide;
-            };
-            if (!side(w) || !side(h) || !Trim(line).empty())
-                return fail("resize takes two whole numbers of window pixels, " +
-                            std::to_string(ScriptCommand::kMinWindowSide) + ".." +
-                            std::to_string(ScriptCommand::kMaxWindowSide) + ": resize W H");
-            cmd.width = static_cast<int>(*w);
-            cmd.height = static_cast<int>(*h);
-        } else if (verb == "window") {
-            cmd.kind = K::Window;
-            cmd.text = std::string(Trim(line));
-            const auto& known = ScriptCommand::kWindowEvents;
-            if (std::find(std::begin(known), std::end(known), cmd.text) == std::end(known)) {
-                std::string names;
-                for (const char* n : known) names += (names.empty() ? "" : ", ") + std::string(n);
-                return fail("window takes one event: " + names);
-            }
-        } else if (verb == "pause" || verb == "resume" || verb == "quit") {
-            cmd.kind = verb == "pause" ? K::Pause : verb == "resume" ? K::Resume : K::Quit;
-            if (!Trim(line).empty()) return fail(std::string(verb) + " takes no arguments");
-        } else if (verb.empty()) {
-            return fail("missing command after the time");
-        } else {
-            return fail(
-                "unknown command '" + std::string(verb) +
-                "' (expected tap, down, move, up, click, type, pause, resume, quit, resize or window)");
+        if (const std::string what = ParseCommandLine(line, cmd); !what.empty()) {
+            error = std::string(source) + ":" + std::to_string(lineNo) + ": " + what;
+            return std::nullopt;
         }
         script._commands.push_back(std::move(cmd));
     }

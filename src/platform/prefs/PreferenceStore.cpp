@@ -138,28 +138,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     store->_warn = std::move(warn);
     store->_path = dataDir / kFileName;
     const bool readOnlyAccess = access == Access::ReadOnly;
-    const std::string path = store->_path.string();
-
-    std::error_code ec;
-    if (readOnlyAccess) {
-        const auto status = std::filesystem::status(dataDir, ec);
-        if (ec && status.type() != std::filesystem::file_type::not_found) {
-            store->_loaded = false;
-            store->Warn("Saved state: cannot examine the data directory " + dataDir.string() + " (" +
-                        ec.message() + ").");
-            return store;
-        }
-        if (!std::filesystem::exists(status)) return store;  // nothing saved yet
-    } else {
-        // A folder made for the saved state is the player's alone (0700), as the XDG rules ask.
-        if (std::filesystem::create_directories(dataDir, ec))
-            std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
-        if (ec) {
-            store->Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" +
-                        ec.message() + "); nothing will be saved this session.");
-            return store;
-        }
-    }
+    if (!store->PrepareDataDirectory(dataDir, readOnlyAccess)) return store;
 
     // Reading a WAL database creates its -wal/-shm files; those are ours to remove, the others move with it.
     std::vector<std::string> companionsFound;
@@ -169,61 +148,99 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     }
     std::string whyReadOnly;
     const bool mayWrite = !readOnlyAccess && MayWrite(dataDir, store->_path, whyReadOnly);
+
+    std::string reason;
+    const OpenResult loaded = store->LoadFile(!mayWrite, reason);
+    if (!store->AcceptLoadResult(loaded, reason, readOnlyAccess, mayWrite, companionsFound)) return store;
+    if (!readOnlyAccess) store->StartSaving(mayWrite, whyReadOnly);
+    return store;
+}
+
+bool PreferenceStore::PrepareDataDirectory(const std::filesystem::path& dataDir, bool readOnlyAccess) {
+    std::error_code ec;
+    if (readOnlyAccess) {
+        const auto status = std::filesystem::status(dataDir, ec);
+        if (ec && status.type() != std::filesystem::file_type::not_found) {
+            _loaded = false;
+            Warn("Saved state: cannot examine the data directory " + dataDir.string() + " (" + ec.message() +
+                 ").");
+            return false;
+        }
+        return std::filesystem::exists(status);  // nothing saved yet when it is missing
+    }
+    // A folder made for the saved state is the player's alone (0700), as the XDG rules ask.
+    if (std::filesystem::create_directories(dataDir, ec))
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
+    if (ec) {
+        Warn("Saved state: cannot create the data directory " + dataDir.string() + " (" + ec.message() +
+             "); nothing will be saved this session.");
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceStore::AcceptLoadResult(OpenResult result, const std::string& reason, bool readOnlyAccess,
+                                       bool mayWrite, const std::vector<std::string>& companionsFound) {
+    const std::string path = _path.string();
     // What happens to the saved state when it cannot be used, as the end of a warning.
     const std::string leftAlone =
         readOnlyAccess ? "it was left untouched."
                        : "it was left untouched, the saved state starts empty and nothing will be saved this "
                          "session.";
-
-    std::string reason;
-    switch (store->LoadFile(!mayWrite, reason)) {
+    switch (result) {
         case OpenResult::Ok:
             // Only reading so far, and readers leave the log as it is: it can still be copied whole.
-            if (DamagedCopies::Exists(store->_path)) store->KeepDamagedLog(mayWrite);
-            break;
+            if (DamagedCopies::Exists(_path)) KeepDamagedLog(mayWrite);
+            return true;
         case OpenResult::Busy:
-            store->_loaded = false;
-            store->Warn("Saved state: " + path + " is locked by another program (" + reason + "); " +
-                        leftAlone);
-            return store;
+            _loaded = false;
+            Warn("Saved state: " + path + " is locked by another program (" + reason + "); " + leftAlone);
+            return false;
         case OpenResult::Unreadable:
         case OpenResult::CheckFailed:
-            store->_loaded = false;
-            store->Warn("Saved state: " + path + " cannot be read (" + reason + "); " + leftAlone);
-            return store;
-        case OpenResult::Damaged: {
-            store->_loaded = false;
+            _loaded = false;
+            Warn("Saved state: " + path + " cannot be read (" + reason + "); " + leftAlone);
+            return false;
+        case OpenResult::Damaged:
+            _loaded = false;
             if (!mayWrite) {
-                store->Warn("Saved state: " + path + " cannot be used (" + reason + "); " + leftAlone);
-                return store;
+                Warn("Saved state: " + path + " cannot be used (" + reason + "); " + leftAlone);
+                return false;
             }
-            std::string moveError;
-            const auto movedTo = DamagedCopies::MoveAside(store->_path, companionsFound, moveError);
-            if (!movedTo) {
-                store->Warn("Saved state: " + path + " cannot be used (" + reason +
-                            ") and could not be moved aside (" + moveError + "); " + leftAlone);
-                return store;
-            }
-            store->Warn("Saved state: " + path + " cannot be used (" + reason + "). It was moved to " +
-                        movedTo->string() + "; the saved state starts empty.");
-            break;
-        }
+            return MoveDamagedFileAside(reason, companionsFound, leftAlone);
     }
+    return true;
+}
 
-    if (readOnlyAccess) return store;
+bool PreferenceStore::MoveDamagedFileAside(const std::string& reason,
+                                           const std::vector<std::string>& companionsFound,
+                                           const std::string& leftAlone) {
+    const std::string path = _path.string();
+    std::string moveError;
+    const auto movedTo = DamagedCopies::MoveAside(_path, companionsFound, moveError);
+    if (!movedTo) {
+        Warn("Saved state: " + path + " cannot be used (" + reason + ") and could not be moved aside (" +
+             moveError + "); " + leftAlone);
+        return false;
+    }
+    Warn("Saved state: " + path + " cannot be used (" + reason + "). It was moved to " + movedTo->string() +
+         "; the saved state starts empty.");
+    return true;
+}
+
+void PreferenceStore::StartSaving(bool mayWrite, const std::string& whyReadOnly) {
     if (!mayWrite) {
         // Nothing may change in a place the player made read-only: no log, no lock file, no new table.
-        store->Warn("Saved state: " + whyReadOnly +
-                    "; the saved state was loaded read-only and nothing will be saved this session.");
-        return store;
+        Warn("Saved state: " + whyReadOnly +
+             "; the saved state was loaded read-only and nothing will be saved this session.");
+        return;
     }
     std::string error;
-    if (!store->OpenForWriting(error)) {
-        store->CloseFile();
-        store->Warn("Saved state: cannot write to " + path + " (" + error +
-                    "); the saved state was loaded but nothing will be saved this session.");
+    if (!OpenForWriting(error)) {
+        CloseFile();
+        Warn("Saved state: cannot write to " + _path.string() + " (" + error +
+             "); the saved state was loaded but nothing will be saved this session.");
     }
-    return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
@@ -318,101 +335,122 @@ PreferenceStore::OpenResult PreferenceStore::ReadDatabase(const std::string& nam
     // damaged is moved aside exactly as it was found. A writing one changes only what SQLite itself would
     // on opening the file (a hot journal rolled back).
     Connection check;
-    auto failed = [&](int rc) {
-        reason = ErrorText(check.db, rc);
-        if (IsBusy(rc)) return OpenResult::Busy;
-        // Only what SQLite found wrong in the file is damage; a check that could not run (no room, no
-        // write access for a side file, a journal it may not roll back) says nothing about the save.
-        const int primary = rc & 0xff;
-        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged
-                                                                     : OpenResult::CheckFailed;
-    };
-    int rc = sqlite3_open_v2(name.c_str(), &check.db, flags, nullptr);
-    if (rc != SQLITE_OK) return failed(rc);
-    sqlite3_busy_timeout(check.db, kOpenBusyTimeoutMs);
+    OpenResult result = OpenCheckConnection(name, flags, check.db, reason);
+    if (result != OpenResult::Ok) return result;
+    bool hasTable = false;
+    result = CheckFileContents(check.db, hasTable, reason);
+    if (result != OpenResult::Ok || !hasTable) return result;
+    return ReadRows(check.db, reason);
+}
+
+PreferenceStore::OpenResult PreferenceStore::CheckFailure(sqlite3* db, int rc, std::string& reason) {
+    reason = ErrorText(db, rc);
+    if (IsBusy(rc)) return OpenResult::Busy;
+    // Only what SQLite found wrong in the file is damage; a check that could not run (no room, no
+    // write access for a side file, a journal it may not roll back) says nothing about the save.
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenResult::Damaged
+                                                                 : OpenResult::CheckFailed;
+}
+
+PreferenceStore::OpenResult PreferenceStore::OpenCheckConnection(const std::string& name, int flags,
+                                                                 sqlite3*& db, std::string& reason) {
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) return CheckFailure(db, rc, reason);
+    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
     if ((flags & SQLITE_OPEN_READWRITE) != 0) {
         // A writing check holds the file alone, so a log's index lives in its memory (no -shm to make),
         // and leaves the log as it found it: a damaged file must move aside exactly as it was.
-        sqlite3_db_config(check.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        if ((rc = sqlite3_exec(check.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) !=
-            SQLITE_OK)
-            return failed(rc);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if ((rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return CheckFailure(db, rc, reason);
     }
+    return OpenResult::Ok;
+}
 
+PreferenceStore::OpenResult PreferenceStore::CheckFileContents(sqlite3* db, bool& hasTable,
+                                                               std::string& reason) {
     std::string verdict;
-    if ((rc = QueryFirstText(check.db, "PRAGMA quick_check", verdict)) != SQLITE_OK) return failed(rc);
+    int rc = QueryFirstText(db, "PRAGMA quick_check", verdict);
+    if (rc != SQLITE_OK) return CheckFailure(db, rc, reason);
     if (verdict != "ok") {
         reason = "integrity check failed: " + verdict;
         return OpenResult::Damaged;
     }
 
     std::string count;
-    rc = QueryFirstText(check.db,
-                        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", count);
-    if (rc != SQLITE_OK) return failed(rc);
-    if (count == "0") {
-        // A database holding something else is not ours to add a table to.
-        if ((rc = QueryFirstText(check.db, "SELECT count(*) FROM sqlite_schema", count)) != SQLITE_OK)
-            return failed(rc);
-        if (count != "0") {
-            reason = "the database holds other tables but no preference table";
-            return OpenResult::Damaged;
-        }
-        return OpenResult::Ok;
+    rc = QueryFirstText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
+                        count);
+    if (rc != SQLITE_OK) return CheckFailure(db, rc, reason);
+    hasTable = count != "0";
+    if (hasTable) return OpenResult::Ok;
+    // A database holding something else is not ours to add a table to.
+    if ((rc = QueryFirstText(db, "SELECT count(*) FROM sqlite_schema", count)) != SQLITE_OK)
+        return CheckFailure(db, rc, reason);
+    if (count != "0") {
+        reason = "the database holds other tables but no preference table";
+        return OpenResult::Damaged;
     }
+    return OpenResult::Ok;
+}
 
+PreferenceStore::OpenResult PreferenceStore::ReadRows(sqlite3* db, std::string& reason) {
     // Preparing the upsert doubles as the layout check: it needs `key` to be unique.
     Statement layout;
-    if ((rc = sqlite3_prepare_v2(check.db, kUpsertSql, -1, &layout.stmt, nullptr)) != SQLITE_OK) {
-        failed(rc);
+    int rc = sqlite3_prepare_v2(db, kUpsertSql, -1, &layout.stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        CheckFailure(db, rc, reason);
         reason = "unexpected preference table layout: " + reason;
         return OpenResult::Damaged;
     }
     Statement select;
-    if ((rc = sqlite3_prepare_v2(check.db, kSelectSql, -1, &select.stmt, nullptr)) != SQLITE_OK)
-        return failed(rc);
+    if ((rc = sqlite3_prepare_v2(db, kSelectSql, -1, &select.stmt, nullptr)) != SQLITE_OK)
+        return CheckFailure(db, rc, reason);
 
-    sqlite3_stmt* row = select.stmt;
-    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-            _values.clear();
-            reason = "a row has no text key or no type";
-            return OpenResult::Damaged;
-        }
-        std::string key = ColumnString(row, 0);
-        const int64_t storedType = sqlite3_column_int64(row, 1);
-        const int valueType = sqlite3_column_type(row, 2);
-
+    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+        std::string key;
         Value value;
-        bool readable = false;
-        if (storedType == kStoredInt && valueType == SQLITE_INTEGER) {
-            const int64_t v = sqlite3_column_int64(row, 2);
-            readable = v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
-            value.type = PrefType::Int;
-            value.intValue = static_cast<int32_t>(v);
-        } else if (storedType == kStoredFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_NULL)) {
-            // SQLite stores a bound NaN as NULL.
-            readable = true;
-            value.type = PrefType::Float;
-            value.floatValue = valueType == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                        : static_cast<float>(sqlite3_column_double(row, 2));
-        } else if (storedType == kStoredText && valueType == SQLITE_TEXT) {
-            readable = true;
-            value.type = PrefType::Text;
-            value.textValue = ColumnString(row, 2);
-        }
-        if (!readable) {
+        if (!ReadRow(select.stmt, key, value, reason)) {
             _values.clear();
-            reason = "the row of key \"" + key + "\" cannot be read";
             return OpenResult::Damaged;
         }
         _values.insert_or_assign(std::move(key), std::move(value));
     }
     if (rc != SQLITE_DONE) {
         _values.clear();
-        return failed(rc);
+        return CheckFailure(db, rc, reason);
     }
     return OpenResult::Ok;
+}
+
+bool PreferenceStore::ReadRow(sqlite3_stmt* row, std::string& key, Value& value, std::string& reason) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        reason = "a row has no text key or no type";
+        return false;
+    }
+    key = ColumnString(row, 0);
+    const int64_t storedType = sqlite3_column_int64(row, 1);
+    const int valueType = sqlite3_column_type(row, 2);
+
+    bool readable = false;
+    if (storedType == kStoredInt && valueType == SQLITE_INTEGER) {
+        const int64_t v = sqlite3_column_int64(row, 2);
+        readable = v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+        value.type = PrefType::Int;
+        value.intValue = static_cast<int32_t>(v);
+    } else if (storedType == kStoredFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_NULL)) {
+        // SQLite stores a bound NaN as NULL.
+        readable = true;
+        value.type = PrefType::Float;
+        value.floatValue = valueType == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                    : static_cast<float>(sqlite3_column_double(row, 2));
+    } else if (storedType == kStoredText && valueType == SQLITE_TEXT) {
+        readable = true;
+        value.type = PrefType::Text;
+        value.textValue = ColumnString(row, 2);
+    }
+    if (!readable) reason = "the row of key \"" + key + "\" cannot be read";
+    return readable;
 }
 
 bool PreferenceStore::OpenForWriting(std::string& error) {

@@ -119,10 +119,34 @@ private:
     enum class OpenResult { Ok, Damaged, Busy, Unreadable, CheckFailed };
 
     PreferenceStore() = default;
+    // Creates the data directory (ReadWrite) or finds it (ReadOnly); false, after any warning, when there
+    // is nothing to load.
+    [[nodiscard]] bool PrepareDataDirectory(const std::filesystem::path& dataDir, bool readOnlyAccess);
+    // Warns about a saved state that cannot be used and moves a damaged one aside where that is allowed;
+    // false when the store must stay as it is, with nothing saved this session.
+    [[nodiscard]] bool AcceptLoadResult(OpenResult result, const std::string& reason, bool readOnlyAccess,
+                                        bool mayWrite, const std::vector<std::string>& companionsFound);
+    // Renames the damaged file and the side files in `companionsFound`; false when it could not.
+    [[nodiscard]] bool MoveDamagedFileAside(const std::string& reason,
+                                            const std::vector<std::string>& companionsFound,
+                                            const std::string& leftAlone);
+    // Opens the connection commits go through, or warns why nothing will be saved this session.
+    void StartSaving(bool mayWrite, const std::string& whyReadOnly);
     OpenResult LoadFile(bool readOnly, std::string& reason);
     // Reads every row through a connection to `name` (a path or, with SQLITE_OPEN_URI, a URI): read-only,
     // or with SQLITE_OPEN_READWRITE a writer that may roll a hot journal back and changes nothing else.
     OpenResult ReadDatabase(const std::string& name, int flags, std::string& reason);
+    // Why a check's SQLite call failed with `rc`: a lock, damage SQLite found, or a check that could not run.
+    static OpenResult CheckFailure(sqlite3* db, int rc, std::string& reason);
+    // Opens the check connection into `db` (closed by the caller, also after a failure).
+    static OpenResult OpenCheckConnection(const std::string& name, int flags, sqlite3*& db,
+                                          std::string& reason);
+    // The integrity check and the schema; `hasTable` says whether there is a preference table to read.
+    static OpenResult CheckFileContents(sqlite3* db, bool& hasTable, std::string& reason);
+    // Checks the preference table's layout and reads every row into memory; nothing is kept if one fails.
+    OpenResult ReadRows(sqlite3* db, std::string& reason);
+    // Reads the row `row` stands on; false, with the reason, when it is not a row this store wrote.
+    static bool ReadRow(sqlite3_stmt* row, std::string& key, Value& value, std::string& reason);
     // Reads a copy of the database and its side files made in the temp folder.
     OpenResult ReadPrivateCopy(std::string& reason);
     void KeepDamagedLog(bool mayCopy);
