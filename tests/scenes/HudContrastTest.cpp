@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,8 +10,7 @@
 #include "gameplay/GoalArea.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/SdlGlWindow.h"
+#include "platform/render/OffscreenRendererFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
@@ -53,19 +50,9 @@ struct Reading {
 };
 
 // The round drawn by the game's renderer into an offscreen 540x960 frame, one reference pixel a
-// screen pixel.
-class HudContrastTest : public ::testing::Test {
+// screen pixel. The fixture's own UI world stays empty: the round is the game's world.
+class HudContrastTest : public OffscreenRendererFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        _window = SdlGlWindow::Open({}, error);
-        if (!_window) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
-        _renderer = std::make_unique<GlRenderer>();
-        ASSERT_TRUE(_renderer->ok()) << _renderer->error();
-        _renderer->SetDrawableSize({540, 960});
-    }
-
     Screenshot Draw(GamePlayWorld& game) {
         _renderer->Render(game.engine());
         return _renderer->Capture();
@@ -132,9 +119,6 @@ protected:
             into.push_back(Measure(game, *t));
         }
     }
-
-    std::unique_ptr<SdlGlWindow> _window;
-    std::unique_ptr<GlRenderer> _renderer;
 };
 
 // On every level and both courts, each label of the round's HUD reads against what is drawn
