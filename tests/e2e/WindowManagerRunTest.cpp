@@ -125,14 +125,16 @@ TEST_P(WindowManagerRun, TheWindowOpensWholeOnA1366x768DesktopUnderItsClassAndIc
     }
     RunResult run;
     std::thread game([&] {
-        // Long enough for a loaded machine to start it, frame it and let it settle.
-        run = RunHoopshot({"--data-dir", (world.dataDir() / "data").string(), "--seconds", "15"},
+        // Long enough for a loaded machine (the whole suite in parallel, a package being built)
+        // to start it, frame it and let it settle, and for the window to be read after that: the
+        // search below gives up 5 s before the game would end.
+        run = RunHoopshot({"--data-dir", (world.dataDir() / "data").string(), "--seconds", "30"},
                           {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + config.string(),
                            "SDL_AUDIODRIVER=dummy"});
     });
     // The window, once the window manager has framed it.
     std::string id, frame;
-    for (int i = 0; i < 240 && frame.find('=') == std::string::npos; ++i) {
+    for (int i = 0; i < 500 && frame.find('=') == std::string::npos; ++i) {
         std::this_thread::sleep_for(50ms);
         std::smatch m;
         const std::string tree = Output(tools + "xwininfo -root -tree");
